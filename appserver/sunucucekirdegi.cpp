@@ -1,0 +1,331 @@
+#include "sunucucekirdegi.h"
+
+#include <httplib.h>
+#include <simdjson.h>
+
+#include <QByteArray>
+#include <cmath>
+
+#include "baglantiu.h"
+#include "degerler.h"
+#include "jsonokuma.h"
+#include "jsonyazici.h"
+#include "kayit.h"
+#include "mobilstokunit.h"
+
+namespace velmora::appserver {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+// ---- call ----------------------------------------------------------------------------
+
+const element& Cagri::e(int sira, DegerTuru tur) const {
+    if (sira < 0 || static_cast<std::size_t>(sira) >= girdiler_.size() ||
+        !girdiler_[static_cast<std::size_t>(sira)])
+        throw CagriHatasi(500, QStringLiteral("%1: %2. parametre bir girdi değil")
+                                   .arg(QLatin1String(metot.ad))
+                                   .arg(sira));
+    if (metot.parametreler[static_cast<std::size_t>(sira)].tur != tur)
+        throw CagriHatasi(500, QStringLiteral("%1: %2. parametre %3 değil")
+                                   .arg(QLatin1String(metot.ad))
+                                   .arg(sira)
+                                   .arg(QLatin1String(degerTuruAdi(tur))));
+    return *girdiler_[static_cast<std::size_t>(sira)];
+}
+
+QString Cagri::metin(int sira) const {
+    return jsonMetin(std::string_view(e(sira, DegerTuru::Metin)));
+}
+qint32 Cagri::tamsayi(int sira) const {
+    return static_cast<qint32>(int64_t(e(sira, DegerTuru::Tamsayi)));
+}
+qint64 Cagri::buyukTamsayi(int sira) const {
+    return int64_t(e(sira, DegerTuru::BuyukTamsayi));
+}
+double Cagri::ondalik(int sira) const {
+    const element& d = e(sira, DegerTuru::Ondalik);
+    return d.type() == element_type::INT64 ? static_cast<double>(int64_t(d)) : double(d);
+}
+bool Cagri::mantiksal(int sira) const {
+    return bool(e(sira, DegerTuru::Mantiksal));
+}
+std::string Cagri::nesneJson(int sira) const {
+    return simdjson::minify(e(sira, DegerTuru::Nesne));
+}
+
+template <class K>
+std::unique_ptr<K> Cagri::nesne(int sira) const {
+    try {
+        return nesneOku<K>(e(sira, DegerTuru::Nesne));
+    } catch (const SunucuHatasi& h) {
+        throw CagriHatasi(400, h.mesaj());
+    }
+}
+template std::unique_ptr<TSonucBilgisi> Cagri::nesne<TSonucBilgisi>(int) const;
+template std::unique_ptr<TMobilStok> Cagri::nesne<TMobilStok>(int) const;
+
+// ---- answer --------------------------------------------------------------------------
+
+namespace {
+std::string tekDeger(auto yaz) {
+    JsonYazici j;
+    yaz(j);
+    return std::move(j.metin());
+}
+}  // namespace
+
+void Cevap::metin(int sira, const QString& v) {
+    degerler_.at(static_cast<std::size_t>(sira)) = tekDeger([&](JsonYazici& j) { j.dize(v); });
+}
+void Cevap::tamsayi(int sira, qint64 v) {
+    degerler_.at(static_cast<std::size_t>(sira)) = tekDeger([&](JsonYazici& j) { j.tamsayi(v); });
+}
+void Cevap::ondalik(int sira, double v) {
+    degerler_.at(static_cast<std::size_t>(sira)) = tekDeger([&](JsonYazici& j) { j.ondalik(v); });
+}
+void Cevap::mantiksal(int sira, bool v) {
+    degerler_.at(static_cast<std::size_t>(sira)) = tekDeger([&](JsonYazici& j) { j.mantiksal(v); });
+}
+void Cevap::json(int sira, std::string v) {
+    degerler_.at(static_cast<std::size_t>(sira)) = std::move(v);
+}
+
+void Cevap::akis(qint64 boyut, std::function<std::string(qint64, qint64)> saglayici) {
+    akisVar_ = true;
+    akisBoyutu_ = boyut;
+    saglayici_ = std::move(saglayici);
+}
+
+void Cevap::akis(std::string bayt) {
+    auto veri = std::make_shared<std::string>(std::move(bayt));
+    akis(static_cast<qint64>(veri->size()), [veri](qint64 konum, qint64 azami) {
+        return veri->substr(static_cast<std::size_t>(konum), static_cast<std::size_t>(azami));
+    });
+}
+
+// ---- server --------------------------------------------------------------------------
+
+namespace {
+
+void hataYaz(httplib::Response& res, int durum, const QString& mesaj) {
+    JsonYazici j;
+    j.ham("{\"error\":");
+    j.dize(mesaj);
+    j.karakter('}');
+    res.status = durum;
+    res.set_content(j.metin(), "application/json");
+}
+
+bool turUyar(DegerTuru tur, const element& e) {
+    switch (tur) {
+        case DegerTuru::Metin:
+            return e.is_string();
+        case DegerTuru::Tamsayi:
+            return e.type() == element_type::INT64 && int64_t(e) >= INT32_MIN &&
+                   int64_t(e) <= INT32_MAX;
+        case DegerTuru::BuyukTamsayi:
+            return e.type() == element_type::INT64;
+        case DegerTuru::Ondalik:
+            return e.type() == element_type::INT64 || e.type() == element_type::DOUBLE;
+        case DegerTuru::Mantiksal:
+            return e.is_bool();
+        case DegerTuru::Nesne:
+            return e.is_object() || e.is_null();
+        case DegerTuru::GeriCagri:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+UygulamaSunucusu::UygulamaSunucusu(SunucuAyarlari ayarlar)
+    : ayarlar_(std::move(ayarlar)), http_(std::make_unique<httplib::Server>()) {
+    const int isParcacigi = ayarlar_.isParcacigi;
+    http_->new_task_queue = [isParcacigi] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(isParcacigi));
+    };
+    http_->set_keep_alive_max_count(1000000);
+    http_->set_keep_alive_timeout(ayarlar_.bostaKalmaSuresiSn);
+    http_->set_read_timeout(ayarlar_.okumaSuresiSn, 0);
+    http_->set_write_timeout(ayarlar_.okumaSuresiSn, 0);
+    http_->set_payload_max_length(ayarlar_.azamiIstek);
+    http_->set_tcp_nodelay(true);
+    http_->Post(R"(/datasnap/rest/TServerMethods1/([A-Za-z0-9_]+))",
+                [this](const httplib::Request& req, httplib::Response& res) { cevapla(req, res); });
+    // The library's own refusals (oversized or unreadable requests, unknown paths) answer
+    // in the protocol's error form too.
+    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return;
+        hataYaz(res, res.status,
+                res.status == 413   ? QStringLiteral("İstek çok büyük")
+                : res.status == 404 ? QStringLiteral("Bilinmeyen adres")
+                                    : QStringLiteral("Geçersiz istek (HTTP %1)").arg(res.status));
+    });
+}
+
+UygulamaSunucusu::~UygulamaSunucusu() {
+    durdur();
+}
+
+void UygulamaSunucusu::isleyiciEkle(std::string_view metot, Isleyici isleyici) {
+    if (!metotBul(metot))
+        throw std::invalid_argument("unknown server method: " + std::string(metot));
+    isleyiciler_[std::string(metot)] = std::move(isleyici);
+}
+
+void UygulamaSunucusu::sayfaEkle(const std::string& yol,
+                                 std::function<std::string(const std::string&)> sayfa) {
+    http_->Get(yol,
+               [sayfa = std::move(sayfa)](const httplib::Request& req, httplib::Response& res) {
+                   res.set_content(sayfa(req.remote_addr), "text/plain; charset=utf-8");
+               });
+}
+
+int UygulamaSunucusu::bagla() {
+    if (ayarlar_.port == 0)
+        port_ = http_->bind_to_any_port(ayarlar_.adres);
+    else
+        port_ = http_->bind_to_port(ayarlar_.adres, ayarlar_.port) ? ayarlar_.port : -1;
+    return port_;
+}
+
+void UygulamaSunucusu::calistir() {
+    http_->listen_after_bind();
+}
+
+void UygulamaSunucusu::arkaPlanda() {
+    is_ = std::thread([this] { calistir(); });
+    // The socket is bound already, so connections queue up; wait until they are served too.
+    while (!http_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void UygulamaSunucusu::durdur() {
+    if (http_) http_->stop();
+    if (is_.joinable()) is_.join();
+}
+
+void UygulamaSunucusu::cevapla(const httplib::Request& req, httplib::Response& res) {
+    ++cagriSayisi_;
+    const std::string ad = req.matches[1];
+    const MetotTanimi* metot = metotBul(ad);
+    if (!metot)
+        return hataYaz(res, 404,
+                       QStringLiteral("Bilinmeyen metot: %1").arg(QString::fromStdString(ad)));
+
+    thread_local simdjson::dom::parser ayristirici;
+    element kok;
+    if (ayristirici.parse(req.body).get(kok) || !kok.is_object())
+        return hataYaz(res, 400, QStringLiteral("İstek bozuk JSON"));
+    auto parametreler = kok["_parameters"];
+    if (parametreler.error() || !parametreler.is_array())
+        return hataYaz(res, 400, QStringLiteral("İstekte \"_parameters\" dizisi yok"));
+    const simdjson::dom::array dizi(parametreler.value_unsafe());
+    if (static_cast<int>(dizi.size()) != metot->girdiSayisi())
+        return hataYaz(res, 400,
+                       QStringLiteral("%1: %2 girdi beklenirken %3 geldi")
+                           .arg(QLatin1String(metot->ad))
+                           .arg(metot->girdiSayisi())
+                           .arg(dizi.size()));
+    std::vector<element> degerler(dizi.begin(), dizi.end());
+    std::vector<const element*> sirali(metot->parametreler.size(), nullptr);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < metot->parametreler.size(); ++i) {
+        const auto& p = metot->parametreler[i];
+        if (p.cikis) continue;
+        if (!turUyar(p.tur, degerler[k]))
+            return hataYaz(res, 400,
+                           QStringLiteral("%1: %2 parametresi %3 olmalı")
+                               .arg(QLatin1String(metot->ad), QLatin1String(p.ad),
+                                    QLatin1String(degerTuruAdi(p.tur))));
+        sirali[i] = &degerler[k++];
+    }
+
+    Cagri cagri(*metot, std::move(sirali));
+    cagri.istemciAdresi = req.remote_addr;
+    const std::string yetki = req.get_header_value("Authorization");
+    if (yetki.starts_with("Basic ")) {
+        const QByteArray cozuk = QByteArray::fromBase64(QByteArray::fromStdString(yetki.substr(6)));
+        const qsizetype ayrac = cozuk.indexOf(':');
+        if (ayrac >= 0) {
+            cagri.kullanici = QString::fromUtf8(cozuk.left(ayrac));
+            cagri.sifre = QString::fromUtf8(cozuk.mid(ayrac + 1));
+            cagri.kimlikGeldi = true;
+        }
+    }
+
+    Cevap cevap(*metot);
+    try {
+        if (kimlikDenetimi_) kimlikDenetimi_(cagri, !kimliksizMetot(ad));
+        const auto it = isleyiciler_.find(ad);
+        if (it == isleyiciler_.end())
+            throw CagriHatasi(501,
+                              QStringLiteral("%1 bu sunucuda yok").arg(QString::fromStdString(ad)));
+        it->second(cagri, cevap);
+    } catch (const CagriHatasi& h) {
+        return hataYaz(res, h.durum, h.mesaj);
+    } catch (const SunucuHatasi& h) {
+        return hataYaz(res, 500, h.mesaj());
+    } catch (const std::exception& h) {
+        return hataYaz(res, 500, QString::fromUtf8(h.what()));
+    }
+
+    // Out values in ordinal order, then the result.
+    JsonYazici j;
+    j.karakter('[');
+    bool ilk = true;
+    for (std::size_t i = 0; i <= metot->parametreler.size(); ++i) {
+        const bool sonucMu = i == metot->parametreler.size();
+        const DegerTuru tur = sonucMu ? metot->sonuc : metot->parametreler[i].tur;
+        if (!(sonucMu ? tur != DegerTuru::Yok : metot->parametreler[i].cikis)) continue;
+        if (!ilk) j.karakter(',');
+        ilk = false;
+        if (tur == DegerTuru::Akis) {
+            if (!cevap.akisVar_)
+                return hataYaz(res, 500,
+                               QStringLiteral("%1: akış verilmedi").arg(QLatin1String(metot->ad)));
+            j.bos();
+            continue;
+        }
+        const auto& d = cevap.degerler_[i];
+        if (!d)
+            return hataYaz(
+                res, 500,
+                QStringLiteral("%1: %2. değer verilmedi").arg(QLatin1String(metot->ad)).arg(i));
+        j.ham(*d);
+    }
+    j.karakter(']');
+
+    if (cevap.akisVar_) {
+        res.set_header("X-Velmora-Result", j.metin());
+        auto saglayici = cevap.saglayici_;
+        res.set_content_provider(
+            static_cast<std::size_t>(cevap.akisBoyutu_), "application/octet-stream",
+            [saglayici](std::size_t konum, std::size_t uzunluk, httplib::DataSink& sink) {
+                const qint64 azami = std::min<qint64>(static_cast<qint64>(uzunluk), 256 * 1024);
+                const std::string parca = saglayici(static_cast<qint64>(konum), azami);
+                // An empty piece before the end: the stream stops short.
+                if (parca.empty()) return false;
+                return sink.write(parca.data(), parca.size());
+            });
+        return;
+    }
+    std::string govde = "{\"result\":";
+    govde += j.metin();
+    if (!cevap.geriCagrilar_.empty()) {
+        govde += ",\"callbacks\":[";
+        for (std::size_t i = 0; i < cevap.geriCagrilar_.size(); ++i) {
+            if (i) govde += ',';
+            govde += cevap.geriCagrilar_[i];
+        }
+        govde += ']';
+    }
+    govde += '}';
+    res.status = 200;
+    res.set_content(std::move(govde), "application/json");
+}
+
+}  // namespace velmora::appserver

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QString>
+#include <any>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "metotkatalogu.h"
+
+namespace simdjson::dom {
+class element;
+}
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace velmora::appserver {
+
+// A refused or failed call; the caller receives its text as the error.
+class CagriHatasi : public std::runtime_error {
+  public:
+    CagriHatasi(int httpDurumu, const QString& mesaj)
+        : std::runtime_error(mesaj.toStdString()), durum(httpDurumu), mesaj(mesaj) {}
+    int durum;
+    QString mesaj;
+};
+
+// One call as a handler sees it: the method, the caller, and the input values by ordinal
+// (out parameters count in the ordinals but carry nothing).
+class Cagri {
+  public:
+    const MetotTanimi& metot;
+    QString kullanici;  // the connection's credentials, empty when none came
+    QString sifre;
+    bool kimlikGeldi = false;
+    std::string istemciAdresi;
+    // What the credential check decided about the caller, for the handlers.
+    std::any kimlik;
+
+    QString metin(int sira) const;
+    qint32 tamsayi(int sira) const;
+    qint64 buyukTamsayi(int sira) const;
+    double ondalik(int sira) const;
+    bool mantiksal(int sira) const;
+    // The marshalled object at `sira` as JSON text ("null" for none).
+    std::string nesneJson(int sira) const;
+    template <class K>
+    std::unique_ptr<K> nesne(int sira) const;
+
+    Cagri(const MetotTanimi& m, std::vector<const simdjson::dom::element*> girdiler)
+        : metot(m), girdiler_(std::move(girdiler)) {}
+
+  private:
+    const simdjson::dom::element& e(int sira, DegerTuru tur) const;
+    std::vector<const simdjson::dom::element*> girdiler_;  // by ordinal; nullptr for outs
+};
+
+// What a handler answers: out values by ordinal and the result (at the ordinal after the
+// last parameter). A stream result is sent as the raw body.
+class Cevap {
+  public:
+    explicit Cevap(const MetotTanimi& m) : metot_(m), degerler_(m.parametreler.size() + 1) {}
+
+    void metin(int sira, const QString& v);
+    void tamsayi(int sira, qint64 v);
+    void ondalik(int sira, double v);
+    void mantiksal(int sira, bool v);
+    // Pre-encoded JSON: a table, a marshalled object ("null" for none) or an array.
+    void json(int sira, std::string v);
+    // The stream result. `boyut` is announced; the provider is asked for the bytes from an
+    // offset and returns them (an empty answer ends the stream, short if early).
+    void akis(qint64 boyut, std::function<std::string(qint64 konum, qint64 azami)> saglayici);
+    void akis(std::string bayt);
+    // A value the server passes to the caller's callback.
+    void geriCagir(std::string json) { geriCagrilar_.push_back(std::move(json)); }
+
+    // The result shorthand.
+    int sonuc() const { return metot_.sonucSirasi(); }
+
+  private:
+    friend class UygulamaSunucusu;
+    const MetotTanimi& metot_;
+    std::vector<std::optional<std::string>> degerler_;  // JSON text per ordinal
+    bool akisVar_ = false;
+    qint64 akisBoyutu_ = 0;
+    std::function<std::string(qint64, qint64)> saglayici_;
+    std::vector<std::string> geriCagrilar_;
+};
+
+using Isleyici = std::function<void(Cagri& cagri, Cevap& cevap)>;
+// Decides whether a call may run; throws CagriHatasi to refuse it. Runs before every
+// handler, the methods that need no credentials included (`Cagri::kimlikGerekli`).
+using KimlikDenetimi = std::function<void(Cagri& cagri, bool kimlikGerekli)>;
+
+struct SunucuAyarlari {
+    std::string adres = "127.0.0.1";
+    int port = 9090;  // 0: any free port
+    int isParcacigi = 64;
+    std::size_t azamiIstek = 1024 * 1024;
+    int okumaSuresiSn = 30;
+    int bostaKalmaSuresiSn = 60;
+};
+
+// The server side of the protocol: HTTP/1.1 with keep-alive, POST
+// /datasnap/rest/TServerMethods1/<Method> with {"_parameters":[...]}, answers
+// {"result":[...]} or {"error":"..."}.
+class UygulamaSunucusu {
+  public:
+    explicit UygulamaSunucusu(SunucuAyarlari ayarlar = {});
+    ~UygulamaSunucusu();
+
+    void isleyiciEkle(std::string_view metot, Isleyici isleyici);
+    void setKimlikDenetimi(KimlikDenetimi denetim) { kimlikDenetimi_ = std::move(denetim); }
+    // A plain-text GET page, for example "/ip.php".
+    void sayfaEkle(const std::string& yol,
+                   std::function<std::string(const std::string& istemciAdresi)> sayfa);
+
+    // Binds; returns the port, or -1 when the address can't be bound.
+    int bagla();
+    // Serves until `durdur`; `arkaPlanda` runs it on a thread of its own.
+    void calistir();
+    void arkaPlanda();
+    void durdur();
+    int port() const { return port_; }
+
+    // For tests and load checks: calls answered so far.
+    std::uint64_t cagriSayisi() const { return cagriSayisi_; }
+
+  private:
+    void cevapla(const httplib::Request& istek, httplib::Response& cevap);
+
+    SunucuAyarlari ayarlar_;
+    std::unique_ptr<httplib::Server> http_;
+    std::map<std::string, Isleyici, std::less<>> isleyiciler_;
+    KimlikDenetimi kimlikDenetimi_;
+    std::thread is_;
+    int port_ = -1;
+    std::atomic<std::uint64_t> cagriSayisi_{0};
+};
+
+}  // namespace velmora::appserver

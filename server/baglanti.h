@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "httpkanal.h"
+
+namespace velmora {
+
+// The connection to the application server: its parameters and, while it is open, the
+// low-level channel that proxies are created on. `bagc` of the main window is one; work
+// steps use clones. Open, use and close a connection on one thread.
+class SunucuBaglantisi {
+  public:
+    SunucuBaglantisi();
+    ~SunucuBaglantisi();
+
+    QString ConnectionName = QStringLiteral("DataSnapCONNECTION");
+    bool LoginPrompt = false;
+
+    // "DriverName", "CommunicationProtocol", "HostName", "Port", "DatasnapContext",
+    // "DSProxyPort", "Filters"; the credentials "DSAuthUser" and "DSAuthPassword"; and the
+    // time limits in milliseconds "ConnectTimeout" and "CommunicationTimeout".
+    QMap<QString, QString> Params;
+
+    // A new, closed connection with the same driver and parameters (credentials included).
+    std::unique_ptr<SunucuBaglantisi> klonla() const;
+
+    // A single attempt; raises SunucuHatasi when the server can't be reached.
+    void Open();
+    void Close();
+    bool Connected() const { return kanal_.acik(); }
+
+    // The channel proxies and commands talk through; the connection must be open.
+    HttpKanal& kanal();
+    // Path of a server method under the connection's context.
+    std::string metotYolu(std::string_view metot) const;
+
+  private:
+    HttpKanal kanal_;
+};
+
+inline constexpr int kBaglantiDenemeSayisi = 11;
+inline constexpr int kBaglantiBeklemeMs = 500;
+
+// What BaglantiAc does besides opening: the pause after a failed attempt and the message
+// after the last one. The program points `hataBildir` at its message dialog; tests replace
+// both.
+struct BaglantiAcKancalari {
+    std::function<void(int ms)> bekle;
+    std::function<void(const QString& mesaj)> hataBildir;
+};
+BaglantiAcKancalari& baglantiAcKancalari();
+
+// Opens `baglanti` with up to 11 attempts and a 500 ms pause after every failed one, the
+// last included. True when it is open. After the last failure, shows the connection
+// message when `hataGoster` is true. No error escapes.
+bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster);
+
+inline const QString kBaglantiKurulamiyor =
+    QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+
+}  // namespace velmora

@@ -1,0 +1,257 @@
+#include "httpkanal.h"
+
+#include <simdjson.h>
+
+#include <QTcpSocket>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+#include "degerler.h"
+
+namespace velmora {
+
+HttpKanal::HttpKanal() = default;
+HttpKanal::~HttpKanal() {
+    kapat();
+}
+
+void HttpKanal::setKimlik(const QString& kullanici, const QString& sifre) {
+    if (kullanici.isEmpty() && sifre.isEmpty()) {
+        kimlik_.clear();
+        return;
+    }
+    kimlik_ = "Authorization: Basic " + (kullanici + QLatin1Char(':') + sifre).toUtf8().toBase64() +
+              "\r\n";
+}
+
+void HttpKanal::ac(const QString& sunucu, quint16 port, int baglanmaSuresiMs) {
+    kapat();
+    sunucu_ = sunucu;
+    port_ = port;
+    baglanmaSuresiMs_ = baglanmaSuresiMs;
+    yenidenBaglan();
+}
+
+void HttpKanal::yenidenBaglan() {
+    akisiBirak();
+    fazlaVeri_.clear();
+    soket_.reset();
+    auto s = std::make_unique<QTcpSocket>();
+    s->connectToHost(sunucu_, port_);
+    if (!s->waitForConnected(baglanmaSuresiMs_)) {
+        const QString neden = s->errorString();
+        throw SunucuHatasi(
+            QStringLiteral("%1:%2 adresine bağlanılamadı: %3").arg(sunucu_).arg(port_).arg(neden));
+    }
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    s->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    soket_ = std::move(s);
+}
+
+void HttpKanal::kapat() {
+    akisiBirak();
+    if (soket_) {
+        soket_->abort();
+        soket_.reset();
+    }
+}
+
+void HttpKanal::akisiBirak() {
+    if (aktifAkis_) {
+        aktifAkis_->gecerli = false;
+        aktifAkis_->kanal = nullptr;
+        aktifAkis_.reset();
+    }
+}
+
+void HttpKanal::bekleOku(const char* ne) {
+    if (soket_->bytesAvailable() > 0) return;
+    if (soket_->waitForReadyRead(okumaSuresiMs_)) return;
+    const bool zamanAsimi = soket_->error() == QAbstractSocket::SocketTimeoutError;
+    const QString neden =
+        zamanAsimi ? QStringLiteral("sunucu %1 ms içinde cevap vermedi").arg(okumaSuresiMs_)
+                   : QStringLiteral("sunucu bağlantıyı kapattı");
+    kapat();
+    throw SunucuHatasi(
+        QStringLiteral("Sunucu cevabı okunamadı (%1): %2").arg(QLatin1String(ne), neden));
+}
+
+namespace {
+
+bool baslikDegeri(std::string_view baslik, std::string_view ad, std::string_view& deger) {
+    std::size_t konum = 0;
+    while (konum < baslik.size()) {
+        std::size_t son = baslik.find("\r\n", konum);
+        if (son == std::string_view::npos) son = baslik.size();
+        const auto satir = baslik.substr(konum, son - konum);
+        konum = son + 2;
+        const auto ikiNokta = satir.find(':');
+        if (ikiNokta != ad.size()) continue;
+        if (!std::equal(ad.begin(), ad.end(), satir.begin(),
+                        [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+            continue;
+        auto d = satir.substr(ikiNokta + 1);
+        while (!d.empty() && (d.front() == ' ' || d.front() == '\t'))
+            d.remove_prefix(1);
+        while (!d.empty() && (d.back() == ' ' || d.back() == '\t'))
+            d.remove_suffix(1);
+        deger = d;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
+    if (!soket_) throw SunucuHatasi(QStringLiteral("Bağlantı açık değil"));
+    // A stream answer nobody read to its end leaves bytes on the socket: start afresh.
+    if (aktifAkis_) {
+        const bool okunmamis = aktifAkis_->kalan > 0;
+        akisiBirak();
+        if (okunmamis) yenidenBaglan();
+    }
+    // The server may have closed an idle keep-alive connection; notice that before writing.
+    if (soket_->state() == QAbstractSocket::ConnectedState) soket_->waitForReadyRead(0);
+    if (soket_->state() != QAbstractSocket::ConnectedState || soket_->bytesAvailable() > 0)
+        yenidenBaglan();
+
+    QByteArray istek;
+    istek.reserve(static_cast<qsizetype>(256 + yol.size() + govde.size()));
+    istek += "POST ";
+    istek.append(yol.data(), static_cast<qsizetype>(yol.size()));
+    istek += " HTTP/1.1\r\nHost: ";
+    istek += sunucu_.toUtf8();
+    istek += ':';
+    istek += QByteArray::number(port_);
+    istek += "\r\nConnection: keep-alive\r\nContent-Type: application/json\r\n";
+    istek += kimlik_;
+    istek += "Content-Length: ";
+    istek += QByteArray::number(static_cast<qulonglong>(govde.size()));
+    istek += "\r\n\r\n";
+    istek.append(govde.data(), static_cast<qsizetype>(govde.size()));
+    if (soket_->write(istek) != istek.size()) {
+        kapat();
+        throw SunucuHatasi(QStringLiteral("İstek gönderilemedi"));
+    }
+    soket_->flush();
+
+    // The head: status line and headers up to the blank line.
+    QByteArray bas;
+    qsizetype son = -1;
+    while (son < 0) {
+        bekleOku("başlık");
+        bas += soket_->read(kAzamiBaslikBoyutu + 4 - bas.size());
+        son = bas.indexOf("\r\n\r\n");
+        if (son < 0 && bas.size() >= kAzamiBaslikBoyutu) {
+            kapat();
+            throw SunucuHatasi(QStringLiteral("Sunucu cevabının başlığı çok uzun"));
+        }
+    }
+    // Bytes read past the head belong to the body.
+    QByteArray fazla = bas.mid(son + 4);
+    bas.truncate(son);
+    const std::string_view b(bas.constData(), static_cast<std::size_t>(bas.size()));
+
+    HttpCevabi c;
+    if (!b.starts_with("HTTP/1.") || b.size() < 12) {
+        kapat();
+        throw SunucuHatasi(QStringLiteral("Sunucu cevabı HTTP değil"));
+    }
+    std::from_chars(b.data() + 9, b.data() + 12, c.durum);
+    std::string_view deger;
+    qint64 uzunluk = -1;
+    if (baslikDegeri(b, "Content-Length", deger)) {
+        auto [p, e] = std::from_chars(deger.data(), deger.data() + deger.size(), uzunluk);
+        if (e != std::errc() || p != deger.data() + deger.size() || uzunluk < 0) uzunluk = -1;
+    }
+    if (uzunluk < 0) {
+        kapat();
+        throw SunucuHatasi(QStringLiteral("Sunucu cevabının uzunluğu bilinmiyor"));
+    }
+    std::string_view tur;
+    c.akis = c.durum == 200 && baslikDegeri(b, "Content-Type", tur) &&
+             tur.starts_with("application/octet-stream");
+    bool kapanacak = baslikDegeri(b, "Connection", deger) && deger == "close";
+
+    if (c.akis) {
+        if (uzunluk > kAzamiAkisBoyutu) {
+            kapat();
+            throw SunucuHatasi(QStringLiteral("Sunucunun bildirdiği veri boyutu sınırı aşıyor"));
+        }
+        if (baslikDegeri(b, "X-Velmora-Result", deger))
+            c.sonucBasligi = QByteArray(deger.data(), static_cast<qsizetype>(deger.size()));
+        auto akis = std::make_shared<AkisDurumu>();
+        akis->kanal = this;
+        akis->boyut = uzunluk;
+        akis->kalan = uzunluk;
+        // Put back what came with the head so that the stream reads it first.
+        if (!fazla.isEmpty()) fazlaVeri_ = std::move(fazla);
+        aktifAkis_ = akis;
+        c.akisDurumu = std::move(akis);
+        return c;
+    }
+
+    if (uzunluk > kAzamiJsonCevabi) {
+        kapat();
+        throw SunucuHatasi(QStringLiteral("Sunucu cevabı çok büyük (%1 bayt)").arg(uzunluk));
+    }
+    c.govdeUzunlugu = static_cast<std::size_t>(uzunluk);
+    c.govde.resize(c.govdeUzunlugu + simdjson::SIMDJSON_PADDING);
+    std::size_t okunan =
+        std::min<std::size_t>(static_cast<std::size_t>(fazla.size()), c.govdeUzunlugu);
+    std::memcpy(c.govde.data(), fazla.constData(), okunan);
+    while (okunan < c.govdeUzunlugu) {
+        bekleOku("gövde");
+        const qint64 n =
+            soket_->read(c.govde.data() + okunan, static_cast<qint64>(c.govdeUzunlugu - okunan));
+        if (n < 0) {
+            kapat();
+            throw SunucuHatasi(QStringLiteral("Sunucu cevabı okunamadı"));
+        }
+        okunan += static_cast<std::size_t>(n);
+    }
+    if (kapanacak) kapat();
+    return c;
+}
+
+qint64 HttpKanal::akisOku(AkisDurumu& akis, char* hedef, qint64 azami) {
+    if (!akis.gecerli)
+        throw SunucuHatasi(QStringLiteral(
+            "Veri akışı artık geçerli değil: metot yeniden çalıştı ya da vekil kapandı"));
+    if (akis.kalan <= 0 || azami <= 0) return 0;
+    if (akis.kanal != this || !soket_)
+        throw SunucuHatasi(QStringLiteral("Veri akışının bağlantısı kapandı"));
+    const qint64 istenen = std::min(azami, akis.kalan);
+    qint64 n = 0;
+    if (!fazlaVeri_.isEmpty()) {
+        n = std::min<qint64>(istenen, fazlaVeri_.size());
+        std::memcpy(hedef, fazlaVeri_.constData(), static_cast<std::size_t>(n));
+        fazlaVeri_.remove(0, n);
+    } else {
+        if (soket_->bytesAvailable() == 0 && !soket_->waitForReadyRead(okumaSuresiMs_)) {
+            if (soket_->error() == QAbstractSocket::SocketTimeoutError) {
+                kapat();
+                throw SunucuHatasi(
+                    QStringLiteral("Sunucu %1 ms içinde veri göndermedi").arg(okumaSuresiMs_));
+            }
+            // The peer closed before the announced size: the stream simply ends short.
+            akis.kalan = 0;
+            aktifAkis_.reset();
+            kapat();
+            return 0;
+        }
+        n = soket_->read(hedef, istenen);
+        if (n < 0) {
+            kapat();
+            throw SunucuHatasi(QStringLiteral("Veri akışı okunamadı"));
+        }
+    }
+    akis.kalan -= n;
+    if (akis.kalan == 0 && aktifAkis_.get() == &akis) aktifAkis_.reset();
+    return n;
+}
+
+}  // namespace velmora

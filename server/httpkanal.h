@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QTcpSocket;
+
+namespace velmora {
+
+// Limits of one exchange, as docs/protocol.md lists them.
+inline constexpr qsizetype kAzamiBaslikBoyutu = 64 * 1024;
+inline constexpr qint64 kAzamiJsonCevabi = 512LL * 1024 * 1024;
+inline constexpr qint64 kAzamiAkisBoyutu = 8LL * 1024 * 1024 * 1024;
+
+struct AkisDurumu;
+
+// The answer to one request as far as it has been read: the status and, for a JSON
+// answer, the whole body (with room behind it for the JSON parser's padding). The body
+// of a stream answer stays on the socket and is read through the stream.
+struct HttpCevabi {
+    int durum = 0;
+    bool akis = false;
+    QByteArray sonucBasligi;  // the out values of a stream answer (JSON array)
+    std::string govde;
+    std::size_t govdeUzunlugu = 0;
+    std::shared_ptr<AkisDurumu> akisDurumu;
+};
+
+// One HTTP/1.1 keep-alive connection to the application server over a blocking
+// QTcpSocket. It is opened, used and closed on one thread: the socket is created in `ac`
+// on the calling thread and destroyed in `kapat`.
+class HttpKanal {
+  public:
+    HttpKanal();
+    ~HttpKanal();
+    HttpKanal(const HttpKanal&) = delete;
+    HttpKanal& operator=(const HttpKanal&) = delete;
+
+    // Raises SunucuHatasi when the server can't be reached within `baglanmaSuresiMs`.
+    void ac(const QString& sunucu, quint16 port, int baglanmaSuresiMs);
+    void kapat();
+    bool acik() const { return soket_ != nullptr; }
+
+    // Longest wait for the next bytes of an answer; a silent peer is an error after it.
+    void setOkumaSuresi(int ms) { okumaSuresiMs_ = ms; }
+    void setKimlik(const QString& kullanici, const QString& sifre);
+
+    // Sends one POST and reads the answer's head; see HttpCevabi for the body.
+    HttpCevabi gonder(std::string_view yol, std::string_view govde);
+
+    // Reads up to `azami` bytes of the stream answer `akis`; 0 at its end, fewer than
+    // announced when the peer closed early.
+    qint64 akisOku(AkisDurumu& akis, char* hedef, qint64 azami);
+
+  private:
+    void yenidenBaglan();
+    void bekleOku(const char* ne);
+    void akisiBirak();
+
+    std::unique_ptr<QTcpSocket> soket_;
+    QString sunucu_;
+    quint16 port_ = 0;
+    int baglanmaSuresiMs_ = 15000;
+    int okumaSuresiMs_ = 30000;
+    QByteArray kimlik_;
+    std::shared_ptr<AkisDurumu> aktifAkis_;
+    QByteArray fazlaVeri_;  // body bytes that arrived with the head of a stream answer
+};
+
+struct AkisDurumu {
+    HttpKanal* kanal = nullptr;
+    qint64 boyut = 0;
+    qint64 kalan = 0;
+    bool gecerli = true;
+};
+
+}  // namespace velmora

@@ -1,0 +1,241 @@
+#pragma once
+
+// The proxy of the application server's class TServerMethods1: one method per server
+// method, in the order the server declares them, each with its own command created and
+// prepared on first use. Object arguments are taken over and freed once marshalled, so
+// callers pass fresh copies (`kopya()`); table, stream and object results belong to the
+// proxy's command until the same method runs again or the proxy is freed: copy them first.
+
+#include <QJsonArray>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "baglantiu.h"
+#include "komut.h"
+#include "mobilstokunit.h"
+
+namespace velmora {
+
+class SunucuBaglantisi;
+
+class TServerMethods1Client {
+  public:
+    // `baglanti` must be open.
+    explicit TServerMethods1Client(SunucuBaglantisi& baglanti);
+    ~TServerMethods1Client();
+    TServerMethods1Client(const TServerMethods1Client&) = delete;
+    TServerMethods1Client& operator=(const TServerMethods1Client&) = delete;
+
+    // Every proxy of this program owns its results (see above).
+    const bool FInstanceOwner = true;
+
+    void DSServerModuleCreate(const std::string& Sender);
+    QString EchoString(const QString& Value);
+    QString ReverseString(const QString& Value);
+    TabloOkuyucu StokAra(const QString& kod, const QString& carino, qint32 satici);
+    TabloOkuyucu SepetVer(qint32 carino);
+    TabloOkuyucu OncekiSiparisler(qint32 carino);
+    TabloOkuyucu OncekiSiparisler2(qint32 carino);
+    TabloOkuyucu CariEkstreVer(qint32 carino);
+    TabloOkuyucu CariEkstreVer2(qint32 carino, double TARIH1, double TARIH2);
+    TabloOkuyucu CariEkstreVer2Baslik(qint32 carino, double tarih1);
+    TabloOkuyucu YenilerVer(qint32 carino);
+    TabloOkuyucu PelvoYenilerVer(qint32 carino);
+    TabloOkuyucu YenilerVerMobile(qint32 carino);
+    TabloOkuyucu KampanyaliVer(qint32 cario, qint32 satici);
+    TabloOkuyucu PelvoKampanyaliVer(qint32 cario, qint32 satici);
+    TabloOkuyucu KampanyaliVermMobil(qint32 cario, qint32 satici);
+    TabloOkuyucu DuyuruVer();
+    TabloOkuyucu DuyuruVer2();
+    TabloOkuyucu BakiyelerVer(qint32 carino);
+    TSonucBilgisi* BuyukGetir(const QString& idsi);
+    VeriAkisi ResimVer5(qint32 stokno, qint64& boy);
+    QJsonArray ResimVer6(qint32 stokno, qint64& boy);
+    TabloOkuyucu StokAraZornak(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi);
+    TabloOkuyucu Borvelin(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi);
+    TabloOkuyucu StokAraPelvo(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi);
+    TabloOkuyucu TeslimVer();
+    TabloOkuyucu KargoVer();
+    TabloOkuyucu KargolarVer(qint32 gn);
+    qint32 SepetEkle(std::unique_ptr<TSonucBilgisi> bilgim, qint32 carino, qint32 stokno,
+                     const QString& barkod, const QString& stokadi, double miktar, double kdv,
+                     double fiyat, double indirim, qint32 verenid, qint32 k);
+    qint32 SepetGuncelle(std::unique_ptr<TSonucBilgisi> bilgim, qint32 carino, qint32 stokno,
+                         const QString& barkod, const QString& stokadi, double miktar, double kdv,
+                         double fiyat, double indirim, qint32 verenid, qint32 _sepetsirano);
+    qint32 SepetHepsiniSil(std::unique_ptr<TSonucBilgisi> bilgi);
+    void CikisGonder(std::unique_ptr<TSonucBilgisi> bilgi);
+    qint32 SepetSatirSil(std::unique_ptr<TSonucBilgisi> bilgi, qint32 satirno,
+                         const QString& aciklamam);
+    bool SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, qint32 _carino, qint32 _teslim,
+                       qint32 _kargo, const QString& _aciklama, qint32 _verenid, qint32 _kargoyeni);
+    TabloOkuyucu Oncekiler(qint32 carino);
+    TabloOkuyucu SiparisAyrintisi(qint32 carino, qint32 idnosu);
+    TabloOkuyucu FaturaGetir(qint32 carino, qint32 idnosu);
+    TabloOkuyucu FaturaAltGetir(qint32 idnosu);
+    TabloOkuyucu Tahsilat(qint32 idnosu);
+    qint32 BakiyeDuzenle(std::unique_ptr<TSonucBilgisi> k, qint32 stokno, qint32 sepetsirano,
+                         qint32 siparissirano, double Adet, double Bakiye, const QString& barkod);
+    qint32 BakiyeDegistir(std::unique_ptr<TSonucBilgisi> k, qint32 stokno, qint32 sepetsirano,
+                          qint32 siparissirano, double Adet, double Bakiye, const QString& barkod);
+    qint32 BakiyeFiyatDegistir(std::unique_ptr<TSonucBilgisi> k, qint32 stokno, qint32 sepetsirano,
+                               qint32 siparissirano, double Adet, double Bakiye,
+                               const QString& barkod, double fiyat, double ind);
+    TSiparisDipAyrinti* SiparisAytintisiDip(qint32 carino, qint32 siranosu);
+    TabloOkuyucu CariAra(std::unique_ptr<TSonucBilgisi> bil, const QString& aranan);
+    qint32 SepetSayisi(std::unique_ptr<TSonucBilgisi> bil);
+    TTusSonuclari* TusSonuclariVer(std::unique_ptr<TSonucBilgisi> bil);
+    TabloOkuyucu CariSepetVer(std::unique_ptr<TSonucBilgisi> bil, qint32 n);
+    VeriAkisi DosyaIndir(qint64& size);
+    VeriAkisi BelgeIndir(qint32 sirano, qint64& size, QString& adi);
+    VeriAkisi BelgeIndir2(qint32 sirano, qint64& size, QString& adi,
+                          std::unique_ptr<TSonucBilgisi> bilgi);
+    QString KayanYaziGetir();
+    VeriAkisi BannerResimVer(qint64& size);
+    VeriAkisi RaporGetir(qint32 raporno, qint32 bolum, qint32 idno, qint32 carino,
+                         const QString& saticiadi, double tarih1, double tarih2, qint64& size);
+    qint32 KurlariAl(double& usd, double& eur);
+    TabloOkuyucu BalonGetir(std::unique_ptr<TSonucBilgisi> bil);
+    TabloOkuyucu TumSiparislerVer(qint32 carino, qint32 stokno);
+    void SepetSecimGuncelle(qint32 sirano, qint32 secim);
+    TMobilStoklar* MobilStokara(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi,
+                                qint32 neresi, qint32 nekadar);
+    TMobilStok* MobilStokNoAra(qint32 stokno, std::unique_ptr<TSonucBilgisi> bilgi);
+    TMobilSepetler* SepetMobilVer(qint32 carino);
+    qint32 MailGonserCari(const QString& idsi, const QString& baslik, const QString& firmaadi,
+                          const QString& adres1, const QString& adres2, const QString& ilce,
+                          const QString& sehir, const QString& telefon, const QString& fax,
+                          const QString& vd, const QString& vn, const QString& yetkili,
+                          const QString& kullaniciadi, const QString& sifre, const QString& mail,
+                          const QString& kargoambar);
+    qint32 MailGonserCariNormal(const QString& idsi, const QString& baslik, const QString& firmaadi,
+                                const QString& adres1, const QString& adres2, const QString& ilce,
+                                const QString& sehir, const QString& telefon, const QString& fax,
+                                const QString& vd, const QString& vn, const QString& yetkili,
+                                const QString& kullaniciadi, const QString& sifre,
+                                const QString& mail, const QString& kargoambar,
+                                const QString& konu);
+    TMobilCariBilgisi* MobilCariBilgisiGetir(qint32 sirano, const QString& _idsi);
+    qint32 AcilisReklamAdet();
+    TAcilisEkran* AcilisREklamVer(qint32 sira);
+    TAcilisEkranlar* AcilisEkranlarVer();
+    TAcilisEkranlariki* AcilisEkranlarVer2();
+    qint32 MobilStokaraGeri(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi, qint32 neresi,
+                            qint32 nekadar, GeriCagri geri);
+    TMobilStoklar* MobilStokaraAdimli(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi,
+                                      qint32 neresi, qint32 nekadar, qint32 ilk, qint32 Adet,
+                                      bool& kalan, qint32& toplam);
+    TabloOkuyucu DepartmanlariGetir();
+    TabloOkuyucu PelvodeAra(const QString& s);
+    TabloOkuyucu DosyaListesi();
+    TabloOkuyucu DosyaListesi2();
+    TabloOkuyucu AcilisEkranlariVerData();
+    QString BuyukResimVer(qint32 stokno, qint32& boy);
+    VeriAkisi HttpResimVer(qint32 stokno);
+    QString KucukResimVer(qint32 stokno);
+    bool SifremiUnuttum(const QString& idsi, qint32& mailvarmi);
+    qint32 BalonGetir2(qint32 carino, qint32& sepet, qint32& yenistok, qint32& kampnayali,
+                       qint32& duyuru, qint32& Bakiye, qint32& dosya);
+    qint32 MobilSiparisKaydet(qint32 idnosu);
+    TabloOkuyucu RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
+                                       double tarih2);
+    TabloOkuyucu RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
+                                          double tarih2);
+    VeriAkisi KovartekVer();
+
+    // The command of a method, when it has been created (for inspection).
+    const SunucuKomutu* komutu(std::string_view metot) const;
+
+  private:
+    SunucuKomutu& komut(std::unique_ptr<SunucuKomutu>& alan, int sira);
+    template <class K>
+    void nesneVer(SunucuKomutu& k, int sira, std::unique_ptr<K> nesne);
+
+    SunucuBaglantisi& baglanti_;
+    std::unique_ptr<SunucuKomutu> FDSServerModuleCreateCommand;
+    std::unique_ptr<SunucuKomutu> FEchoStringCommand;
+    std::unique_ptr<SunucuKomutu> FReverseStringCommand;
+    std::unique_ptr<SunucuKomutu> FStokAraCommand;
+    std::unique_ptr<SunucuKomutu> FSepetVerCommand;
+    std::unique_ptr<SunucuKomutu> FOncekiSiparislerCommand;
+    std::unique_ptr<SunucuKomutu> FOncekiSiparisler2Command;
+    std::unique_ptr<SunucuKomutu> FCariEkstreVerCommand;
+    std::unique_ptr<SunucuKomutu> FCariEkstreVer2Command;
+    std::unique_ptr<SunucuKomutu> FCariEkstreVer2BaslikCommand;
+    std::unique_ptr<SunucuKomutu> FYenilerVerCommand;
+    std::unique_ptr<SunucuKomutu> FPelvoYenilerVerCommand;
+    std::unique_ptr<SunucuKomutu> FYenilerVerMobileCommand;
+    std::unique_ptr<SunucuKomutu> FKampanyaliVerCommand;
+    std::unique_ptr<SunucuKomutu> FPelvoKampanyaliVerCommand;
+    std::unique_ptr<SunucuKomutu> FKampanyaliVermMobilCommand;
+    std::unique_ptr<SunucuKomutu> FDuyuruVerCommand;
+    std::unique_ptr<SunucuKomutu> FDuyuruVer2Command;
+    std::unique_ptr<SunucuKomutu> FBakiyelerVerCommand;
+    std::unique_ptr<SunucuKomutu> FBuyukGetirCommand;
+    std::unique_ptr<SunucuKomutu> FResimVer5Command;
+    std::unique_ptr<SunucuKomutu> FResimVer6Command;
+    std::unique_ptr<SunucuKomutu> FStokAraZornakCommand;
+    std::unique_ptr<SunucuKomutu> FBorvelinCommand;
+    std::unique_ptr<SunucuKomutu> FStokAraPelvoCommand;
+    std::unique_ptr<SunucuKomutu> FTeslimVerCommand;
+    std::unique_ptr<SunucuKomutu> FKargoVerCommand;
+    std::unique_ptr<SunucuKomutu> FKargolarVerCommand;
+    std::unique_ptr<SunucuKomutu> FSepetEkleCommand;
+    std::unique_ptr<SunucuKomutu> FSepetGuncelleCommand;
+    std::unique_ptr<SunucuKomutu> FSepetHepsiniSilCommand;
+    std::unique_ptr<SunucuKomutu> FCikisGonderCommand;
+    std::unique_ptr<SunucuKomutu> FSepetSatirSilCommand;
+    std::unique_ptr<SunucuKomutu> FSiparisKaydetCommand;
+    std::unique_ptr<SunucuKomutu> FOncekilerCommand;
+    std::unique_ptr<SunucuKomutu> FSiparisAyrintisiCommand;
+    std::unique_ptr<SunucuKomutu> FFaturaGetirCommand;
+    std::unique_ptr<SunucuKomutu> FFaturaAltGetirCommand;
+    std::unique_ptr<SunucuKomutu> FTahsilatCommand;
+    std::unique_ptr<SunucuKomutu> FBakiyeDuzenleCommand;
+    std::unique_ptr<SunucuKomutu> FBakiyeDegistirCommand;
+    std::unique_ptr<SunucuKomutu> FBakiyeFiyatDegistirCommand;
+    std::unique_ptr<SunucuKomutu> FSiparisAytintisiDipCommand;
+    std::unique_ptr<SunucuKomutu> FCariAraCommand;
+    std::unique_ptr<SunucuKomutu> FSepetSayisiCommand;
+    std::unique_ptr<SunucuKomutu> FTusSonuclariVerCommand;
+    std::unique_ptr<SunucuKomutu> FCariSepetVerCommand;
+    std::unique_ptr<SunucuKomutu> FDosyaIndirCommand;
+    std::unique_ptr<SunucuKomutu> FBelgeIndirCommand;
+    std::unique_ptr<SunucuKomutu> FBelgeIndir2Command;
+    std::unique_ptr<SunucuKomutu> FKayanYaziGetirCommand;
+    std::unique_ptr<SunucuKomutu> FBannerResimVerCommand;
+    std::unique_ptr<SunucuKomutu> FRaporGetirCommand;
+    std::unique_ptr<SunucuKomutu> FKurlariAlCommand;
+    std::unique_ptr<SunucuKomutu> FBalonGetirCommand;
+    std::unique_ptr<SunucuKomutu> FTumSiparislerVerCommand;
+    std::unique_ptr<SunucuKomutu> FSepetSecimGuncelleCommand;
+    std::unique_ptr<SunucuKomutu> FMobilStokaraCommand;
+    std::unique_ptr<SunucuKomutu> FMobilStokNoAraCommand;
+    std::unique_ptr<SunucuKomutu> FSepetMobilVerCommand;
+    std::unique_ptr<SunucuKomutu> FMailGonserCariCommand;
+    std::unique_ptr<SunucuKomutu> FMailGonserCariNormalCommand;
+    std::unique_ptr<SunucuKomutu> FMobilCariBilgisiGetirCommand;
+    std::unique_ptr<SunucuKomutu> FAcilisReklamAdetCommand;
+    std::unique_ptr<SunucuKomutu> FAcilisREklamVerCommand;
+    std::unique_ptr<SunucuKomutu> FAcilisEkranlarVerCommand;
+    std::unique_ptr<SunucuKomutu> FAcilisEkranlarVer2Command;
+    std::unique_ptr<SunucuKomutu> FMobilStokaraGeriCommand;
+    std::unique_ptr<SunucuKomutu> FMobilStokaraAdimliCommand;
+    std::unique_ptr<SunucuKomutu> FDepartmanlariGetirCommand;
+    std::unique_ptr<SunucuKomutu> FPelvodeAraCommand;
+    std::unique_ptr<SunucuKomutu> FDosyaListesiCommand;
+    std::unique_ptr<SunucuKomutu> FDosyaListesi2Command;
+    std::unique_ptr<SunucuKomutu> FAcilisEkranlariVerDataCommand;
+    std::unique_ptr<SunucuKomutu> FBuyukResimVerCommand;
+    std::unique_ptr<SunucuKomutu> FHttpResimVerCommand;
+    std::unique_ptr<SunucuKomutu> FKucukResimVerCommand;
+    std::unique_ptr<SunucuKomutu> FSifremiUnuttumCommand;
+    std::unique_ptr<SunucuKomutu> FBalonGetir2Command;
+    std::unique_ptr<SunucuKomutu> FMobilSiparisKaydetCommand;
+    std::unique_ptr<SunucuKomutu> FRaporAlinanSiparislerCommand;
+    std::unique_ptr<SunucuKomutu> FRaporEnCokSatilanStoklarCommand;
+    std::unique_ptr<SunucuKomutu> FKovartekVerCommand;
+};
+
+}  // namespace velmora

@@ -1,0 +1,396 @@
+#include "tablokodu.h"
+
+#include <QByteArray>
+#include <cmath>
+#include <limits>
+
+#include "degerler.h"
+#include "jsonokuma.h"
+
+namespace velmora {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+// ---- writing -------------------------------------------------------------------------
+
+TabloYazici::TabloYazici(std::vector<SutunTanimi> sutunlar)
+    : sutunlar_(std::move(sutunlar)), degerler_(sutunlar_.size()) {}
+
+void TabloYazici::bos(int sutun) {
+    s(sutun).bos();
+}
+void TabloYazici::tamsayi(int sutun, qint64 v) {
+    s(sutun).tamsayi(v);
+}
+void TabloYazici::ondalik(int sutun, double v) {
+    s(sutun).ondalik(v);
+}
+void TabloYazici::mantiksal(int sutun, bool v) {
+    s(sutun).mantiksal(v);
+}
+void TabloYazici::metin(int sutun, std::string_view utf8) {
+    s(sutun).dize(utf8);
+}
+void TabloYazici::metin(int sutun, const QString& v) {
+    s(sutun).dize(v);
+}
+void TabloYazici::ikili(int sutun, std::string_view bayt) {
+    const QByteArray hex =
+        QByteArray::fromRawData(bayt.data(), static_cast<qsizetype>(bayt.size())).toHex();
+    s(sutun).dize(std::string_view(hex.constData(), static_cast<std::size_t>(hex.size())));
+}
+
+void TabloYazici::yaz(JsonYazici& j) const {
+    j.ham("{\"table\":[");
+    for (std::size_t i = 0; i < sutunlar_.size(); ++i) {
+        const auto& c = sutunlar_[i];
+        if (i) j.karakter(',');
+        j.karakter('[');
+        j.dize(c.ad);
+        j.karakter(',');
+        j.tamsayi(c.dbxTuru);
+        j.karakter(',');
+        j.tamsayi(static_cast<qint64>(i));
+        j.ham(",0,");
+        j.tamsayi(c.olcek);
+        j.karakter(',');
+        j.tamsayi(c.boyut);
+        j.karakter(',');
+        j.tamsayi(c.hassasiyet);
+        j.ham(",0,true,false,0,false,false]");
+    }
+    j.karakter(']');
+    for (std::size_t i = 0; i < sutunlar_.size(); ++i) {
+        j.karakter(',');
+        j.dize(sutunlar_[i].ad);
+        j.ham(":[");
+        j.ham(const_cast<JsonYazici&>(degerler_[i]).metin());
+        j.karakter(']');
+    }
+    j.karakter('}');
+}
+
+std::string TabloYazici::bitir() const {
+    JsonYazici j;
+    yaz(j);
+    return std::move(j.metin());
+}
+
+std::string TabloYazici::tablodan(const BellekTablo& t) {
+    std::vector<SutunTanimi> sutunlar;
+    for (int c = 0; c < t.sutunSayisi(); ++c)
+        sutunlar.push_back(t.sutun(c));
+    TabloYazici y(std::move(sutunlar));
+    for (int r = 0; r < t.satirSayisi(); ++r) {
+        for (int c = 0; c < t.sutunSayisi(); ++c) {
+            if (t.bosDeger(r, c)) {
+                y.bos(c);
+                continue;
+            }
+            switch (t.sutun(c).tur()) {
+                case SutunTuru::Tamsayi:
+                case SutunTuru::BuyukTamsayi:
+                    y.tamsayi(c, t.buyukTamsayi(r, c));
+                    break;
+                case SutunTuru::Ondalik:
+                case SutunTuru::Tarih:
+                    y.ondalik(c, t.ondalik(r, c));
+                    break;
+                case SutunTuru::Mantiksal:
+                    y.mantiksal(c, t.mantiksal(r, c));
+                    break;
+                case SutunTuru::Metin:
+                    y.metin(c, t.utf8(r, c));
+                    break;
+                case SutunTuru::Ikili:
+                    y.ikili(c, t.utf8(r, c));
+                    break;
+            }
+        }
+        y.satirBitti();
+    }
+    return y.bitir();
+}
+
+// ---- reading -------------------------------------------------------------------------
+
+struct TabloOkuyucuDurumu {
+    bool gecerli = true;
+    std::vector<SutunTanimi> sutunlar;
+    std::vector<simdjson::dom::array> degerler;
+    std::vector<simdjson::dom::array::iterator> konum;
+    int satirSayisi = 0;
+    int satir = -1;
+};
+
+namespace {
+
+[[noreturn]] void bozuk(const QString& neden) {
+    throw SunucuHatasi(QStringLiteral("Bozuk tablo cevabı: %1").arg(neden));
+}
+
+qint64 tamsayiOku(element e) {
+    switch (e.type()) {
+        case element_type::INT64:
+            return int64_t(e);
+        case element_type::UINT64: {
+            const auto u = uint64_t(e);
+            if (u > static_cast<uint64_t>(std::numeric_limits<qint64>::max()))
+                bozuk(QStringLiteral("çok büyük sayı"));
+            return static_cast<qint64>(u);
+        }
+        case element_type::DOUBLE: {
+            const double d = double(e);
+            if (d != std::trunc(d) || std::fabs(d) > 9.2e18)
+                bozuk(QStringLiteral("tamsayı beklenirken kesirli sayı"));
+            return static_cast<qint64>(d);
+        }
+        default:
+            bozuk(QStringLiteral("sayı beklenirken %1").arg(QLatin1String(jsonTurAdi(e.type()))));
+    }
+}
+
+double ondalikOku(element e) {
+    switch (e.type()) {
+        case element_type::INT64:
+            return static_cast<double>(int64_t(e));
+        case element_type::UINT64:
+            return static_cast<double>(uint64_t(e));
+        case element_type::DOUBLE:
+            return double(e);
+        default:
+            bozuk(QStringLiteral("sayı beklenirken %1").arg(QLatin1String(jsonTurAdi(e.type()))));
+    }
+}
+
+std::string_view metinOku(element e) {
+    if (!e.is_string())
+        bozuk(QStringLiteral("metin beklenirken %1").arg(QLatin1String(jsonTurAdi(e.type()))));
+    return std::string_view(e);
+}
+
+bool mantiksalOku(element e) {
+    if (e.is_bool()) return bool(e);
+    return tamsayiOku(e) != 0;
+}
+
+QByteArray ikiliOku(element e) {
+    const auto hex = metinOku(e);
+    const QByteArray b = QByteArray::fromHex(
+        QByteArray::fromRawData(hex.data(), static_cast<qsizetype>(hex.size())));
+    if (static_cast<std::size_t>(b.size()) * 2 != hex.size())
+        bozuk(QStringLiteral("onaltılık veri bozuk"));
+    return b;
+}
+
+}  // namespace
+
+TabloOkuyucu TabloOkuyucu::olustur(const element& tablo) {
+    if (!tablo.is_object()) bozuk(QStringLiteral("nesne değil"));
+    const simdjson::dom::object nesne(tablo);
+    auto tanimlar = nesne["table"];
+    if (tanimlar.error() || !tanimlar.is_array()) bozuk(QStringLiteral("\"table\" yok"));
+    auto durum = std::make_shared<TabloOkuyucuDurumu>();
+    bool ilk = true;
+    for (element t : simdjson::dom::array(tanimlar.value_unsafe())) {
+        if (!t.is_array()) bozuk(QStringLiteral("sütun tanımı dizi değil"));
+        const simdjson::dom::array a(t);
+        if (a.size() < 2) bozuk(QStringLiteral("sütun tanımı eksik"));
+        SutunTanimi c;
+        auto it = a.begin();
+        c.ad = jsonMetin(metinOku(*it));
+        ++it;
+        c.dbxTuru = static_cast<int>(tamsayiOku(*it));
+        // ordinal, subtype, scale, size, precision: scale, size and precision are kept.
+        int sira = 2;
+        for (++it; it != a.end() && sira <= 6; ++it, ++sira) {
+            if (sira == 4) c.olcek = static_cast<int>(tamsayiOku(*it));
+            if (sira == 5) c.boyut = static_cast<int>(tamsayiOku(*it));
+            if (sira == 6) c.hassasiyet = static_cast<int>(tamsayiOku(*it));
+        }
+        const QByteArray ad = c.ad.toUtf8();
+        auto degerler =
+            nesne[std::string_view(ad.constData(), static_cast<std::size_t>(ad.size()))];
+        if (degerler.error() || !degerler.is_array())
+            bozuk(QStringLiteral("%1 sütununun değerleri yok").arg(c.ad));
+        const simdjson::dom::array d(degerler.value_unsafe());
+        const int n = static_cast<int>(d.size());
+        if (ilk)
+            durum->satirSayisi = n;
+        else if (n != durum->satirSayisi)
+            bozuk(QStringLiteral("sütunların satır sayıları farklı"));
+        ilk = false;
+        durum->sutunlar.push_back(std::move(c));
+        durum->degerler.push_back(d);
+    }
+    TabloOkuyucu o;
+    o.durum_ = std::move(durum);
+    return o;
+}
+
+const TabloOkuyucuDurumu& TabloOkuyucu::d() const {
+    if (!gecerli())
+        throw SunucuHatasi(QStringLiteral(
+            "Tablo okuyucusu artık geçerli değil: metot yeniden çalıştı ya da vekil kapandı"));
+    return *durum_;
+}
+
+bool TabloOkuyucu::gecerli() const {
+    return durum_ && durum_->gecerli;
+}
+
+void TabloOkuyucu::gecersizKil() {
+    if (durum_) durum_->gecerli = false;
+}
+
+int TabloOkuyucu::sutunSayisi() const {
+    return static_cast<int>(d().sutunlar.size());
+}
+const SutunTanimi& TabloOkuyucu::sutunTanimi(int i) const {
+    return d().sutunlar.at(static_cast<std::size_t>(i));
+}
+int TabloOkuyucu::satirSayisi() const {
+    return d().satirSayisi;
+}
+
+bool TabloOkuyucu::sonraki() {
+    d();
+    auto& s = *durum_;
+    if (s.satir >= s.satirSayisi) return false;
+    if (s.satir < 0) {
+        s.konum.clear();
+        for (auto& a : s.degerler)
+            s.konum.push_back(a.begin());
+    } else {
+        for (auto& it : s.konum)
+            ++it;
+    }
+    ++s.satir;
+    return s.satir < s.satirSayisi;
+}
+
+QVariant TabloOkuyucu::deger(int sutun) const {
+    const auto& s = d();
+    if (s.satir < 0 || s.satir >= s.satirSayisi)
+        throw SunucuHatasi(QStringLiteral("Tablo okuyucusu bir satırda değil"));
+    const element e = *s.konum.at(static_cast<std::size_t>(sutun));
+    if (e.is_null()) return {};
+    switch (s.sutunlar[static_cast<std::size_t>(sutun)].tur()) {
+        case SutunTuru::Tamsayi:
+            return static_cast<qint32>(tamsayiOku(e));
+        case SutunTuru::BuyukTamsayi:
+            return tamsayiOku(e);
+        case SutunTuru::Ondalik:
+            return ondalikOku(e);
+        case SutunTuru::Tarih:
+            return sayidanTarihSaat(ondalikOku(e));
+        case SutunTuru::Mantiksal:
+            return mantiksalOku(e);
+        case SutunTuru::Ikili:
+            return ikiliOku(e);
+        case SutunTuru::Metin:
+            return jsonMetin(metinOku(e));
+    }
+    return {};
+}
+
+void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int bas,
+                          std::size_t adet);
+
+void TabloKopyala(TabloOkuyucu& okuyucu, BellekTablo& tablo) {
+    const auto& s = okuyucu.d();
+    tablo.temizle();
+    for (const auto& c : s.sutunlar)
+        tablo.sutunEkle(c);
+    // A reader already moved on with `sonraki` gives the rows from its current one.
+    const int bas = s.satir < 0 ? 0 : s.satir;
+    const int n = s.satirSayisi - bas;
+    if (n <= 0) {
+        okuyucu.durum_->satir = s.satirSayisi;
+        return;
+    }
+    const auto adet = static_cast<std::size_t>(n);
+    try {
+        tabloSutunlariDoldur(s, tablo, bas, adet);
+    } catch (...) {
+        // A malformed value: leave the table with its columns and no rows, never half filled.
+        tablo.satirlariSil();
+        okuyucu.durum_->satir = s.satirSayisi;
+        throw;
+    }
+    tablo.satirSayisi_ = n;
+    tablo.gecerli_ = 0;
+    okuyucu.durum_->satir = s.satirSayisi;
+}
+
+void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int bas,
+                          std::size_t adet) {
+    for (std::size_t ci = 0; ci < s.sutunlar.size(); ++ci) {
+        auto& c = tablo.sutunlar_[ci];
+        c.bos.assign((adet + 63) / 64, 0);
+        std::size_t r = 0;
+        int atla = bas;
+        const auto tur = c.tur;
+        switch (tur) {
+            case SutunTuru::Tamsayi:
+            case SutunTuru::Mantiksal:
+                c.i32.resize(adet);
+                break;
+            case SutunTuru::BuyukTamsayi:
+                c.i64.resize(adet);
+                break;
+            case SutunTuru::Ondalik:
+            case SutunTuru::Tarih:
+                c.f64.resize(adet);
+                break;
+            case SutunTuru::Metin:
+            case SutunTuru::Ikili:
+                c.konum.resize(adet);
+                break;
+        }
+        for (element e : s.degerler[ci]) {
+            if (atla > 0) {
+                --atla;
+                continue;
+            }
+            if (e.is_null()) {
+                c.bos[r / 64] |= std::uint64_t{1} << (r % 64);
+                ++r;
+                continue;
+            }
+            switch (tur) {
+                case SutunTuru::Tamsayi: {
+                    const qint64 v = tamsayiOku(e);
+                    if (v < std::numeric_limits<qint32>::min() ||
+                        v > std::numeric_limits<qint32>::max())
+                        bozuk(QStringLiteral("%1: 32 bit tamsayıya sığmıyor").arg(c.tanim.ad));
+                    c.i32[r] = static_cast<std::int32_t>(v);
+                    break;
+                }
+                case SutunTuru::Mantiksal:
+                    c.i32[r] = mantiksalOku(e);
+                    break;
+                case SutunTuru::BuyukTamsayi:
+                    c.i64[r] = tamsayiOku(e);
+                    break;
+                case SutunTuru::Ondalik:
+                case SutunTuru::Tarih:
+                    c.f64[r] = ondalikOku(e);
+                    break;
+                case SutunTuru::Metin:
+                    c.konum[r] = BellekTablo::metinEkle(c, metinOku(e));
+                    break;
+                case SutunTuru::Ikili: {
+                    const QByteArray b = ikiliOku(e);
+                    c.konum[r] = BellekTablo::metinEkle(
+                        c, {b.constData(), static_cast<std::size_t>(b.size())});
+                    break;
+                }
+            }
+            ++r;
+        }
+    }
+}
+
+}  // namespace velmora
