@@ -301,6 +301,10 @@ void UygulamaSunucusu::cevapla(const httplib::Request& req, httplib::Response& r
 
     if (cevap.akisVar_) {
         res.set_header("X-Velmora-Result", j.metin());
+        if (cevap.akisBoyutu_ == 0) {
+            res.set_content(std::string(), "application/octet-stream");
+            return;
+        }
         auto saglayici = cevap.saglayici_;
         res.set_content_provider(
             static_cast<std::size_t>(cevap.akisBoyutu_), "application/octet-stream",

@@ -65,9 +65,12 @@ std::string SunucuBaglantisi::metotYolu(std::string_view metot) const {
     return yol;
 }
 
+BaglantiAcKancalari varsayilanKancalar() {
+    return {[](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }, {}};
+}
+
 BaglantiAcKancalari& baglantiAcKancalari() {
-    static BaglantiAcKancalari k{[](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); },
-                                 {}};
+    static BaglantiAcKancalari k = varsayilanKancalar();
     return k;
 }
 

@@ -53,6 +53,8 @@ struct BaglantiAcKancalari {
     std::function<void(const QString& mesaj)> hataBildir;
 };
 BaglantiAcKancalari& baglantiAcKancalari();
+// The hooks as the program starts with them: a real sleep and no message sink.
+BaglantiAcKancalari varsayilanKancalar();
 
 // Opens `baglanti` with up to 11 attempts and a 500 ms pause after every failed one, the
 // last included. True when it is open. After the last failure, shows the connection

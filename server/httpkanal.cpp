@@ -32,6 +32,7 @@ void HttpKanal::ac(const QString& sunucu, quint16 port, int baglanmaSuresiMs) {
     port_ = port;
     baglanmaSuresiMs_ = baglanmaSuresiMs;
     yenidenBaglan();
+    acik_ = true;
 }
 
 void HttpKanal::yenidenBaglan() {
@@ -51,7 +52,13 @@ void HttpKanal::yenidenBaglan() {
 }
 
 void HttpKanal::kapat() {
+    acik_ = false;
+    soketiKapat();
+}
+
+void HttpKanal::soketiKapat() {
     akisiBirak();
+    fazlaVeri_.clear();
     if (soket_) {
         soket_->abort();
         soket_.reset();
@@ -73,7 +80,7 @@ void HttpKanal::bekleOku(const char* ne) {
     const QString neden =
         zamanAsimi ? QStringLiteral("sunucu %1 ms içinde cevap vermedi").arg(okumaSuresiMs_)
                    : QStringLiteral("sunucu bağlantıyı kapattı");
-    kapat();
+    soketiKapat();
     throw SunucuHatasi(
         QStringLiteral("Sunucu cevabı okunamadı (%1): %2").arg(QLatin1String(ne), neden));
 }
@@ -106,7 +113,9 @@ bool baslikDegeri(std::string_view baslik, std::string_view ad, std::string_view
 }  // namespace
 
 HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
-    if (!soket_) throw SunucuHatasi(QStringLiteral("Bağlantı açık değil"));
+    if (!acik_) throw SunucuHatasi(QStringLiteral("Bağlantı açık değil"));
+    // After a broken exchange the connection stays open in name: dial again.
+    if (!soket_) yenidenBaglan();
     // A stream answer nobody read to its end leaves bytes on the socket: start afresh.
     if (aktifAkis_) {
         const bool okunmamis = aktifAkis_->kalan > 0;
@@ -133,7 +142,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
     istek += "\r\n\r\n";
     istek.append(govde.data(), static_cast<qsizetype>(govde.size()));
     if (soket_->write(istek) != istek.size()) {
-        kapat();
+        soketiKapat();
         throw SunucuHatasi(QStringLiteral("İstek gönderilemedi"));
     }
     soket_->flush();
@@ -146,7 +155,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
         bas += soket_->read(kAzamiBaslikBoyutu + 4 - bas.size());
         son = bas.indexOf("\r\n\r\n");
         if (son < 0 && bas.size() >= kAzamiBaslikBoyutu) {
-            kapat();
+            soketiKapat();
             throw SunucuHatasi(QStringLiteral("Sunucu cevabının başlığı çok uzun"));
         }
     }
@@ -157,7 +166,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
 
     HttpCevabi c;
     if (!b.starts_with("HTTP/1.") || b.size() < 12) {
-        kapat();
+        soketiKapat();
         throw SunucuHatasi(QStringLiteral("Sunucu cevabı HTTP değil"));
     }
     std::from_chars(b.data() + 9, b.data() + 12, c.durum);
@@ -168,7 +177,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
         if (e != std::errc() || p != deger.data() + deger.size() || uzunluk < 0) uzunluk = -1;
     }
     if (uzunluk < 0) {
-        kapat();
+        soketiKapat();
         throw SunucuHatasi(QStringLiteral("Sunucu cevabının uzunluğu bilinmiyor"));
     }
     std::string_view tur;
@@ -178,7 +187,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
 
     if (c.akis) {
         if (uzunluk > kAzamiAkisBoyutu) {
-            kapat();
+            soketiKapat();
             throw SunucuHatasi(QStringLiteral("Sunucunun bildirdiği veri boyutu sınırı aşıyor"));
         }
         if (baslikDegeri(b, "X-Velmora-Result", deger))
@@ -195,7 +204,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
     }
 
     if (uzunluk > kAzamiJsonCevabi) {
-        kapat();
+        soketiKapat();
         throw SunucuHatasi(QStringLiteral("Sunucu cevabı çok büyük (%1 bayt)").arg(uzunluk));
     }
     c.govdeUzunlugu = static_cast<std::size_t>(uzunluk);
@@ -208,12 +217,12 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
         const qint64 n =
             soket_->read(c.govde.data() + okunan, static_cast<qint64>(c.govdeUzunlugu - okunan));
         if (n < 0) {
-            kapat();
+            soketiKapat();
             throw SunucuHatasi(QStringLiteral("Sunucu cevabı okunamadı"));
         }
         okunan += static_cast<std::size_t>(n);
     }
-    if (kapanacak) kapat();
+    if (kapanacak) soketiKapat();
     return c;
 }
 
@@ -233,19 +242,19 @@ qint64 HttpKanal::akisOku(AkisDurumu& akis, char* hedef, qint64 azami) {
     } else {
         if (soket_->bytesAvailable() == 0 && !soket_->waitForReadyRead(okumaSuresiMs_)) {
             if (soket_->error() == QAbstractSocket::SocketTimeoutError) {
-                kapat();
+                soketiKapat();
                 throw SunucuHatasi(
                     QStringLiteral("Sunucu %1 ms içinde veri göndermedi").arg(okumaSuresiMs_));
             }
             // The peer closed before the announced size: the stream simply ends short.
             akis.kalan = 0;
             aktifAkis_.reset();
-            kapat();
+            soketiKapat();
             return 0;
         }
         n = soket_->read(hedef, istenen);
         if (n < 0) {
-            kapat();
+            soketiKapat();
             throw SunucuHatasi(QStringLiteral("Veri akışı okunamadı"));
         }
     }

@@ -42,7 +42,7 @@ class HttpKanal {
     // Raises SunucuHatasi when the server can't be reached within `baglanmaSuresiMs`.
     void ac(const QString& sunucu, quint16 port, int baglanmaSuresiMs);
     void kapat();
-    bool acik() const { return soket_ != nullptr; }
+    bool acik() const { return acik_; }
 
     // Longest wait for the next bytes of an answer; a silent peer is an error after it.
     void setOkumaSuresi(int ms) { okumaSuresiMs_ = ms; }
@@ -59,8 +59,10 @@ class HttpKanal {
     void yenidenBaglan();
     void bekleOku(const char* ne);
     void akisiBirak();
+    void soketiKapat();
 
     std::unique_ptr<QTcpSocket> soket_;
+    bool acik_ = false;
     QString sunucu_;
     quint16 port_ = 0;
     int baglanmaSuresiMs_ = 15000;

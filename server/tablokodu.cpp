@@ -300,28 +300,19 @@ void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int b
 
 void TabloKopyala(TabloOkuyucu& okuyucu, BellekTablo& tablo) {
     const auto& s = okuyucu.d();
-    tablo.temizle();
-    for (const auto& c : s.sutunlar)
-        tablo.sutunEkle(c);
+    // Filled aside and then moved in: a malformed value leaves the table as it was.
+    BellekTablo yeni(tablo.ad());
+    for (const auto& c : s.sutunlar) yeni.sutunEkle(c);
     // A reader already moved on with `sonraki` gives the rows from its current one.
     const int bas = s.satir < 0 ? 0 : s.satir;
-    const int n = s.satirSayisi - bas;
-    if (n <= 0) {
-        okuyucu.durum_->satir = s.satirSayisi;
-        return;
-    }
-    const auto adet = static_cast<std::size_t>(n);
-    try {
-        tabloSutunlariDoldur(s, tablo, bas, adet);
-    } catch (...) {
-        // A malformed value: leave the table with its columns and no rows, never half filled.
-        tablo.satirlariSil();
-        okuyucu.durum_->satir = s.satirSayisi;
-        throw;
-    }
-    tablo.satirSayisi_ = n;
-    tablo.gecerli_ = 0;
+    const int n = std::max(0, s.satirSayisi - bas);
     okuyucu.durum_->satir = s.satirSayisi;
+    if (n > 0) {
+        tabloSutunlariDoldur(s, yeni, bas, static_cast<std::size_t>(n));
+        yeni.satirSayisi_ = n;
+        yeni.gecerli_ = 0;
+    }
+    tablo = std::move(yeni);
 }
 
 void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int bas,

@@ -1,0 +1,182 @@
+// The in-memory table and the copy of a table answer into it.
+#include <simdjson.h>
+
+#include <QTest>
+
+#include "bellektablo.h"
+#include "degerler.h"
+#include "tablokodu.h"
+
+using namespace velmora;
+
+namespace {
+// Parses a table answer and copies it into `t`, as a command's caller does.
+void doldur(const std::string& json, BellekTablo& t) {
+    simdjson::dom::parser p;
+    simdjson::padded_string metin(json);
+    auto okuyucu = TabloOkuyucu::olustur(p.parse(metin).value());
+    TabloKopyala(okuyucu, t);
+}
+
+std::string ornekTablo() {
+    TabloYazici y({{"STOKNO", dbx::Int32},
+                   {"ADI", dbx::WideString},
+                   {"FIYAT", dbx::Double},
+                   {"TARIH", dbx::DateTime},
+                   {"VAR", dbx::Boolean},
+                   {"BUYUK", dbx::Int64},
+                   {"RESIM", dbx::BinaryBlob}});
+    y.tamsayi(0, 1), y.metin(0 + 1, std::string_view("FREN BALATASI ÖN")), y.ondalik(2, 1234567.5),
+        y.ondalik(3, 46000.5), y.mantiksal(4, true), y.tamsayi(5, 9000000000LL), y.ikili(6, std::string_view("\xff\xd8\x00", 3));
+    y.satirBitti();
+    y.tamsayi(0, 2), y.bos(1), y.bos(2), y.bos(3), y.bos(4), y.bos(5), y.bos(6);
+    y.satirBitti();
+    y.tamsayi(0, 3), y.metin(1, std::string_view("YAĞ FİLTRESİ \"özel\"")), y.ondalik(2, -0.5), y.ondalik(3, 0),
+        y.mantiksal(4, false), y.tamsayi(5, -1), y.ikili(6, std::string_view());
+    y.satirBitti();
+    return y.bitir();
+}
+}  // namespace
+
+class TstBellekTablo : public QObject {
+    Q_OBJECT
+private slots:
+    void kopyaDegerleriVeBoslari() {
+        BellekTablo t(QStringLiteral("stok"));
+        doldur(ornekTablo(), t);
+        QCOMPARE(t.sutunSayisi(), 7);
+        QCOMPARE(t.satirSayisi(), 3);
+        QCOMPARE(t.sutun(1).ad, QStringLiteral("ADI"));
+        QCOMPARE(t.sutun(2).tur(), SutunTuru::Ondalik);
+        QCOMPARE(t.sutunBul(u"fiyat"), 2);
+        QCOMPARE(t.sutunBul(u"YOK"), -1);
+
+        QCOMPARE(t.tamsayi(0, 0), 1);
+        QCOMPARE(t.metin(0, 1), QStringLiteral("FREN BALATASI ÖN"));
+        QCOMPARE(t.ondalik(0, 2), 1234567.5);
+        QCOMPARE(t.deger(0, 3).toDateTime(), QDateTime(QDate(2025, 12, 9), QTime(12, 0)));
+        QVERIFY(t.mantiksal(0, 4));
+        QCOMPARE(t.buyukTamsayi(0, 5), 9000000000LL);
+        QCOMPARE(t.deger(0, 6).toByteArray(), QByteArray("\xff\xd8\x00", 3));
+
+        for (int c = 1; c < 7; ++c) {
+            QVERIFY(t.bosDeger(1, c));
+            QVERIFY(t.deger(1, c).isNull());
+        }
+        QVERIFY(!t.bosDeger(1, 0));
+        QCOMPARE(t.metin(2, 1), QStringLiteral("YAĞ FİLTRESİ \"özel\""));
+        QVERIFY(!t.bosDeger(2, 6));
+        QCOMPARE(t.deger(2, 6).toByteArray(), QByteArray());
+        QCOMPARE(t.gecerliSatir(), 0);
+    }
+
+    void bosCevapSutunlariKorur() {
+        BellekTablo t;
+        TabloYazici y({{"SIRANO", dbx::Int32}, {"ACIKLAMA", dbx::WideString}});
+        doldur(y.bitir(), t);
+        QCOMPARE(t.sutunSayisi(), 2);
+        QCOMPARE(t.satirSayisi(), 0);
+        QVERIFY(t.bosMu());
+        QCOMPARE(t.gecerliSatir(), -1);
+    }
+
+    void ikinciDoldurmaIlkiniSiler() {
+        BellekTablo t;
+        doldur(ornekTablo(), t);
+        TabloYazici y({{"KOD", dbx::WideString}});
+        y.metin(0, std::string_view("X"));
+        y.satirBitti();
+        doldur(y.bitir(), t);
+        QCOMPARE(t.sutunSayisi(), 1);
+        QCOMPARE(t.satirSayisi(), 1);
+        QCOMPARE(t.metin(0, 0), QStringLiteral("X"));
+    }
+
+    void gidisDonus() {
+        BellekTablo t;
+        doldur(ornekTablo(), t);
+        BellekTablo geri;
+        doldur(TabloYazici::tablodan(t), geri);
+        QCOMPARE(geri.satirSayisi(), t.satirSayisi());
+        for (int r = 0; r < t.satirSayisi(); ++r)
+            for (int c = 0; c < t.sutunSayisi(); ++c) QCOMPARE(geri.deger(r, c), t.deger(r, c));
+    }
+
+    void ileriOkuma() {
+        simdjson::dom::parser p;
+        simdjson::padded_string metin(ornekTablo());
+        auto o = TabloOkuyucu::olustur(p.parse(metin).value());
+        QCOMPARE(o.satirSayisi(), 3);
+        QVERIFY(o.sonraki());
+        QCOMPARE(o.deger(1).toString(), QStringLiteral("FREN BALATASI ÖN"));
+        QVERIFY(o.sonraki());
+        QVERIFY(o.deger(1).isNull());
+        // A copy from here gives the current row and the rest.
+        BellekTablo t;
+        TabloKopyala(o, t);
+        QCOMPARE(t.satirSayisi(), 2);
+        QCOMPARE(t.tamsayi(0, 0), 2);
+        QVERIFY(!o.sonraki());
+        o.gecersizKil();
+        QVERIFY_THROWS_EXCEPTION(SunucuHatasi, o.satirSayisi());
+    }
+
+    void bozukTablolar_data() {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("table yok") << R"({"A":[1]})";
+        QTest::newRow("değerler yok") << R"({"table":[["A",6,0,0,0,0,0]]})";
+        QTest::newRow("farklı uzunluk") << R"({"table":[["A",6],["B",6]],"A":[1,2],"B":[1]})";
+        QTest::newRow("tamsayıda metin") << R"({"table":[["A",6]],"A":["x"]})";
+        QTest::newRow("tamsayı taşıyor") << R"({"table":[["A",6]],"A":[3000000000]})";
+        QTest::newRow("metinde sayı") << R"({"table":[["A",26]],"A":[1]})";
+        QTest::newRow("bozuk onaltılık") << R"({"table":[["A",33]],"A":["zz"]})";
+        QTest::newRow("tanım eksik") << R"({"table":[["A"]],"A":[1]})";
+    }
+    void bozukTablolar() {
+        QFETCH(QString, json);
+        BellekTablo t;
+        doldur(ornekTablo(), t);
+        QVERIFY_THROWS_EXCEPTION(SunucuHatasi, doldur(json.toStdString(), t));
+        // Never half filled: a failed fill leaves the table as it was.
+        QCOMPARE(t.sutunSayisi(), 7);
+        QCOMPARE(t.satirSayisi(), 3);
+        QCOMPARE(t.metin(2, 1), QStringLiteral("YAĞ FİLTRESİ \"özel\""));
+        t.satirEkle();
+        QCOMPARE(t.satirSayisi(), 4);
+        QVERIFY(t.bosDeger(3, 1));
+    }
+
+    void satirEkleVeDegistir() {
+        BellekTablo t;
+        t.sutunEkle({"SEC", dbx::Int32});
+        t.sutunEkle({"ADI", dbx::WideString});
+        t.sutunEkle({"TUTAR", dbx::Double});
+        for (int i = 0; i < 130; ++i) {  // past two words of null bits
+            const int r = t.satirEkle();
+            t.setTamsayi(r, 0, i % 2);
+            if (i % 3) t.setMetin(r, 1, QStringLiteral("Satır %1 ğ").arg(i));
+            t.setOndalik(r, 2, i * 1.5);
+        }
+        QCOMPARE(t.satirSayisi(), 130);
+        QVERIFY(t.bosDeger(129, 1));
+        QCOMPARE(t.metin(128, 1), QStringLiteral("Satır 128 ğ"));
+        t.setMetin(128, 1, QStringLiteral("değişti"));
+        QCOMPARE(t.metin(128, 1), QStringLiteral("değişti"));
+        t.setDeger(128, 2, QVariant());
+        QVERIFY(t.bosDeger(128, 2));
+        QCOMPARE(t.ondalik(127, 2), 190.5);
+        // A column added later starts null in every row.
+        const int yeni = t.sutunEkle({"YENI", dbx::Int32});
+        QVERIFY(t.bosDeger(64, yeni));
+        t.ilk();
+        int n = 0;
+        while (!t.son()) {
+            n += t.tamsayi(t.gecerliSatir(), 0);
+            t.sonraki();
+        }
+        QCOMPARE(n, 65);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBellekTablo)
+#include "tst_bellektablo.moc"
