@@ -1,0 +1,116 @@
+// Decoding a 100,000-row x 40-column stock table answer into the in-memory table, beside
+// parsing the same bytes with simdjson alone (the floor), in the same run.
+//
+//   build/bench/bench_tablo_cozme [rows]
+#include <simdjson.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <random>
+
+#include "bellektablo.h"
+#include "olcum.h"
+#include "tablokodu.h"
+
+using namespace velmora;
+
+namespace {
+
+const char* kAdlar[] = {"FREN BALATASI ÖN", "YAĞ FİLTRESİ", "AMORTİSÖR ARKA SOL", "HAVA FİLTRESİ",
+                        "GÜÇ KAYIŞI", "DEBRİYAJ SETİ", "SİLECEK SÜPÜRGESİ", "ATEŞLEME BUJİSİ",
+                        "RADYATÖR HORTUMU", "ŞANZIMAN YAĞI 75W90"};
+const char* kMarkalar[] = {"FORD", "FIAT", "RENAULT", "TOYOTA", "VOLKSWAGEN", "HYUNDAI", "OPEL", "BMW"};
+
+// A stock list as the search answers it: 40 columns of texts, integers, doubles, dates,
+// with nulls where a part has no value.
+std::string stokCevabi(int satir) {
+    std::vector<SutunTanimi> sutunlar;
+    const char* metinler[] = {"KOD", "URETICIKOD", "ADI", "MARKA", "MODEL", "ANAGRUP", "ALTGRUP", "BIRIM",
+                              "OEM1", "OEM2", "OEM3", "BARKOD", "RENK", "OZELKOD", "DEPARTMAN", "ACIKLAMA"};
+    const char* tamsayilar[] = {"STOKNO", "DURUM", "Y", "K", "RESIM", "BARKODNO", "KAMPANYALI", "DEPO"};
+    const char* ondaliklar[] = {"FIYAT", "LISTEFIYATI", "NETFIYAT", "KDVLIFIYAT", "KDV", "ISK1", "ISK2", "ISK3",
+                                "ISK4", "KAMPFIYAT", "KALAN", "ALINANSIPARIS", "VERILENSIPARIS", "INDIRIMORAN"};
+    for (auto* a : metinler) sutunlar.emplace_back(a, dbx::WideString, 60);
+    for (auto* a : tamsayilar) sutunlar.emplace_back(a, dbx::Int32);
+    for (auto* a : ondaliklar) sutunlar.emplace_back(a, dbx::Double);
+    sutunlar.emplace_back("KAYITTARIHI", dbx::DateTime);
+    sutunlar.emplace_back("DEGISIMTARIHI", dbx::DateTime);
+    TabloYazici y(std::move(sutunlar));
+    std::mt19937 r(42);
+    char b[96];
+    for (int i = 0; i < satir; ++i) {
+        int c = 0;
+        std::snprintf(b, sizeof b, "TK%07d", i);
+        y.metin(c++, std::string_view(b));
+        std::snprintf(b, sizeof b, "%s-%05u", kMarkalar[r() % 8], static_cast<unsigned>(r() % 100000));
+        y.metin(c++, std::string_view(b));
+        y.metin(c++, std::string_view(kAdlar[r() % 10]));
+        y.metin(c++, std::string_view(kMarkalar[r() % 8]));
+        y.metin(c++, std::string_view("FOCUS 1.6 TDCİ 2011-2018"));
+        y.metin(c++, std::string_view("FREN SİSTEMİ"));
+        y.metin(c++, std::string_view("BALATA"));
+        y.metin(c++, std::string_view("ADET"));
+        for (int k = 0; k < 3; ++k) {
+            std::snprintf(b, sizeof b, "%u%u", static_cast<unsigned>(r()), static_cast<unsigned>(r() % 1000));
+            if (r() % 4) y.metin(c++, std::string_view(b));
+            else y.bos(c++);
+        }
+        std::snprintf(b, sizeof b, "869%010u", static_cast<unsigned>(r() % 1000000000));
+        y.metin(c++, std::string_view(b));
+        for (int k = 0; k < 4; ++k) {
+            if (r() % 3) y.metin(c++, std::string_view("ÖZEL"));
+            else y.bos(c++);
+        }
+        y.tamsayi(c++, i + 1);
+        while (c < 24) y.tamsayi(c++, static_cast<qint64>(r() % 6));
+        const double fiyat = static_cast<double>(r() % 1000000) / 100.0;
+        for (int k = 0; k < 14; ++k) {
+            if (k == 9 && r() % 2) y.bos(c++);
+            else y.ondalik(c++, fiyat * (1.0 + k * 0.01));
+        }
+        y.ondalik(c++, 45000.0 + static_cast<double>(r() % 1000) + 0.25);
+        if (r() % 5) y.ondalik(c++, 46000.0 + static_cast<double>(r() % 300) + 0.5);
+        else y.bos(c++);
+        y.satirBitti();
+    }
+    return "{\"result\":[" + y.bitir() + "]}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int satir = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int tekrar = 7;
+    const std::string cevap = stokCevabi(satir);
+    // The answer lies in a buffer with the parser's padding behind it, as it arrives.
+    std::string tampon = cevap;
+    tampon.resize(cevap.size() + simdjson::SIMDJSON_PADDING);
+
+    simdjson::dom::parser ayristirici;
+    // Warm-up: the parser sizes its buffers once.
+    (void)ayristirici.parse(tampon.data(), cevap.size(), false);
+
+    const double ayristirma = olcum::ortanca(tekrar, [&] {
+        simdjson::dom::element e;
+        if (ayristirici.parse(tampon.data(), cevap.size(), false).get(e)) std::abort();
+    });
+
+    BellekTablo tablo(QStringLiteral("stok"));
+    const double cozme = olcum::ortanca(tekrar, [&] {
+        simdjson::dom::element e;
+        if (ayristirici.parse(tampon.data(), cevap.size(), false).get(e)) std::abort();
+        auto okuyucu = TabloOkuyucu::olustur(e["result"].at(0).value());
+        TabloKopyala(okuyucu, tablo);
+    });
+
+    const double mb = static_cast<double>(cevap.size()) / (1024.0 * 1024.0);
+    const double tabloMb = static_cast<double>(tablo.bellekBoyutu()) / (1024.0 * 1024.0);
+    std::printf("table answer: %d rows x %d columns, %.1f MiB of JSON\n", tablo.satirSayisi(), tablo.sutunSayisi(), mb);
+    std::printf("simdjson parse only (floor): %8.1f ms  (median of %d)\n", ayristirma, tekrar);
+    std::printf("decode into the table:       %8.1f ms  (median of %d)  %.0f rows/s\n", cozme, tekrar,
+                satir / (cozme / 1000.0));
+    std::printf("ratio decode / parse:        %8.2f x  (goal <= 2)\n", cozme / ayristirma);
+    std::printf("filled table in memory:      %8.1f MiB = %.2f x the answer (goal <= 2)\n", tabloMb, tabloMb / mb);
+    return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the reference server with its demo data and
+# opens the client. Stops the server when the client ends (or on Ctrl+C).
+source "$(dirname "${BASH_SOURCE[0]}")/ortak.sh"
+kur
+derle
+
+PORT="${VELMORA_PORT:-9090}"
+"$DERLEME/appserver/velmora-appserver" --port "$PORT" &
+SUNUCU=$!
+trap 'kill $SUNUCU 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    curl -s -o /dev/null "http://127.0.0.1:$PORT/ip.php" && break
+    sleep 0.1
+done
+echo "Reference server answers on 127.0.0.1:$PORT:"
+curl -s -d '{"_parameters":["abc"]}' "http://127.0.0.1:$PORT/datasnap/rest/TServerMethods1/ReverseString"
+echo
+
+if [ -x "$DERLEME/app/velmora" ]; then
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display: starting the client under Xvfb"
+        xvfb-run -a "$DERLEME/app/velmora"
+    else
+        "$DERLEME/app/velmora"
+    fi
+else
+    echo "The client window is not built yet; the server keeps running until Ctrl+C."
+    wait $SUNUCU
+fi
