@@ -1,10 +1,13 @@
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <csignal>
 
-#include "sunucucekirdegi.h"
-#include "temelmetotlar.h"
+#include "referanssunucu.h"
+#include "tohum.h"
+#include "veritabani.h"
 
 using namespace velmora::appserver;
 
@@ -16,7 +19,9 @@ void durdurSinyali(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Pictures, the banner and the PDF reports are drawn with Qt's painter: no display needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-appserver"));
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Velmora reference application server"));
@@ -29,28 +34,70 @@ int main(int argc, char** argv) {
                  QStringLiteral("Port to listen on (0: any free port)."),
                  QStringLiteral("port"),
                  QStringLiteral("9090")});
+    const QString varsayilanDb = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                 QStringLiteral("/demo.db");
+    p.addOption({{QStringLiteral("d"), QStringLiteral("database")},
+                 QStringLiteral("Database file; created with the demo data when missing."),
+                 QStringLiteral("file"),
+                 varsayilanDb});
+    p.addOption({QStringLiteral("parts"),
+                 QStringLiteral("Parts of a new database (1000000 for load tests)."),
+                 QStringLiteral("n"), QStringLiteral("20000")});
+    p.addOption({QStringLiteral("workstation"),
+                 QStringLiteral("Binds this workstation identifier to a demo user (see --user)."),
+                 QStringLiteral("id")});
+    p.addOption({QStringLiteral("user"), QStringLiteral("The demo user that --workstation binds."),
+                 QStringLiteral("name"), QStringLiteral("DEMO")});
+    p.addOption(
+        {QStringLiteral("seed-only"), QStringLiteral("Create and seed the database, then exit.")});
     p.addOption({QStringLiteral("threads"), QStringLiteral("Worker threads."), QStringLiteral("n"),
                  QStringLiteral("64")});
     p.process(app);
 
-    SunucuAyarlari ayarlar;
-    ayarlar.adres = p.value(QStringLiteral("address")).toStdString();
-    ayarlar.port = p.value(QStringLiteral("port")).toInt();
-    ayarlar.isParcacigi = std::max(4, p.value(QStringLiteral("threads")).toInt());
-    UygulamaSunucusu sunucu(ayarlar);
-    temelMetotlariKaydet(sunucu);
-    const int port = sunucu.bagla();
-    QTextStream err(stderr);
-    if (port < 0) {
-        err << "velmora-appserver: cannot listen on " << QString::fromStdString(ayarlar.adres)
-            << ':' << ayarlar.port << Qt::endl;
+    QTextStream out(stdout), err(stderr);
+    ReferansAyarlari ayarlar;
+    ayarlar.ag.adres = p.value(QStringLiteral("address")).toStdString();
+    ayarlar.ag.port = p.value(QStringLiteral("port")).toInt();
+    ayarlar.ag.isParcacigi = std::max(4, p.value(QStringLiteral("threads")).toInt());
+    const QString dbYolu = p.value(QStringLiteral("database"));
+    QDir().mkpath(QFileInfo(dbYolu).absolutePath());
+    ayarlar.veritabani = dbYolu.toStdString();
+    ayarlar.parcaSayisi = std::max(100, p.value(QStringLiteral("parts")).toInt());
+    ayarlar.ilerleme = [&](int n, int hepsi) {
+        if (hepsi >= 100000) err << "\rparts: " << n << " / " << hepsi << Qt::flush;
+        if (n == hepsi && hepsi >= 100000) err << Qt::endl;
+    };
+    try {
+        ReferansSunucu referans(ayarlar);
+        if (referans.yeniKuruldu())
+            out << "velmora-appserver: new database with demo data at " << dbYolu << Qt::endl;
+        if (p.isSet(QStringLiteral("workstation"))) {
+            Veritabani db(ayarlar.veritabani);
+            const QString id = p.value(QStringLiteral("workstation")).trimmed();
+            if (!bilgisayariBagla(db, id, p.value(QStringLiteral("user")))) {
+                err << "velmora-appserver: no demo user " << p.value(QStringLiteral("user"))
+                    << Qt::endl;
+                return 2;
+            }
+            out << "velmora-appserver: workstation " << id << " logs in as "
+                << p.value(QStringLiteral("user")) << Qt::endl;
+        }
+        if (p.isSet(QStringLiteral("seed-only"))) return 0;
+        const int port = referans.sunucu().bagla();
+        if (port < 0) {
+            err << "velmora-appserver: cannot listen on "
+                << QString::fromStdString(ayarlar.ag.adres) << ':' << ayarlar.ag.port << Qt::endl;
+            return 1;
+        }
+        out << "velmora-appserver listening on " << QString::fromStdString(ayarlar.ag.adres) << ':'
+            << port << Qt::endl;
+        gSunucu = &referans.sunucu();
+        std::signal(SIGINT, durdurSinyali);
+        std::signal(SIGTERM, durdurSinyali);
+        referans.sunucu().calistir();
+    } catch (const std::exception& h) {
+        err << "velmora-appserver: " << h.what() << Qt::endl;
         return 1;
     }
-    QTextStream(stdout) << "velmora-appserver listening on "
-                        << QString::fromStdString(ayarlar.adres) << ':' << port << Qt::endl;
-    gSunucu = &sunucu;
-    std::signal(SIGINT, durdurSinyali);
-    std::signal(SIGTERM, durdurSinyali);
-    sunucu.calistir();
     return 0;
 }

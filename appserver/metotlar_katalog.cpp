@@ -1,0 +1,263 @@
+// Stock search, new and campaign items, pictures, and the mobile stock methods.
+#include <QByteArray>
+
+#include "cizimler.h"
+#include "metotortak.h"
+#include "mobilstokunit.h"
+#include "sema.h"
+
+namespace velmora::appserver {
+
+namespace {
+
+FiyatBaglami fiyatBaglami(Baglam& b, const Cagri& c, qint64 carino) {
+    FiyatBaglami f;
+    f.indirim = cariIndirimi(b.db(), carino);
+    f.kampanya = Erisim::gerekli(c).tip != 4;
+    return f;
+}
+
+// LIKE wildcards in the user's text match themselves.
+QString likeKacis(const QString& s) {
+    QString r;
+    for (const QChar ch : s) {
+        if (ch == u'%' || ch == u'_' || ch == u'\\') r += u'\\';
+        r += ch;
+    }
+    return r;
+}
+
+// Runs the search and hands each found row, exact code matches first, to `yaz`; at most
+// `azami` rows after skipping `atla`. Returns the number of matches seen (up to the limit).
+template <class F>
+int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
+    const QString q = aramaBicimi(kod);
+    if (q.isEmpty() || azami <= 0) return 0;
+    std::vector<qint64> gorulen;
+    int sayac = 0;
+    auto islem = [&](Sorgu& s) {
+        while (sayac < atla + azami && s.adim()) {
+            const qint64 no = s.tamsayi(9);
+            if (std::find(gorulen.begin(), gorulen.end(), no) != gorulen.end()) continue;
+            gorulen.push_back(no);
+            if (sayac++ >= atla) yaz(s);
+        }
+    };
+    Sorgu tam(db, std::string("SELECT ") + kStokSecimi +
+                      " FROM stoklar s WHERE s.kodara = ?1 OR s.barkod = ?1 LIMIT ?2");
+    tam.bagla(1, q).bagla(2, atla + azami);
+    islem(tam);
+    Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
+                         " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE f.arama "
+                         "LIKE ?1 ESCAPE '\\' LIMIT ?2");
+    benzer.bagla(1, QStringLiteral("%") + likeKacis(q) + QStringLiteral("%"))
+        .bagla(2, atla + azami + static_cast<int>(gorulen.size()));
+    islem(benzer);
+    return sayac;
+}
+
+std::string aramaTablosu(Baglam& b, Cagri& c, const QString& kod, qint64 carino) {
+    const FiyatBaglami f = fiyatBaglami(b, c, carino);
+    TabloYazici y(stokSutunlari());
+    stokAra(b.db(), kod, 0, kAzamiAramaSatiri, [&](Sorgu& s) { stokSatiriYaz(y, s, f); });
+    return y.bitir();
+}
+
+std::string yenilerTablosu(Baglam& b, Cagri& c, qint64 carino) {
+    const FiyatBaglami f = fiyatBaglami(b, c, carino);
+    TabloYazici y(stokSutunlari());
+    Sorgu s(b.db(), std::string("SELECT ") + kStokSecimi +
+                        " FROM stoklar s WHERE s.yeni > 0 ORDER BY s.stokno DESC LIMIT 2000");
+    while (s.adim())
+        stokSatiriYaz(y, s, f);
+    return y.bitir();
+}
+
+std::string kampanyaTablosu(Baglam& b, Cagri& c, qint64 carino) {
+    const FiyatBaglami f = fiyatBaglami(b, c, carino);
+    TabloYazici y(stokSutunlari(true));
+    if (f.kampanya) {
+        Sorgu s(b.db(),
+                std::string("SELECT ") + kStokSecimi +
+                    " FROM stoklar s WHERE s.kampfiyat > 0 ORDER BY s.anagrup, s.adi LIMIT 5000");
+        while (s.adim())
+            stokSatiriYaz(y, s, f, true);
+    }
+    return y.bitir();
+}
+
+}  // namespace
+
+// The picture of a part, drawn on first request and kept; empty when the part has none.
+std::string stokResmi(Veritabani& db, qint64 stokno) {
+    {
+        Sorgu s(db, "SELECT jpeg FROM stok_resimleri WHERE stokno = ?1");
+        s.bagla(1, stokno);
+        if (s.adim()) return std::string(s.blob(0));
+    }
+    Sorgu p(db, "SELECT adi, kod, anagrup FROM stoklar WHERE stokno = ?1 AND resimvar = 1");
+    p.bagla(1, stokno);
+    if (!p.adim()) return {};
+    std::string jpeg = parcaResmi(static_cast<int>(stokno), p.qmetin(0), p.qmetin(1), p.qmetin(2));
+    p.sifirla();
+    Sorgu kaydet(db, "INSERT OR IGNORE INTO stok_resimleri (stokno, jpeg) VALUES (?1, ?2)");
+    kaydet.bagla(1, stokno).baglaBlob(2, jpeg).calistir();
+    return jpeg;
+}
+
+namespace {
+
+TMobilStok mobilStok(Sorgu& s, const FiyatBaglami& f) {
+    TMobilStok m;
+    m.setDurum(static_cast<qint32>(s.tamsayi(0)));
+    m.setBarkod(s.qmetin(5));
+    m.setAdi(s.qmetin(6));
+    m.setUreticiKod(s.qmetin(7));
+    m.setStokNo(static_cast<qint32>(s.tamsayi(9)));
+    m.setResimVar(static_cast<qint32>(s.tamsayi(10)));
+    m.setBarkodNo(static_cast<qint32>(s.tamsayi(11)));
+    m.setDpKod(s.qmetin(13));
+    m.setOemNo(s.qmetin(14));
+    m.setBirim(s.qmetin(15));
+    m.setAnaGrup(s.qmetin(18));
+    m.setOzelKod(s.qmetin(19));
+    m.setKalan(s.ondalik(20));
+    m.setPKod(s.qmetin(21));
+    m.setKDV(s.ondalik(22));
+    m.setAlinanSiparis(s.ondalik(23));
+    m.setVerilenSiparis(s.ondalik(24));
+    m.setListeFiyati(s.ondalik(25));
+    const double kamp = f.kampanya ? s.ondalik(26) : 0;
+    m.setKampanyaliFiyat(kamp);
+    m.setKampnayali(kamp > 0 ? 1 : 0);
+    m.setYeni(static_cast<qint32>(s.tamsayi(27)));
+    m.setKod(s.qmetin(28));
+    const double fiyat = kamp > 0 ? kamp : s.ondalik(25);
+    const double ind = kamp > 0 ? 0 : f.indirim;
+    m.setFiyat(fiyat);
+    m.setIndirimOran(ind);
+    m.setIsk1(ind);
+    m.setNetFiyat(yuvarla2(fiyat * (1 - ind / 100)));
+    m.setKDVliFiyat(yuvarla2(m.NetFiyat() * (1 + m.KDV() / 100)));
+    return m;
+}
+
+}  // namespace
+
+void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
+    auto arama = [&b](Cagri& c, Cevap& r) {
+        const qint64 carino = bilgiCarisi(b, c, 1);
+        r.json(r.sonuc(), aramaTablosu(b, c, c.metin(0), carino));
+    };
+    sunucu.isleyiciEkle("StokAraZornak", arama);
+    sunucu.isleyiciEkle("Borvelin", arama);
+    sunucu.isleyiciEkle("StokAraPelvo", arama);
+    sunucu.isleyiciEkle("StokAra", [&b](Cagri& c, Cevap& r) {
+        bool gecerli = false;
+        const qint64 carino = c.metin(1).trimmed().toLongLong(&gecerli);
+        if (!gecerli) throw CagriHatasi(400, QStringLiteral("Geçersiz cari numarası"));
+        b.erisim.cariDenetle(c, carino);
+        r.json(r.sonuc(), aramaTablosu(b, c, c.metin(0), carino));
+    });
+    sunucu.isleyiciEkle("PelvodeAra", [&b](Cagri& c, Cevap& r) {
+        r.json(r.sonuc(), aramaTablosu(b, c, c.metin(0), Erisim::gerekli(c).carino));
+    });
+
+    auto yeniler = [&b](Cagri& c, Cevap& r) {
+        b.erisim.cariDenetle(c, c.tamsayi(0));
+        r.json(r.sonuc(), yenilerTablosu(b, c, c.tamsayi(0)));
+    };
+    sunucu.isleyiciEkle("YenilerVer", yeniler);
+    sunucu.isleyiciEkle("PelvoYenilerVer", yeniler);
+    sunucu.isleyiciEkle("YenilerVerMobile", yeniler);
+    auto kampanyalar = [&b](Cagri& c, Cevap& r) {
+        b.erisim.cariDenetle(c, c.tamsayi(0));
+        r.json(r.sonuc(), kampanyaTablosu(b, c, c.tamsayi(0)));
+    };
+    sunucu.isleyiciEkle("KampanyaliVer", kampanyalar);
+    sunucu.isleyiciEkle("PelvoKampanyaliVer", kampanyalar);
+    sunucu.isleyiciEkle("KampanyaliVermMobil", kampanyalar);
+
+    sunucu.isleyiciEkle("ResimVer5", [&b](Cagri& c, Cevap& r) {
+        std::string jpeg = stokResmi(b.db(), c.tamsayi(0));
+        r.tamsayi(1, static_cast<qint64>(jpeg.size()));
+        r.akis(std::move(jpeg));
+    });
+    sunucu.isleyiciEkle("HttpResimVer",
+                        [&b](Cagri& c, Cevap& r) { r.akis(stokResmi(b.db(), c.tamsayi(0))); });
+    sunucu.isleyiciEkle("ResimVer6", [&b](Cagri& c, Cevap& r) {
+        const std::string jpeg = stokResmi(b.db(), c.tamsayi(0));
+        std::string dizi = "[";
+        for (std::size_t i = 0; i < jpeg.size(); ++i) {
+            if (i) dizi += ',';
+            dizi += std::to_string(static_cast<unsigned char>(jpeg[i]));
+        }
+        dizi += ']';
+        r.tamsayi(1, static_cast<qint64>(jpeg.size()));
+        r.json(r.sonuc(), std::move(dizi));
+    });
+    sunucu.isleyiciEkle("BuyukResimVer", [&b](Cagri& c, Cevap& r) {
+        const std::string jpeg = stokResmi(b.db(), c.tamsayi(0));
+        r.tamsayi(1, static_cast<qint64>(jpeg.size()));
+        r.metin(r.sonuc(), QString::fromLatin1(QByteArray::fromStdString(jpeg).toHex()));
+    });
+    sunucu.isleyiciEkle("KucukResimVer", [&b](Cagri& c, Cevap& r) {
+        auto& db = b.db();
+        Sorgu p(db, "SELECT adi, kod, anagrup FROM stoklar WHERE stokno = ?1 AND resimvar = 1");
+        p.bagla(1, c.tamsayi(0));
+        const std::string jpeg =
+            p.adim() ? parcaResmi(c.tamsayi(0), p.qmetin(0), p.qmetin(1), p.qmetin(2), 160, 120, 70)
+                     : std::string();
+        r.metin(r.sonuc(), QString::fromLatin1(QByteArray::fromStdString(jpeg).toHex()));
+    });
+
+    auto mobilListe = [&b](Cagri& c, const QString& kod, int neresi, int nekadar,
+                           TMobilStoklar& liste) {
+        const qint64 carino = bilgiCarisi(b, c, 1);
+        const FiyatBaglami f = fiyatBaglami(b, c, carino);
+        return stokAra(b.db(), kod, std::max(0, neresi), std::clamp(nekadar, 0, kAzamiAramaSatiri),
+                       [&](Sorgu& s) { liste.FItems.push_back(mobilStok(s, f)); });
+    };
+    sunucu.isleyiciEkle("MobilStokara", [mobilListe](Cagri& c, Cevap& r) {
+        TMobilStoklar liste;
+        mobilListe(c, c.metin(0), c.tamsayi(2), c.tamsayi(3), liste);
+        r.json(r.sonuc(), nesneJson(&liste));
+    });
+    sunucu.isleyiciEkle("MobilStokaraAdimli", [mobilListe, &b](Cagri& c, Cevap& r) {
+        TMobilStoklar liste;
+        const int ilk = std::max(0, c.tamsayi(2) + c.tamsayi(4));
+        mobilListe(c, c.metin(0), ilk, c.tamsayi(5), liste);
+        // The total is counted up to the search limit.
+        TMobilStoklar hepsi;
+        const int toplam = mobilListe(c, c.metin(0), 0, kAzamiAramaSatiri, hepsi);
+        r.mantiksal(6, ilk + static_cast<int>(liste.FItems.size()) < toplam);
+        r.tamsayi(7, toplam);
+        r.json(r.sonuc(), nesneJson(&liste));
+        (void)b;
+    });
+    sunucu.isleyiciEkle("MobilStokaraGeri", [mobilListe](Cagri& c, Cevap& r) {
+        TMobilStoklar liste;
+        mobilListe(c, c.metin(0), c.tamsayi(2), c.tamsayi(3), liste);
+        for (const auto& m : liste.FItems)
+            r.geriCagir(nesneJson(&m));
+        r.tamsayi(r.sonuc(), static_cast<qint64>(liste.FItems.size()));
+    });
+    sunucu.isleyiciEkle("MobilStokNoAra", [&b](Cagri& c, Cevap& r) {
+        const qint64 carino = bilgiCarisi(b, c, 1);
+        const FiyatBaglami f = fiyatBaglami(b, c, carino);
+        Sorgu s(b.db(),
+                std::string("SELECT ") + kStokSecimi + " FROM stoklar s WHERE s.stokno = ?1");
+        s.bagla(1, c.tamsayi(0));
+        if (!s.adim()) return r.json(r.sonuc(), "null");
+        const TMobilStok m = mobilStok(s, f);
+        r.json(r.sonuc(), nesneJson(&m));
+    });
+    sunucu.isleyiciEkle("DepartmanlariGetir", [&b](Cagri&, Cevap& r) {
+        Sorgu s(b.db(),
+                "SELECT ROW_NUMBER() OVER (ORDER BY anagrup), anagrup, COUNT(*) FROM stoklar GROUP "
+                "BY anagrup");
+        r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"), M("ADI"), T("ADET")}));
+    });
+}
+
+}  // namespace velmora::appserver

@@ -1,0 +1,157 @@
+#include "metotortak.h"
+
+namespace velmora::appserver {
+
+std::string sorguTablosu(Sorgu& s, const std::vector<SutunTanimi>& sutunlar) {
+    TabloYazici y(sutunlar);
+    const int n = static_cast<int>(sutunlar.size());
+    while (s.adim()) {
+        for (int i = 0; i < n; ++i) {
+            if (s.bos(i)) {
+                y.bos(i);
+                continue;
+            }
+            switch (sutunlar[static_cast<std::size_t>(i)].tur()) {
+                case SutunTuru::Tamsayi:
+                case SutunTuru::BuyukTamsayi:
+                    y.tamsayi(i, s.tamsayi(i));
+                    break;
+                case SutunTuru::Mantiksal:
+                    y.mantiksal(i, s.tamsayi(i) != 0);
+                    break;
+                case SutunTuru::Ondalik:
+                case SutunTuru::Tarih:
+                    y.ondalik(i, s.ondalik(i));
+                    break;
+                case SutunTuru::Ikili:
+                    y.ikili(i, s.blob(i));
+                    break;
+                case SutunTuru::Metin:
+                    y.metin(i, s.metin(i));
+                    break;
+            }
+        }
+        y.satirBitti();
+    }
+    return y.bitir();
+}
+
+TSonucBilgisi bilgiAl(Cagri& c, int sira) {
+    auto b = c.nesne<TSonucBilgisi>(sira);
+    if (b) return *b;
+    TSonucBilgisi kendi;
+    if (const Kimlik* k = Erisim::kimlik(c)) kendi.setCARINO(static_cast<qint32>(k->carino));
+    return kendi;
+}
+
+qint64 bilgiCarisi(Baglam& b, Cagri& c, int sira) {
+    const qint64 carino = bilgiAl(c, sira).CARINO();
+    b.erisim.cariDenetle(c, carino);
+    return carino;
+}
+
+double cariIndirimi(Veritabani& db, qint64 carino) {
+    Sorgu s(db, "SELECT indirim FROM cariler WHERE carino = ?1");
+    s.bagla(1, carino);
+    return s.adim() ? s.ondalik(0) : 0.0;
+}
+
+const char* const kStokSecimi =
+    "s.durum, s.oem1, s.oem2, s.oem3, s.finishkod, s.barkod, s.adi, s.ureticikodu, s.oem4, "
+    "s.stokno, s.resimvar, "
+    "s.barkodno, s.digeradi, s.dpkod, s.oem1, s.birim, s.marka, s.model, s.anagrup, s.ozelkod, "
+    "s.kalan, s.pkod, "
+    "s.kdv, s.alinansiparis, s.verilensiparis, s.listefiyat, s.kampfiyat, s.yeni, s.kod, s.maliyet";
+
+std::vector<SutunTanimi> stokSutunlari(bool kampanyaSutunlari) {
+    std::vector<SutunTanimi> s = {T("DURUM"),
+                                  M("OEM1"),
+                                  M("OEM2"),
+                                  M("OEM3"),
+                                  M("FINISHKOD"),
+                                  M("BARKOD"),
+                                  M("ADI", 120),
+                                  M("URETICIKODU"),
+                                  M("OEM4"),
+                                  T("STOK_STOKNO"),
+                                  T("RESIM"),
+                                  M("BARKOD_BARKODNO"),
+                                  M("DIGERADI", 120),
+                                  M("DPKOD"),
+                                  M("OEMNO"),
+                                  M("BIRIM"),
+                                  M("MARKA"),
+                                  M("MODEL"),
+                                  M("ANAGRUP"),
+                                  M("OZELKOD"),
+                                  O("KALAN"),
+                                  M("PKOD"),
+                                  O("KDV"),
+                                  O("ALINANSIPARIS"),
+                                  O("VERILENSIPARIS"),
+                                  O("LISTEFIYAT1"),
+                                  O("KAMPFIYAT"),
+                                  O("FIYAT"),
+                                  T("Y"),
+                                  T("K"),
+                                  O("INDIRIM"),
+                                  O("NETFIYAT"),
+                                  O("KDVDAHIL"),
+                                  M("KOD")};
+    if (kampanyaSutunlari) {
+        s.push_back(O("ESKIFIYAT"));
+        s.push_back(M("MALIYET"));
+    }
+    return s;
+}
+
+void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampanyaSutunlari) {
+    // Query columns 0..24 go straight to the same answer columns.
+    for (int i = 0; i <= 24; ++i) {
+        if (s.bos(i)) {
+            y.bos(i);
+            continue;
+        }
+        switch (i) {
+            case 0:
+            case 9:
+            case 10:
+                y.tamsayi(i, s.tamsayi(i));
+                break;
+            case 11:
+                y.metin(i, QString::number(s.tamsayi(i)));
+                break;
+            case 20:
+            case 22:
+            case 23:
+            case 24:
+                y.ondalik(i, s.ondalik(i));
+                break;
+            default:
+                y.metin(i, s.metin(i));
+        }
+    }
+    const double liste = s.ondalik(25);
+    const double kamp = f.kampanya ? s.ondalik(26) : 0.0;
+    const bool kampanyali = kamp > 0;
+    const double fiyat = kampanyali ? kamp : liste;
+    const double indirim = kampanyali ? 0.0 : f.indirim;
+    const double net = yuvarla2(fiyat * (1 - indirim / 100.0));
+    const double kdv = s.ondalik(22);
+    y.ondalik(25, liste);
+    y.ondalik(26, kamp);
+    y.ondalik(27, fiyat);
+    y.tamsayi(28, s.tamsayi(27));
+    y.tamsayi(29, kampanyali ? 1 : 0);
+    y.ondalik(30, indirim);
+    y.ondalik(31, net);
+    y.ondalik(32, yuvarla2(net * (1 + kdv / 100.0)));
+    y.metin(33, s.metin(28));
+    if (kampanyaSutunlari) {
+        y.ondalik(34, liste);
+        y.metin(35, s.metin(29));
+    }
+    y.satirBitti();
+}
+
+}  // namespace velmora::appserver

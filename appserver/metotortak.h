@@ -1,0 +1,75 @@
+#pragma once
+
+// Shared by the method handlers of the reference server.
+
+#include <QDateTime>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "baglantiu.h"
+#include "bellektablo.h"
+#include "degerler.h"
+#include "erisim.h"
+#include "sunucucekirdegi.h"
+#include "tablokodu.h"
+#include "veritabani.h"
+
+namespace velmora::appserver {
+
+struct Baglam {
+    VeriKaynagi& kaynak;
+    Erisim& erisim;
+    Veritabani& db() { return kaynak.db(); }
+};
+
+// Column shorthands for table answers: text, Integer, Double, date-time, Int64.
+inline SutunTanimi M(const char* ad, int boyut = 60) {
+    return {QString::fromUtf8(ad), dbx::WideString, boyut};
+}
+inline SutunTanimi T(const char* ad) {
+    return {QString::fromUtf8(ad), dbx::Int32};
+}
+inline SutunTanimi O(const char* ad) {
+    return {QString::fromUtf8(ad), dbx::Double};
+}
+inline SutunTanimi Z(const char* ad) {
+    return {QString::fromUtf8(ad), dbx::DateTime};
+}
+
+// Writes every row of `s` into a table answer: column i of the query goes to column i.
+std::string sorguTablosu(Sorgu& s, const std::vector<SutunTanimi>& sutunlar);
+
+inline double yuvarla2(double x) {
+    return std::round(x * 100.0) / 100.0;
+}
+inline double simdi() {
+    return tarihSaatSayisi(QDateTime::currentDateTime());
+}
+
+// The login record argument at `sira`; when the caller sent none, one for its own customer.
+TSonucBilgisi bilgiAl(Cagri& c, int sira);
+// The customer a call works for: the record's CARINO, checked against the caller's rights.
+qint64 bilgiCarisi(Baglam& b, Cagri& c, int sira);
+
+// A customer's discount rate in percent.
+double cariIndirimi(Veritabani& db, qint64 carino);
+
+// The stock columns of the lists (search, new items, campaign items), priced for a customer.
+struct FiyatBaglami {
+    double indirim = 0;    // the customer's discount in percent
+    bool kampanya = true;  // customer type 4 sees no campaigns
+};
+std::vector<SutunTanimi> stokSutunlari(bool kampanyaSutunlari = false);
+extern const char* const kStokSecimi;  // SELECT list matching stokSatiriYaz
+void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampanyaSutunlari = false);
+
+void isMetotlariniKaydet(UygulamaSunucusu& sunucu, Baglam& b);
+void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
+void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
+void hesapMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
+void icerikMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
+
+inline constexpr int kAzamiAramaSatiri = 500;
+
+}  // namespace velmora::appserver

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "sunucucekirdegi.h"
+
+namespace velmora::appserver {
+
+class VeriKaynagi;
+class Erisim;
+struct Baglam;
+
+struct ReferansAyarlari {
+    SunucuAyarlari ag;
+    std::string veritabani;   // the database file; created and seeded when new
+    int parcaSayisi = 20000;  // parts of a new database
+    std::function<void(int, int)> ilerleme;
+};
+
+// The reference application server: the protocol's transport, the 83 methods over the
+// SQLite database, the access checks and the IP-echo page.
+class ReferansSunucu {
+  public:
+    explicit ReferansSunucu(ReferansAyarlari ayarlar);
+    ~ReferansSunucu();
+
+    bool yeniKuruldu() const { return yeni_; }
+    UygulamaSunucusu& sunucu() { return *sunucu_; }
+    VeriKaynagi& kaynak() { return *kaynak_; }
+
+  private:
+    std::unique_ptr<VeriKaynagi> kaynak_;
+    std::unique_ptr<Erisim> erisim_;
+    std::unique_ptr<Baglam> baglam_;
+    std::unique_ptr<UygulamaSunucusu> sunucu_;
+    bool yeni_ = false;
+};
+
+}  // namespace velmora::appserver

@@ -1,0 +1,296 @@
+#include "sema.h"
+
+#include "veritabani.h"
+
+namespace velmora::appserver {
+
+namespace {
+
+constexpr const char* kSema1 = R"SQL(
+CREATE TABLE ayarlar (
+    ad     TEXT PRIMARY KEY,
+    deger  TEXT NOT NULL
+);
+CREATE TABLE dosya_icerikleri (
+    ad     TEXT PRIMARY KEY,
+    icerik BLOB NOT NULL
+);
+CREATE TABLE saticilar (
+    sirano   INTEGER PRIMARY KEY,
+    adi      TEXT NOT NULL,
+    telefon  TEXT NOT NULL DEFAULT '',
+    mail     TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE cariler (
+    carino         INTEGER PRIMARY KEY,
+    carikod        TEXT NOT NULL UNIQUE,
+    cariadi        TEXT NOT NULL,
+    yetkili        TEXT NOT NULL DEFAULT '',
+    ozelkod        TEXT NOT NULL DEFAULT '',
+    anagrup        TEXT NOT NULL DEFAULT '',
+    altgrup        TEXT NOT NULL DEFAULT '',
+    adres1         TEXT NOT NULL DEFAULT '',
+    adres2         TEXT NOT NULL DEFAULT '',
+    ilce           TEXT NOT NULL DEFAULT '',
+    il             TEXT NOT NULL DEFAULT '',
+    ulke           TEXT NOT NULL DEFAULT 'TÜRKİYE',
+    vergidairesi   TEXT NOT NULL DEFAULT '',
+    vergino        TEXT NOT NULL DEFAULT '',
+    tel1           TEXT NOT NULL DEFAULT '',
+    tel2           TEXT NOT NULL DEFAULT '',
+    fax1           TEXT NOT NULL DEFAULT '',
+    fax2           TEXT NOT NULL DEFAULT '',
+    gsm            TEXT NOT NULL DEFAULT '',
+    email          TEXT NOT NULL DEFAULT '',
+    indirim        REAL NOT NULL DEFAULT 0,
+    vade           INTEGER NOT NULL DEFAULT 30,
+    saticino       INTEGER REFERENCES saticilar(sirano)
+);
+CREATE INDEX cariler_satici ON cariler(saticino);
+CREATE TABLE kullanicilar (
+    sirano        INTEGER PRIMARY KEY,
+    bilgisayarid  TEXT NOT NULL UNIQUE,
+    adi           TEXT NOT NULL UNIQUE,
+    sifre_ozeti   TEXT NOT NULL,
+    aktif         INTEGER NOT NULL DEFAULT 1,
+    musteritipi   INTEGER NOT NULL CHECK (musteritipi BETWEEN 0 AND 4),
+    carino        INTEGER NOT NULL REFERENCES cariler(carino),
+    saticino      INTEGER REFERENCES saticilar(sirano),
+    mail          TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE stoklar (
+    stokno          INTEGER PRIMARY KEY,
+    kod             TEXT NOT NULL,
+    ureticikodu     TEXT NOT NULL DEFAULT '',
+    finishkod       TEXT NOT NULL DEFAULT '',
+    adi             TEXT NOT NULL,
+    digeradi        TEXT NOT NULL DEFAULT '',
+    barkod          TEXT NOT NULL DEFAULT '',
+    barkodno        INTEGER NOT NULL DEFAULT 0,
+    oem1            TEXT NOT NULL DEFAULT '',
+    oem2            TEXT NOT NULL DEFAULT '',
+    oem3            TEXT NOT NULL DEFAULT '',
+    oem4            TEXT NOT NULL DEFAULT '',
+    marka           TEXT NOT NULL DEFAULT '',
+    model           TEXT NOT NULL DEFAULT '',
+    anagrup         TEXT NOT NULL DEFAULT '',
+    altgrup         TEXT NOT NULL DEFAULT '',
+    ozelkod         TEXT NOT NULL DEFAULT '',
+    dpkod           TEXT NOT NULL DEFAULT '',
+    pkod            TEXT NOT NULL DEFAULT '',
+    birim           TEXT NOT NULL DEFAULT 'ADET',
+    kdv             REAL NOT NULL DEFAULT 20,
+    listefiyat      REAL NOT NULL,
+    kampfiyat       REAL NOT NULL DEFAULT 0,
+    maliyet         TEXT NOT NULL DEFAULT '',
+    yeni            INTEGER NOT NULL DEFAULT 0,
+    durum           INTEGER NOT NULL DEFAULT 1 CHECK (durum BETWEEN 0 AND 5),
+    kalan           REAL NOT NULL DEFAULT 0,
+    alinansiparis   REAL NOT NULL DEFAULT 0,
+    verilensiparis  REAL NOT NULL DEFAULT 0,
+    resimvar        INTEGER NOT NULL DEFAULT 0,
+    kodara          TEXT NOT NULL,
+    arama           TEXT NOT NULL
+);
+CREATE INDEX stoklar_kodara ON stoklar(kodara);
+CREATE INDEX stoklar_barkod ON stoklar(barkod);
+CREATE INDEX stoklar_yeni ON stoklar(yeni) WHERE yeni > 0;
+CREATE INDEX stoklar_kamp ON stoklar(kampfiyat) WHERE kampfiyat > 0;
+CREATE VIRTUAL TABLE stok_arama USING fts5(arama, content='stoklar', content_rowid='stokno', tokenize='trigram', detail='none');
+CREATE TABLE stok_resimleri (
+    stokno  INTEGER PRIMARY KEY REFERENCES stoklar(stokno),
+    jpeg    BLOB NOT NULL
+);
+CREATE TABLE teslim_turleri (
+    sirano INTEGER PRIMARY KEY,
+    adi    TEXT NOT NULL
+);
+CREATE TABLE kargo_turleri (
+    sirano INTEGER PRIMARY KEY,
+    adi    TEXT NOT NULL
+);
+CREATE TABLE kargo_firmalari (
+    sirano  INTEGER PRIMARY KEY,
+    turu    INTEGER NOT NULL REFERENCES kargo_turleri(sirano),
+    adi     TEXT NOT NULL,
+    uyari   TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE sepet (
+    sirano          INTEGER PRIMARY KEY,
+    carino          INTEGER NOT NULL REFERENCES cariler(carino),
+    stokno          INTEGER NOT NULL REFERENCES stoklar(stokno),
+    miktar          REAL NOT NULL CHECK (miktar > 0),
+    kdv             REAL NOT NULL,
+    birimfiyat      REAL NOT NULL,
+    indirimorani1   REAL NOT NULL DEFAULT 0,
+    kampanyali      INTEGER NOT NULL DEFAULT 0,
+    verenid         INTEGER NOT NULL DEFAULT 0,
+    sec             INTEGER NOT NULL DEFAULT 1,
+    aciklama        TEXT NOT NULL DEFAULT '',
+    tarih           REAL NOT NULL
+);
+CREATE INDEX sepet_cari ON sepet(carino);
+CREATE TABLE siparisler (
+    idno          INTEGER PRIMARY KEY,
+    carino        INTEGER NOT NULL REFERENCES cariler(carino),
+    tarih         REAL NOT NULL,
+    teslimid      INTEGER NOT NULL REFERENCES teslim_turleri(sirano),
+    kargoid       INTEGER NOT NULL REFERENCES kargo_turleri(sirano),
+    kargofirmaid  INTEGER REFERENCES kargo_firmalari(sirano),
+    verenid       INTEGER NOT NULL DEFAULT 0,
+    durum         INTEGER NOT NULL DEFAULT 2 CHECK (durum BETWEEN 2 AND 7),
+    verennotu     TEXT NOT NULL DEFAULT '',
+    alannotu      TEXT NOT NULL DEFAULT '',
+    saticinotu    TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX siparisler_cari ON siparisler(carino, durum);
+CREATE TABLE siparis_satirlari (
+    sirano          INTEGER PRIMARY KEY,
+    idno            INTEGER NOT NULL REFERENCES siparisler(idno),
+    stokno          INTEGER NOT NULL REFERENCES stoklar(stokno),
+    miktar          REAL NOT NULL,
+    teslimedilen    REAL NOT NULL DEFAULT 0,
+    kalan           REAL NOT NULL,
+    kdv             REAL NOT NULL,
+    ilkfiyat        REAL NOT NULL,
+    birimfiyat      REAL NOT NULL,
+    indirimorani1   REAL NOT NULL DEFAULT 0,
+    kampanyali      INTEGER NOT NULL DEFAULT 0,
+    aciklama        TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX siparis_satirlari_siparis ON siparis_satirlari(idno);
+CREATE INDEX siparis_satirlari_stok ON siparis_satirlari(stokno);
+CREATE TABLE cari_hareketleri (
+    idno      INTEGER PRIMARY KEY,
+    carino    INTEGER NOT NULL REFERENCES cariler(carino),
+    tarih     REAL NOT NULL,
+    turadi    TEXT NOT NULL,
+    evrak     TEXT NOT NULL DEFAULT '',
+    borc      REAL NOT NULL DEFAULT 0,
+    alacak    REAL NOT NULL DEFAULT 0,
+    aciklama  TEXT NOT NULL DEFAULT '',
+    vade      INTEGER NOT NULL DEFAULT 0,
+    cins      TEXT NOT NULL DEFAULT '',
+    saticino  INTEGER REFERENCES saticilar(sirano)
+);
+CREATE INDEX cari_hareketleri_cari ON cari_hareketleri(carino, tarih);
+CREATE TABLE fatura_satirlari (
+    sirano         INTEGER PRIMARY KEY,
+    hareket        INTEGER NOT NULL REFERENCES cari_hareketleri(idno),
+    stokno         INTEGER NOT NULL REFERENCES stoklar(stokno),
+    miktar         REAL NOT NULL,
+    birimfiyat     REAL NOT NULL,
+    indirim1       REAL NOT NULL DEFAULT 0,
+    indirim2       REAL NOT NULL DEFAULT 0,
+    kdv            REAL NOT NULL,
+    siparisno      INTEGER
+);
+CREATE INDEX fatura_satirlari_hareket ON fatura_satirlari(hareket);
+CREATE TABLE duyurular (
+    sirano   INTEGER PRIMARY KEY,
+    baslik   TEXT NOT NULL,
+    resim    BLOB NOT NULL,
+    arama    TEXT NOT NULL DEFAULT '',
+    acilis   INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE belgeler (
+    sirano    INTEGER PRIMARY KEY,
+    aciklama  TEXT NOT NULL,
+    dosyayol  TEXT NOT NULL,
+    adi       TEXT NOT NULL,
+    icerik    BLOB NOT NULL
+);
+CREATE TABLE giden_posta (
+    sirano    INTEGER PRIMARY KEY,
+    tarih     REAL NOT NULL,
+    tur       TEXT NOT NULL,
+    idsi      TEXT NOT NULL,
+    kullanici TEXT NOT NULL DEFAULT '',
+    baslik    TEXT NOT NULL,
+    alanlar   TEXT NOT NULL
+);
+CREATE TABLE cikislar (
+    sirano        INTEGER PRIMARY KEY,
+    tarih         REAL NOT NULL,
+    kullanici     TEXT NOT NULL,
+    bilgisayarid  TEXT NOT NULL,
+    bilgisayaradi TEXT NOT NULL,
+    disip         TEXT NOT NULL,
+    icip          TEXT NOT NULL
+);
+)SQL";
+
+}  // namespace
+
+bool semaKur(Veritabani& db) {
+    Sorgu s(db, "PRAGMA user_version");
+    s.adim();
+    const int surum = static_cast<int>(s.tamsayi(0));
+    if (surum == kSemaSurumu) return false;
+    if (surum > kSemaSurumu)
+        throw VeritabaniHatasi("the database was written by a newer server (schema " +
+                               std::to_string(surum) + ")");
+    Islem islem(db);
+    if (surum < 1) db.yurut(kSema1);
+    db.yurut("PRAGMA user_version = " + std::to_string(kSemaSurumu));
+    islem.onayla();
+    return surum == 0;
+}
+
+QString aramaBicimi(const QString& metin) {
+    QString s;
+    s.reserve(metin.size());
+    for (const QChar c : metin) {
+        switch (c.unicode()) {
+            case u'ğ':
+            case u'Ğ':
+                s += u'G';
+                break;
+            case u'ü':
+            case u'Ü':
+                s += u'U';
+                break;
+            case u'ş':
+            case u'Ş':
+                s += u'S';
+                break;
+            case u'ö':
+            case u'Ö':
+                s += u'O';
+                break;
+            case u'ç':
+            case u'Ç':
+                s += u'C';
+                break;
+            case u'ı':
+            case u'İ':
+            case u'i':
+            case u'I':
+                s += u'I';
+                break;
+            case u'â':
+            case u'Â':
+                s += u'A';
+                break;
+            case u'î':
+            case u'Î':
+                s += u'I';
+                break;
+            case u'û':
+            case u'Û':
+                s += u'U';
+                break;
+            case u' ':
+            case u'-':
+            case u'.':
+            case u'/':
+            case u'\t':
+                break;
+            default:
+                s += c.toUpper();
+        }
+    }
+    return s;
+}
+
+}  // namespace velmora::appserver

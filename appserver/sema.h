@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora::appserver {
+
+class Veritabani;
+
+inline constexpr int kSemaSurumu = 1;
+
+// Creates the schema on a new database and brings an older one up to the current version
+// (PRAGMA user_version). Returns true when the database was new.
+bool semaKur(Veritabani& db);
+
+// The search text of a part or a query: upper case, Turkish letters folded to their Latin
+// base ("güç" and "GÜÇ" give "GUC", "ı" and "İ" give "I"), blanks, "-", "." and "/" removed.
+QString aramaBicimi(const QString& metin);
+
+}  // namespace velmora::appserver

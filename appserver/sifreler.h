@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora::appserver {
+
+// Passwords are kept as salted PBKDF2-HMAC-SHA256 digests:
+// "pbkdf2-sha256$<iterations>$<salt, base64>$<digest, base64>".
+inline constexpr int kSifreTekrari = 60000;
+
+QString sifreOzeti(const QString& sifre, int tekrar = kSifreTekrari);
+bool sifreDogrula(const QString& ozet, const QString& sifre);
+
+}  // namespace velmora::appserver
