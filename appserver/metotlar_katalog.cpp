@@ -31,8 +31,9 @@ QString likeKacis(const QString& s) {
 // `azami` rows after skipping `atla`. Returns the number of matches seen (up to the limit).
 template <class F>
 int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
-    const QString q = aramaBicimi(kod);
-    if (q.isEmpty() || azami <= 0) return 0;
+    const QString kodAranan = aramaBicimi(kod);
+    const QString adAranan = adAramaBicimi(kod);
+    if (kodAranan.isEmpty() || azami <= 0) return 0;
     std::vector<qint64> gorulen;
     int sayac = 0;
     auto islem = [&](Sorgu& s) {
@@ -43,16 +44,21 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
             if (sayac++ >= atla) yaz(s);
         }
     };
+    // Exact codes first, then codes that contain the text, then names that do.
     Sorgu tam(db, std::string("SELECT ") + kStokSecimi +
                       " FROM stoklar s WHERE s.kodara = ?1 OR s.barkod = ?1 LIMIT ?2");
-    tam.bagla(1, q).bagla(2, atla + azami);
+    tam.bagla(1, kodAranan).bagla(2, atla + azami);
     islem(tam);
-    Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
-                         " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE f.arama "
-                         "LIKE ?1 ESCAPE '\\' LIMIT ?2");
-    benzer.bagla(1, QStringLiteral("%") + likeKacis(q) + QStringLiteral("%"))
-        .bagla(2, atla + azami + static_cast<int>(gorulen.size()));
-    islem(benzer);
+    for (const char* sutun : {"arama", "adara"}) {
+        if (sayac >= atla + azami) break;
+        Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
+                             " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE f." +
+                             sutun + " LIKE ?1 ESCAPE '\\' LIMIT ?2");
+        const QString& aranan = std::string_view(sutun) == "arama" ? kodAranan : adAranan;
+        benzer.bagla(1, QStringLiteral("%") + likeKacis(aranan) + QStringLiteral("%"))
+            .bagla(2, atla + azami + static_cast<int>(gorulen.size()));
+        islem(benzer);
+    }
     return sayac;
 }
 

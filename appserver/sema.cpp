@@ -90,13 +90,14 @@ CREATE TABLE stoklar (
     verilensiparis  REAL NOT NULL DEFAULT 0,
     resimvar        INTEGER NOT NULL DEFAULT 0,
     kodara          TEXT NOT NULL,
-    arama           TEXT NOT NULL
+    arama           TEXT NOT NULL,
+    adara           TEXT NOT NULL
 );
 CREATE INDEX stoklar_kodara ON stoklar(kodara);
 CREATE INDEX stoklar_barkod ON stoklar(barkod);
 CREATE INDEX stoklar_yeni ON stoklar(yeni) WHERE yeni > 0;
 CREATE INDEX stoklar_kamp ON stoklar(kampfiyat) WHERE kampfiyat > 0;
-CREATE VIRTUAL TABLE stok_arama USING fts5(arama, content='stoklar', content_rowid='stokno', tokenize='trigram', detail='none');
+CREATE VIRTUAL TABLE stok_arama USING fts5(arama, adara, content='stoklar', content_rowid='stokno', tokenize='trigram', detail='none');
 CREATE TABLE stok_resimleri (
     stokno  INTEGER PRIMARY KEY REFERENCES stoklar(stokno),
     jpeg    BLOB NOT NULL
@@ -237,60 +238,74 @@ bool semaKur(Veritabani& db) {
     return surum == 0;
 }
 
-QString aramaBicimi(const QString& metin) {
+namespace {
+QString katla(const QString& metin, bool kodMu) {
     QString s;
     s.reserve(metin.size());
+    bool bosluk = false;
     for (const QChar c : metin) {
+        QChar h;
         switch (c.unicode()) {
             case u'ğ':
             case u'Ğ':
-                s += u'G';
+                h = u'G';
                 break;
             case u'ü':
             case u'Ü':
-                s += u'U';
+            case u'û':
+            case u'Û':
+                h = u'U';
                 break;
             case u'ş':
             case u'Ş':
-                s += u'S';
+                h = u'S';
                 break;
             case u'ö':
             case u'Ö':
-                s += u'O';
+                h = u'O';
                 break;
             case u'ç':
             case u'Ç':
-                s += u'C';
+                h = u'C';
                 break;
             case u'ı':
             case u'İ':
             case u'i':
             case u'I':
-                s += u'I';
+            case u'î':
+            case u'Î':
+                h = u'I';
                 break;
             case u'â':
             case u'Â':
-                s += u'A';
-                break;
-            case u'î':
-            case u'Î':
-                s += u'I';
-                break;
-            case u'û':
-            case u'Û':
-                s += u'U';
+                h = u'A';
                 break;
             case u' ':
+            case u'\t':
+                if (!kodMu) bosluk = !s.isEmpty();
+                continue;
             case u'-':
             case u'.':
             case u'/':
-            case u'\t':
+                if (kodMu) continue;
+                h = c;
                 break;
             default:
-                s += c.toUpper();
+                h = c.toUpper();
         }
+        if (bosluk) s += u' ';
+        bosluk = false;
+        s += h;
     }
     return s;
+}
+}  // namespace
+
+QString aramaBicimi(const QString& metin) {
+    return katla(metin, true);
+}
+QString adAramaBicimi(const QString& metin) {
+    return katla(metin, false);
 }
 
 }  // namespace velmora::appserver

@@ -15,5 +15,7 @@ bool semaKur(Veritabani& db);
 // The search text of a part or a query: upper case, Turkish letters folded to their Latin
 // base ("güç" and "GÜÇ" give "GUC", "ı" and "İ" give "I"), blanks, "-", "." and "/" removed.
 QString aramaBicimi(const QString& metin);
+// The same for names: letters folded as above, blanks kept (runs of them made one).
+QString adAramaBicimi(const QString& metin);
 
 }  // namespace velmora::appserver

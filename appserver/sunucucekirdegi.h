@@ -118,6 +118,9 @@ class UygulamaSunucusu {
     ~UygulamaSunucusu();
 
     void isleyiciEkle(std::string_view metot, Isleyici isleyici);
+    bool isleyiciVar(std::string_view metot) const {
+        return isleyiciler_.find(metot) != isleyiciler_.end();
+    }
     void setKimlikDenetimi(KimlikDenetimi denetim) { kimlikDenetimi_ = std::move(denetim); }
     // A plain-text GET page, for example "/ip.php".
     void sayfaEkle(const std::string& yol,

@@ -139,8 +139,8 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
         db,
         R"(INSERT INTO stoklar (stokno, kod, ureticikodu, finishkod, adi, digeradi, barkod, barkodno,
         oem1, oem2, oem3, oem4, marka, model, anagrup, altgrup, ozelkod, dpkod, pkod, birim, kdv, listefiyat,
-        kampfiyat, maliyet, yeni, durum, kalan, alinansiparis, verilensiparis, resimvar, kodara, arama)
-        VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,?25,?26,?27,?28,?29,?30,?31,?32))");
+        kampfiyat, maliyet, yeni, durum, kalan, alinansiparis, verilensiparis, resimvar, kodara, arama, adara)
+        VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,?25,?26,?27,?28,?29,?30,?31,?32,?33))");
     constexpr int kParti = 5000;
     for (int bas = 0; bas < adet; bas += kParti) {
         Islem islem(db);
@@ -187,10 +187,11 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
             const int durumlar[] = {1, 1, 1, 1, 1, 0, 2, 3, 4, 5};
             const int durum = durumlar[r.tam(0, 9)];
             const double kalan = durum == 1 ? r.tam(1, 400) : 0;
-            const QString aramaMetni =
-                QStringList{kod,  ureticiKodu, oem1, oem2,     oem3,
-                            oem4, barkod,      adi,  digerAdi, QStringLiteral("FK%1").arg(no)}
+            const QString kodlar =
+                QStringList{kod,  ureticiKodu, oem1,   oem2,
+                            oem3, oem4,        barkod, QStringLiteral("FK%1").arg(no)}
                     .join(QLatin1Char('|'));
+            const QString adlar = adi + QLatin1Char('|') + digerAdi;
             ekle.sifirla();
             ekle.bagla(1, no)
                 .bagla(2, kod)
@@ -223,7 +224,8 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
                 .bagla(29, static_cast<double>(r.tam(0, 30)))
                 .bagla(30, r.olasilik(0.6) ? 1 : 0)
                 .bagla(31, aramaBicimi(kod))
-                .bagla(32, aramaBicimi(aramaMetni));
+                .bagla(32, aramaBicimi(kodlar))
+                .bagla(33, adAramaBicimi(adlar));
             ekle.calistir();
         }
         islem.onayla();

@@ -1,0 +1,539 @@
+// The reference server against a real database file: what each method the client calls
+// answers, and the calls it refuses.
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+
+#include "baglanti.h"
+#include "metotkatalogu.h"
+#include "proxim.h"
+#include "referanssunucu.h"
+#include "veritabani.h"
+
+using namespace velmora;
+using namespace velmora::appserver;
+
+namespace {
+struct Oturum {
+    std::unique_ptr<SunucuBaglantisi> baglanti;
+    std::unique_ptr<TServerMethods1Client> vekil;
+    TServerMethods1Client* operator->() { return vekil.get(); }
+};
+
+BellekTablo tablo(TabloOkuyucu o) {
+    BellekTablo t;
+    TabloKopyala(o, t);
+    return t;
+}
+
+int sutun(const BellekTablo& t, const char* ad) {
+    const int c = t.sutunBul(QString::fromLatin1(ad));
+    if (c < 0) qFatal("no column %s", ad);
+    return c;
+}
+}  // namespace
+
+class TstReferansSunucu : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dizin_;
+    std::unique_ptr<ReferansSunucu> sunucu_;
+    int port_ = 0;
+
+    Oturum oturum(const QString& kullanici = {}, const QString& sifre = {}) {
+        Oturum o;
+        o.baglanti = std::make_unique<SunucuBaglantisi>();
+        o.baglanti->Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+        o.baglanti->Params[QStringLiteral("Port")] = QString::number(port_);
+        o.baglanti->Params[QStringLiteral("DSAuthUser")] = kullanici;
+        o.baglanti->Params[QStringLiteral("DSAuthPassword")] = sifre;
+        o.baglanti->Open();
+        o.vekil = std::make_unique<TServerMethods1Client>(*o.baglanti);
+        return o;
+    }
+    // The login record a user gets, as the client keeps it.
+    TSonucBilgisi giris(const char* bilgisayar, const char* kullanici, const char* sifre) {
+        auto o = oturum(QString::fromUtf8(kullanici), QString::fromUtf8(sifre));
+        return *o->BuyukGetir(QString::fromUtf8(bilgisayar));
+    }
+    QString hata(const std::function<void()>& is) {
+        try {
+            is();
+        } catch (const SunucuHatasi& h) {
+            return h.mesaj();
+        }
+        return {};
+    }
+    std::string db() const { return (dizin_.path() + QStringLiteral("/test.db")).toStdString(); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dizin_.isValid());
+        ReferansAyarlari a;
+        a.ag.port = 0;
+        a.ag.isParcacigi = 24;
+        a.veritabani = db();
+        a.parcaSayisi = 3000;
+        sunucu_ = std::make_unique<ReferansSunucu>(a);
+        QVERIFY(sunucu_->yeniKuruldu());
+        port_ = sunucu_->sunucu().bagla();
+        QVERIFY(port_ > 0);
+        sunucu_->sunucu().arkaPlanda();
+    }
+    void cleanupTestCase() { sunucu_.reset(); }
+
+    void herMetotKayitli() {
+        for (const auto& m : metotKatalogu())
+            QVERIFY2(sunucu_->sunucu().isleyiciVar(m.ad), m.ad);
+    }
+
+    void girisKaydi_data() {
+        QTest::addColumn<QString>("bilgisayar");
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<bool>("varmi");
+        QTest::addColumn<QString>("adi");
+        QTest::addColumn<int>("aktif");
+        QTest::newRow("doğru") << "WS-MUSTERI"
+                               << "MUSTERI"
+                               << "1234" << true << "MUSTERI" << 1;
+        QTest::newRow("kimliksiz") << "WS-MUSTERI"
+                                   << ""
+                                   << "" << true << "" << 0;
+        QTest::newRow("yanlış şifre") << "WS-MUSTERI"
+                                      << "MUSTERI"
+                                      << "12345" << true << "" << 0;
+        QTest::newRow("başkasının bilgisayarı") << "WS-SATICI"
+                                                << "MUSTERI"
+                                                << "1234" << true << "" << 0;
+        QTest::newRow("bilinmeyen bilgisayar") << "WS-YOK"
+                                               << "MUSTERI"
+                                               << "1234" << false << "" << 0;
+        QTest::newRow("pasif") << "WS-PASIF"
+                               << "PASIF"
+                               << "1234" << true << "PASIF" << 0;
+        QTest::newRow("küçük harfli ad") << "WS-KUCUK"
+                                         << "KUCUK"
+                                         << "1234" << true << "" << 0;
+    }
+    void girisKaydi() {
+        QFETCH(QString, bilgisayar);
+        QFETCH(QString, kullanici);
+        QFETCH(QString, sifre);
+        QFETCH(bool, varmi);
+        QFETCH(QString, adi);
+        QFETCH(int, aktif);
+        auto o = oturum(kullanici, sifre);
+        TSonucBilgisi* b = o->BuyukGetir(bilgisayar);
+        QVERIFY(b);
+        QCOMPARE(b->Varmi(), varmi);
+        QCOMPARE(b->Version(), 2);
+        QCOMPARE(b->ADI(), adi);
+        QCOMPARE(b->AKTIF(), aktif);
+        // The password goes back only to the connection that proved it.
+        QCOMPARE(b->SIFRE(), adi.isEmpty() ? QString() : sifre);
+        if (adi.isEmpty()) QCOMPARE(b->CARINO(), 0);
+    }
+
+    void reddedilenCagrilar() {
+        auto kimliksiz = oturum();
+        QVERIFY(hata([&] { kimliksiz->SepetVer(2); }).contains(QStringLiteral("doğrulanamadı")));
+        auto pasif = oturum(QStringLiteral("PASIF"), QStringLiteral("1234"));
+        QVERIFY(hata([&] { pasif->SepetVer(7); }).contains(QStringLiteral("aktif değil")));
+        // A customer sees its own account only.
+        auto musteri = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        QVERIFY(hata([&] { musteri->SepetVer(2); }).isEmpty());
+        QVERIFY(hata([&] { musteri->SepetVer(1); }).contains(QStringLiteral("yetkiniz yok")));
+        QVERIFY(hata([&] { musteri->CariEkstreVer(3); }).contains(QStringLiteral("yetkiniz yok")));
+        TSonucBilgisi baskasi;
+        baskasi.setCARINO(1);
+        QVERIFY(hata([&] {
+                    musteri->SepetHepsiniSil(baskasi.kopya());
+                }).contains(QStringLiteral("yetkiniz yok")));
+        // A salesperson sees its own customers (salesperson 1: customers 1, 4, 7, ...).
+        auto satici = oturum(QStringLiteral("SATICI"), QStringLiteral("1234"));
+        QVERIFY(hata([&] { satici->SepetVer(4); }).isEmpty());
+        QVERIFY(hata([&] { satici->SepetVer(2); }).contains(QStringLiteral("yetkiniz yok")));
+        // One with price rights sees all.
+        auto fiyatci = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        QVERIFY(hata([&] { fiyatci->SepetVer(2); }).isEmpty());
+        // Open methods work without credentials.
+        qint64 boy = 0;
+        QVERIFY(kimliksiz->DosyaIndir(boy).hepsiniOku().startsWith("VELMORA-KURULUM"));
+    }
+
+    void stokArama_data() {
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<QString>("adiIcinde");
+        QTest::newRow("Türkçe harfsiz") << "GUC"
+                                        << "GÜÇ";
+        QTest::newRow("küçük Türkçe") << "güç kayışı"
+                                      << "GÜÇ KAYIŞI";
+        QTest::newRow("noktalı ı") << "YAG FILTRESI"
+                                   << "YAĞ FİLTRESİ";
+        QTest::newRow("amortisör") << "AMORTISOR ARKA SOL"
+                                   << "AMORTİSÖR ARKA SOL";
+    }
+    void stokArama() {
+        QFETCH(QString, aranan);
+        QFETCH(QString, adiIcinde);
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const BellekTablo t =
+            tablo(o->StokAraZornak(aranan, giris("WS-MUSTERI", "MUSTERI", "1234").kopya()));
+        QVERIFY(t.satirSayisi() > 0);
+        QVERIFY(t.satirSayisi() <= 500);
+        for (int r = 0; r < t.satirSayisi(); ++r)
+            QVERIFY2(t.metin(r, sutun(t, "ADI")).contains(adiIcinde) ||
+                         t.metin(r, sutun(t, "DIGERADI")).contains(adiIcinde),
+                     qPrintable(t.metin(r, sutun(t, "ADI"))));
+    }
+
+    void kodlaArama() {
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const auto bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
+        // A part's manufacturer code and OEM number, written without blanks, points and
+        // dashes, find it; its stock code finds it first.
+        Veritabani db(this->db());
+        Sorgu s(db,
+                "SELECT stokno, kod, ureticikodu, oem1, barkod FROM stoklar WHERE stokno = 1234");
+        QVERIFY(s.adim());
+        const qint64 no = s.tamsayi(0);
+        for (QString aranan : {s.qmetin(2), s.qmetin(3), s.qmetin(4), s.qmetin(1)}) {
+            aranan.remove(QLatin1Char(' '))
+                .remove(QLatin1Char('.'))
+                .remove(QLatin1Char('-'))
+                .remove(QLatin1Char('/'));
+            const BellekTablo t = tablo(o->StokAraZornak(aranan, bilgi.kopya()));
+            bool bulundu = false;
+            for (int r = 0; r < t.satirSayisi(); ++r)
+                bulundu |= t.tamsayi(r, sutun(t, "STOK_STOKNO")) == no;
+            QVERIFY2(bulundu, qPrintable(aranan));
+        }
+        const BellekTablo kodla = tablo(o->StokAraZornak(s.qmetin(1), bilgi.kopya()));
+        QCOMPARE(kodla.tamsayi(0, sutun(kodla, "STOK_STOKNO")), no);
+        // Text that looks like SQL or a LIKE pattern is only text.
+        for (const QString& zor : {QStringLiteral("'; DROP TABLE stoklar; --"),
+                                   QStringLiteral("%%%"), QStringLiteral("___")})
+            QCOMPARE(tablo(o->StokAraZornak(zor, bilgi.kopya())).satirSayisi(), 0);
+        QVERIFY(tablo(o->StokAraZornak(QStringLiteral("FREN"), bilgi.kopya())).satirSayisi() > 0);
+    }
+
+    void fiyatlarMusteriye() {
+        auto o = oturum(QStringLiteral("KAMPSIZ"), QStringLiteral("1234"));
+        const auto bilgi = giris("WS-KAMPSIZ", "KAMPSIZ", "1234");
+        const BellekTablo t = tablo(o->StokAraZornak(QStringLiteral("FREN"), bilgi.kopya()));
+        QVERIFY(t.satirSayisi() > 50);
+        Veritabani db(this->db());
+        Sorgu ind(db, "SELECT indirim FROM cariler WHERE carino = ?1");
+        ind.bagla(1, bilgi.CARINO()).adim();
+        const double indirim = ind.ondalik(0);
+        for (int r = 0; r < t.satirSayisi(); ++r) {
+            // A customer without campaigns sees no campaign price.
+            QCOMPARE(t.tamsayi(r, sutun(t, "K")), 0);
+            QCOMPARE(t.ondalik(r, sutun(t, "KAMPFIYAT")), 0.0);
+            const double fiyat = t.ondalik(r, sutun(t, "FIYAT"));
+            QCOMPARE(t.ondalik(r, sutun(t, "INDIRIM")), indirim);
+            const double net = t.ondalik(r, sutun(t, "NETFIYAT"));
+            QCOMPARE(net, std::round(fiyat * (1 - indirim / 100) * 100) / 100);
+            QCOMPARE(t.ondalik(r, sutun(t, "KDVDAHIL")),
+                     std::round(net * (1 + t.ondalik(r, sutun(t, "KDV")) / 100) * 100) / 100);
+        }
+        // Campaign items for a customer with campaigns, none without.
+        auto musteri = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const BellekTablo kamp = tablo(musteri->KampanyaliVer(2, 0));
+        QVERIFY(kamp.satirSayisi() > 0);
+        QVERIFY(kamp.sutunBul(u"MALIYET") >= 0 && kamp.sutunBul(u"ESKIFIYAT") >= 0);
+        QCOMPARE(kamp.tamsayi(0, sutun(kamp, "K")), 1);
+        QCOMPARE(tablo(o->KampanyaliVer(bilgi.CARINO(), 4)).satirSayisi(), 0);
+        QVERIFY(tablo(musteri->YenilerVer(2)).satirSayisi() > 0);
+    }
+
+    void sepetVeSiparis() {
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const auto bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
+        const int carino = bilgi.CARINO();
+        o->SepetHepsiniSil(bilgi.kopya());
+        QCOMPARE(tablo(o->SepetVer(carino)).satirSayisi(), 0);
+        // Nothing selected: false, nothing written.
+        QVERIFY(!o->SiparisKaydet(bilgi.kopya(), carino, 2, 1, QStringLiteral("not"),
+                                  bilgi.Sirano(), 1));
+
+        Veritabani db(this->db());
+        Sorgu s(db,
+                "SELECT stokno, listefiyat, kdv FROM stoklar WHERE kampfiyat = 0 AND stokno > 100 "
+                "LIMIT 2");
+        QVERIFY(s.adim());
+        const int a = static_cast<int>(s.tamsayi(0));
+        const double liste = s.ondalik(1);
+        QVERIFY(s.adim());
+        const int b = static_cast<int>(s.tamsayi(0));
+        s.sifirla();
+        // A customer's price and discount are the dealer's, whatever the request says.
+        const int sira = o->SepetEkle(bilgi.kopya(), carino, a, QString(), QString(), 3, 18, 1.0,
+                                      99, bilgi.Sirano(), 0);
+        QVERIFY(sira > 0);
+        o->SepetEkle(bilgi.kopya(), carino, b, QString(), QString(), 1, 18, 1.0, 0, bilgi.Sirano(),
+                     0);
+        BellekTablo sepet = tablo(o->SepetVer(carino));
+        QCOMPARE(sepet.satirSayisi(), 2);
+        QCOMPARE(sepet.tamsayi(0, sutun(sepet, "SIRANO")), sira);
+        QCOMPARE(sepet.ondalik(0, sutun(sepet, "BIRIMFIYAT")), liste);
+        QCOMPARE(sepet.ondalik(0, sutun(sepet, "TUTAR")), std::round(3 * liste * 100) / 100);
+        QCOMPARE(sepet.tamsayi(0, sutun(sepet, "SEC")), 1);
+        QCOMPARE(sepet.metin(0, sutun(sepet, "VEREN")), QStringLiteral("MUSTERI"));
+        const double ind = sepet.ondalik(0, sutun(sepet, "INDIRIMORANI1"));
+        QCOMPARE(sepet.ondalik(0, sutun(sepet, "NETTUTAR")),
+                 sepet.ondalik(0, sutun(sepet, "TUTAR")) -
+                     sepet.ondalik(0, sutun(sepet, "INDIRIMTUTAR")));
+        QVERIFY(ind < 99);
+        // Change a line, delete the other.
+        QCOMPARE(o->SepetGuncelle(bilgi.kopya(), carino, 0, QString(), QString(), 5, 18, 1.0, 0,
+                                  bilgi.Sirano(), sira),
+                 1);
+        sepet = tablo(o->SepetVer(carino));
+        QCOMPARE(sepet.ondalik(0, sutun(sepet, "MIKTAR")), 5.0);
+        QCOMPARE(o->SepetSatirSil(bilgi.kopya(), sepet.tamsayi(1, sutun(sepet, "SIRANO")),
+                                  QStringLiteral("x")),
+                 1);
+        QVERIFY(hata([&] {
+                    o->SepetEkle(bilgi.kopya(), carino, a, {}, {}, 0, 18, 1, 0, 0, 0);
+                }).contains(QStringLiteral("miktar")));
+
+        // A wrong cargo company: an error, and the cart is as it was.
+        QVERIFY(hata([&] {
+                    o->SiparisKaydet(bilgi.kopya(), carino, 2, 1, QStringLiteral("n"),
+                                     bilgi.Sirano(), 6);
+                }).contains(QStringLiteral("kargo")));
+        QCOMPARE(tablo(o->SepetVer(carino)).satirSayisi(), 1);
+
+        const QString not_ = QStringLiteral("Birinci satır\r\nİkinci satır");
+        QVERIFY(o->SiparisKaydet(bilgi.kopya(), carino, 2, 1, not_, bilgi.Sirano(), 1));
+        QCOMPARE(tablo(o->SepetVer(carino)).satirSayisi(), 0);
+        const BellekTablo onceki = tablo(o->OncekiSiparisler2(carino));
+        const int idno = onceki.tamsayi(0, sutun(onceki, "IDNO"));
+        QCOMPARE(onceki.metin(0, sutun(onceki, "VERENINNOTU")), not_);
+        QCOMPARE(onceki.metin(0, sutun(onceki, "DURUM")), QStringLiteral("Alındı"));
+        QCOMPARE(onceki.metin(0, sutun(onceki, "KARGOADI")), QStringLiteral("Yurtiçi Kargo"));
+        const BellekTablo satirlar = tablo(o->SiparisAyrintisi(carino, idno));
+        QCOMPARE(satirlar.satirSayisi(), 1);
+        QCOMPARE(satirlar.tamsayi(0, sutun(satirlar, "STOKNO")), a);
+        QCOMPARE(satirlar.ondalik(0, sutun(satirlar, "KALAN")), 5.0);
+        TSiparisDipAyrinti* dip = o->SiparisAytintisiDip(0, idno);
+        QVERIFY(dip);
+        QCOMPARE(dip->SizinMesaj(), not_);
+        QCOMPARE(dip->TeslimCinsi(), QStringLiteral("Adrese Teslim"));
+        // The new order's line is an open balance.
+        const BellekTablo bakiyeler = tablo(o->BakiyelerVer(carino));
+        bool var = false;
+        for (int r = 0; r < bakiyeler.satirSayisi(); ++r)
+            var |= bakiyeler.tamsayi(r, sutun(bakiyeler, "IDNO")) == idno;
+        QVERIFY(var);
+        // Another customer's order stays closed.
+        auto baska = oturum(QStringLiteral("KAMPSIZ"), QStringLiteral("1234"));
+        QVERIFY(hata([&] {
+                    baska->SiparisAyrintisi(6, idno);
+                }).contains(QStringLiteral("yetkiniz yok")));
+        QVERIFY(hata([&] {
+                    baska->SiparisAytintisiDip(0, idno);
+                }).contains(QStringLiteral("yetkiniz yok")));
+    }
+
+    void saticiFiyati() {
+        auto o = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        const auto bilgi = giris("WS-FIYATCI", "FIYATCI", "1234");
+        o->SepetHepsiniSil(bilgi.kopya());
+        o->SepetEkle(bilgi.kopya(), bilgi.CARINO(), 200, {}, {}, 2, 18, 123.45, 12.5,
+                     bilgi.Sirano(), 0);
+        const BellekTablo sepet = tablo(o->SepetVer(bilgi.CARINO()));
+        QCOMPARE(sepet.ondalik(0, sutun(sepet, "BIRIMFIYAT")), 123.45);
+        QCOMPARE(sepet.ondalik(0, sutun(sepet, "INDIRIMORANI1")), 12.5);
+    }
+
+    void bakiyeDegisiklikleri() {
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const auto bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
+        BellekTablo b = tablo(o->BakiyelerVer(bilgi.CARINO()));
+        QVERIFY(b.satirSayisi() >= 2);
+        const int sirano = b.tamsayi(0, sutun(b, "SIRANO"));
+        QCOMPARE(o->BakiyeDegistir(bilgi.kopya(), 0, sirano, sirano, 0, 7, QString()), 1);
+        b = tablo(o->BakiyelerVer(bilgi.CARINO()));
+        QCOMPARE(b.ondalik(0, sutun(b, "KALAN")), 7.0);
+        // Only a salesperson with price rights changes prices.
+        QVERIFY(hata([&] {
+                    o->BakiyeFiyatDegistir(bilgi.kopya(), 0, sirano, sirano, 1, 1, {}, 1.0, 0);
+                }).contains(QStringLiteral("yetkiniz yok")));
+        auto fiyatci = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        QCOMPARE(fiyatci->BakiyeFiyatDegistir(bilgi.kopya(), 0, sirano, sirano, 1, 1, {}, 55.5, 10),
+                 1);
+        b = tablo(o->BakiyelerVer(bilgi.CARINO()));
+        QCOMPARE(b.ondalik(0, sutun(b, "BIRIMFIYAT")), 55.5);
+        const int once = b.satirSayisi();
+        QCOMPARE(o->BakiyeDuzenle(bilgi.kopya(), 0, sirano, sirano, 0, 0, QString()), 1);
+        QCOMPARE(tablo(o->BakiyelerVer(bilgi.CARINO())).satirSayisi(), once - 1);
+        auto satici = oturum(QStringLiteral("SATICI"), QStringLiteral("1234"));
+        QVERIFY(hata([&] {
+                    satici->BakiyeDuzenle(bilgi.kopya(), 0, sirano, sirano, 0, 0, {});
+                }).contains(QStringLiteral("yetkiniz yok")));
+    }
+
+    void ekstreVeHareketler() {
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const BellekTablo e = tablo(o->CariEkstreVer(2));
+        QVERIFY(e.satirSayisi() >= 10);
+        int fatura = -1, tahsilat = -1;
+        for (int r = 0; r < e.satirSayisi(); ++r) {
+            const QString tur = e.metin(r, sutun(e, "TURADI"));
+            if (tur.contains(QStringLiteral("Fatura")) && e.ondalik(r, sutun(e, "BORC")) > 0 &&
+                fatura < 0)
+                fatura = r;
+            if (tur == QStringLiteral("Tahsilat") && tahsilat < 0) tahsilat = r;
+            if (r) QVERIFY(e.ondalik(r, sutun(e, "TARIH")) >= e.ondalik(r - 1, sutun(e, "TARIH")));
+        }
+        QVERIFY(fatura >= 0 && tahsilat >= 0);
+        const int faturaNo = e.tamsayi(fatura, sutun(e, "IDNO"));
+        const BellekTablo satirlar = tablo(o->FaturaGetir(2, faturaNo));
+        QVERIFY(satirlar.satirSayisi() > 0);
+        QVERIFY(satirlar.sutunBul(u"STOKHAR_MIKTAR") >= 0);
+        const BellekTablo alt = tablo(o->FaturaAltGetir(faturaNo));
+        QCOMPARE(alt.ondalik(0, sutun(alt, "KDVDAHIL")), e.ondalik(fatura, sutun(e, "BORC")));
+        const BellekTablo tah = tablo(o->Tahsilat(e.tamsayi(tahsilat, sutun(e, "IDNO"))));
+        QCOMPARE(tah.satirSayisi(), 1);
+        QCOMPARE(tah.ondalik(0, sutun(tah, "Tutar")), e.ondalik(tahsilat, sutun(e, "ALACAK")));
+        QVERIFY(tah.sutunBul(u"Açıklama") >= 0);
+        auto baska = oturum(QStringLiteral("KAMPSIZ"), QStringLiteral("1234"));
+        QVERIFY(hata([&] {
+                    baska->FaturaAltGetir(faturaNo);
+                }).contains(QStringLiteral("yetkiniz yok")));
+    }
+
+    void saticininCarileri() {
+        auto satici = oturum(QStringLiteral("SATICI"), QStringLiteral("1234"));
+        const BellekTablo hepsi = tablo(satici->CariAra(nullptr, QString()));
+        QVERIFY(hepsi.satirSayisi() >= 20);
+        Veritabani db(this->db());
+        for (int r = 0; r < hepsi.satirSayisi(); ++r) {
+            const qint64 carino = hepsi.tamsayi(r, sutun(hepsi, "CARINO"));
+            Sorgu s(db, "SELECT saticino FROM cariler WHERE carino = ?1");
+            s.bagla(1, carino).adim();
+            QVERIFY(s.tamsayi(0) == 1 || carino == 3);
+        }
+        QVERIFY(tablo(satici->CariAra(nullptr, QStringLiteral("KORKMAZ"))).satirSayisi() >= 1);
+        const int sepetli = tablo(satici->CariSepetVer(nullptr, 1)).satirSayisi();
+        QCOMPARE(satici->SepetSayisi(nullptr), sepetli);
+        TTusSonuclari* t = satici->TusSonuclariVer(std::make_unique<TSonucBilgisi>());
+        QVERIFY(t);
+        const int alindi = tablo(satici->CariSepetVer(nullptr, 2)).satirSayisi();
+        QVERIFY(t->Alindi() >= alindi);
+        auto fiyatci = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        QCOMPARE(tablo(fiyatci->CariAra(nullptr, QString())).satirSayisi(), 60);
+        auto musteri = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        QCOMPARE(tablo(musteri->CariAra(nullptr, QString())).satirSayisi(), 1);
+        qint64 boy = 0;
+        const QByteArray pdf =
+            satici->RaporGetir(6, 6, 3, 4, QStringLiteral("MEHMET YILMAZ"), 46000, 46000, boy)
+                .hepsiniOku();
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(boy, pdf.size());
+        QVERIFY(hata([&] {
+                    satici->RaporGetir(6, 6, 3, 2, QString(), 46000, 46000, boy);
+                }).contains(QStringLiteral("yetkiniz yok")));
+    }
+
+    void icerik() {
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        QVERIFY(o->KayanYaziGetir().contains(QStringLiteral("<b>")));
+        qint64 boy = 0;
+        QVERIFY(o->BannerResimVer(boy).hepsiniOku().startsWith("GIF89a"));
+        QVERIFY(boy > 1000);
+        TAcilisEkranlariki* e = o->AcilisEkranlarVer2();
+        QVERIFY(e && e->Ekranlar().size() == 5);
+        QVERIFY(e->Ekranlar()[0].Resim().startsWith(QStringLiteral("FFD8")));
+        QCOMPARE(e->Ekranlar()[0].Arama(), QStringLiteral("#KAMPANYA#"));
+        QCOMPARE(e->Ekranlar()[1].Arama(), QStringLiteral("#YENİ#"));
+        QCOMPARE(o->AcilisReklamAdet(), 3);
+        QVERIFY(o->AcilisREklamVer(2));
+        QVERIFY(!o->AcilisREklamVer(3));
+        const BellekTablo dosyalar = tablo(o->DosyaListesi());
+        QCOMPARE(dosyalar.satirSayisi(), 3);
+        QString ad;
+        QVERIFY(o->BelgeIndir2(dosyalar.tamsayi(0, 0), boy, ad, nullptr)
+                    .hepsiniOku()
+                    .startsWith("%PDF"));
+        QVERIFY(ad.endsWith(QStringLiteral(".pdf")));
+        const BellekTablo balon =
+            tablo(o->BalonGetir(giris("WS-MUSTERI", "MUSTERI", "1234").kopya()));
+        QCOMPARE(balon.sutunSayisi(), 5);
+        QCOMPARE(balon.sutun(4).tur(), SutunTuru::Ondalik);
+        QCOMPARE(balon.tamsayi(0, 3), 5);
+        // Pictures: a JPEG for a part that has one, nothing for one that has not.
+        Veritabani db(this->db());
+        Sorgu s(db,
+                "SELECT (SELECT stokno FROM stoklar WHERE resimvar = 1 LIMIT 1), (SELECT stokno "
+                "FROM stoklar WHERE resimvar = 0 LIMIT 1)");
+        s.adim();
+        QVERIFY(
+            o->ResimVer5(static_cast<int>(s.tamsayi(0)), boy).hepsiniOku().startsWith("\xff\xd8"));
+        QCOMPARE(o->ResimVer5(static_cast<int>(s.tamsayi(1)), boy).hepsiniOku().size(), 0);
+        QCOMPARE(boy, 0);
+    }
+
+    void postaSifreSaklamaz() {
+        auto kimliksiz = oturum();
+        QStringList alanlar;
+        for (int i = 0; i < 16; ++i)
+            alanlar << QStringLiteral("alan%1").arg(i);
+        alanlar[13] = QStringLiteral("GIZLI-SIFRE-99");
+        QCOMPARE(kimliksiz->MailGonserCari(alanlar[0], alanlar[1], alanlar[2], alanlar[3],
+                                           alanlar[4], alanlar[5], alanlar[6], alanlar[7],
+                                           alanlar[8], alanlar[9], alanlar[10], alanlar[11],
+                                           alanlar[12], alanlar[13], alanlar[14], alanlar[15]),
+                 1);
+        Veritabani db(this->db());
+        Sorgu s(db,
+                "SELECT alanlar FROM giden_posta WHERE tur = 'yeni-kullanici' ORDER BY sirano DESC "
+                "LIMIT 1");
+        QVERIFY(s.adim());
+        QVERIFY(s.qmetin(0).contains(QStringLiteral("alan2")));
+        QVERIFY(!s.qmetin(0).contains(QStringLiteral("GIZLI-SIFRE-99")));
+        QVERIFY(s.qmetin(0).contains(QStringLiteral("pbkdf2-sha256")));
+        // The account record never carries the password.
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        TMobilCariBilgisi* m = o->MobilCariBilgisiGetir(0, QStringLiteral("WS-MUSTERI"));
+        QVERIFY(m);
+        QCOMPARE(m->KULLANICIADI(), QStringLiteral("MUSTERI"));
+        QVERIFY(m->SIFRE().isEmpty());
+        QVERIFY(!o->MobilCariBilgisiGetir(0, QStringLiteral("WS-SATICI")));
+    }
+
+    void esZamanliSepet() {
+        // Many clients add to one cart at once: every line arrives, no call fails.
+        const auto bilgi = giris("WS-FIYATCI", "FIYATCI", "1234");
+        {
+            auto o = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+            o->SepetHepsiniSil(bilgi.kopya());
+        }
+        constexpr int kIstemci = 12, kSatir = 15;
+        std::atomic<int> hatalar{0};
+        std::vector<std::thread> isler;
+        for (int i = 0; i < kIstemci; ++i) {
+            isler.emplace_back([&, i] {
+                try {
+                    auto o = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+                    for (int n = 0; n < kSatir; ++n)
+                        o->SepetEkle(bilgi.kopya(), bilgi.CARINO(), 1 + i * kSatir + n, {}, {}, 1,
+                                     18, 10, 0, 0, 0);
+                } catch (...) {
+                    ++hatalar;
+                }
+            });
+        }
+        for (auto& t : isler)
+            t.join();
+        QCOMPARE(hatalar.load(), 0);
+        auto o = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        QCOMPARE(tablo(o->SepetVer(bilgi.CARINO())).satirSayisi(), kIstemci * kSatir);
+    }
+};
+
+QTEST_MAIN(TstReferansSunucu)
+#include "tst_referanssunucu.moc"
