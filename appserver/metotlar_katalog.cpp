@@ -63,10 +63,7 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
 }
 
 std::string aramaTablosu(Baglam& b, Cagri& c, const QString& kod, qint64 carino) {
-    const FiyatBaglami f = fiyatBaglami(b, c, carino);
-    TabloYazici y(stokSutunlari());
-    stokAra(b.db(), kod, 0, kAzamiAramaSatiri, [&](Sorgu& s) { stokSatiriYaz(y, s, f); });
-    return y.bitir();
+    return stokAramaTablosu(b.db(), kod, fiyatBaglami(b, c, carino));
 }
 
 std::string yenilerTablosu(Baglam& b, Cagri& c, qint64 carino) {
@@ -93,6 +90,12 @@ std::string kampanyaTablosu(Baglam& b, Cagri& c, qint64 carino) {
 }
 
 }  // namespace
+
+std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBaglami& f) {
+    TabloYazici y(stokSutunlari());
+    stokAra(db, kod, 0, kAzamiAramaSatiri, [&](Sorgu& s) { stokSatiriYaz(y, s, f); });
+    return y.bitir();
+}
 
 // The picture of a part, drawn on first request and kept; empty when the part has none.
 std::string stokResmi(Veritabani& db, qint64 stokno) {

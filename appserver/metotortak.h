@@ -64,6 +64,9 @@ std::vector<SutunTanimi> stokSutunlari(bool kampanyaSutunlari = false);
 extern const char* const kStokSecimi;  // SELECT list matching stokSatiriYaz
 void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampanyaSutunlari = false);
 
+// The stock search's table answer, as StokAraZornak sends it.
+std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBaglami& f);
+
 void isMetotlariniKaydet(UygulamaSunucusu& sunucu, Baglam& b);
 void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
 void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b);

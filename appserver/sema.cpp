@@ -97,7 +97,18 @@ CREATE INDEX stoklar_kodara ON stoklar(kodara);
 CREATE INDEX stoklar_barkod ON stoklar(barkod);
 CREATE INDEX stoklar_yeni ON stoklar(yeni) WHERE yeni > 0;
 CREATE INDEX stoklar_kamp ON stoklar(kampfiyat) WHERE kampfiyat > 0;
-CREATE VIRTUAL TABLE stok_arama USING fts5(arama, adara, content='stoklar', content_rowid='stokno', tokenize='trigram', detail='none');
+CREATE VIRTUAL TABLE stok_arama USING fts5(arama, adara, content='stoklar', content_rowid='stokno', tokenize='trigram', detail='column');
+-- The search index follows the parts.
+CREATE TRIGGER stoklar_arama_ekle AFTER INSERT ON stoklar BEGIN
+    INSERT INTO stok_arama (rowid, arama, adara) VALUES (new.stokno, new.arama, new.adara);
+END;
+CREATE TRIGGER stoklar_arama_sil AFTER DELETE ON stoklar BEGIN
+    INSERT INTO stok_arama (stok_arama, rowid, arama, adara) VALUES ('delete', old.stokno, old.arama, old.adara);
+END;
+CREATE TRIGGER stoklar_arama_degistir AFTER UPDATE OF arama, adara ON stoklar BEGIN
+    INSERT INTO stok_arama (stok_arama, rowid, arama, adara) VALUES ('delete', old.stokno, old.arama, old.adara);
+    INSERT INTO stok_arama (rowid, arama, adara) VALUES (new.stokno, new.arama, new.adara);
+END;
 CREATE TABLE stok_resimleri (
     stokno  INTEGER PRIMARY KEY REFERENCES stoklar(stokno),
     jpeg    BLOB NOT NULL

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     b.Open();
     TServerMethods1Client p(b);
     const QString deger = QStringLiteral("Merhaba dünya");
-    for (int i = 0; i < 200; ++i) p.EchoString(deger);  // warm-up
+    for (int i = 0; i < 200; ++i)
+        p.EchoString(deger);  // warm-up
 
     std::vector<double> us;
     us.reserve(static_cast<std::size_t>(cagri));
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
         us.push_back(olcum::gecenMs(bas) * 1000.0);
     }
     std::printf("EchoString over one kept-alive loopback connection, %d calls\n", cagri);
-    std::printf("p50 %.0f us   p99 %.0f us   (goal p50 < 200 us)\n", olcum::yuzdelik(us, 50), olcum::yuzdelik(us, 99));
+    std::printf("p50 %.0f us   p99 %.0f us   (goal p50 < 200 us)\n", olcum::yuzdelik(us, 50),
+                olcum::yuzdelik(us, 99));
     sunucu.durdur();
     return 0;
 }
