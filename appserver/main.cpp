@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <csignal>
 
+#include "kimlik.h"
 #include "referanssunucu.h"
 #include "tohum.h"
 #include "veritabani.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     p.addOption({QStringLiteral("workstation"),
                  QStringLiteral("Binds this workstation identifier to a demo user (see --user)."),
                  QStringLiteral("id")});
+    p.addOption({QStringLiteral("this-machine"),
+                 QStringLiteral(
+                     "Binds this machine's workstation identifier to a demo user (see --user).")});
     p.addOption({QStringLiteral("user"), QStringLiteral("The demo user that --workstation binds."),
                  QStringLiteral("name"), QStringLiteral("DEMO")});
     p.addOption(
@@ -71,9 +75,17 @@ int main(int argc, char** argv) {
         ReferansSunucu referans(ayarlar);
         if (referans.yeniKuruldu())
             out << "velmora-appserver: new database with demo data at " << dbYolu << Qt::endl;
-        if (p.isSet(QStringLiteral("workstation"))) {
+        if (p.isSet(QStringLiteral("workstation")) || p.isSet(QStringLiteral("this-machine"))) {
             Veritabani db(ayarlar.veritabani);
-            const QString id = p.value(QStringLiteral("workstation")).trimmed();
+            const QString id = p.isSet(QStringLiteral("workstation"))
+                                   ? p.value(QStringLiteral("workstation")).trimmed()
+                                   : velmora::BilgisayarIdAl();
+            if (id.isEmpty()) {
+                err << "velmora-appserver: this machine has no workstation identifier (no disk "
+                       "serial, no adapter)"
+                    << Qt::endl;
+                return 2;
+            }
             if (!bilgisayariBagla(db, id, p.value(QStringLiteral("user")))) {
                 err << "velmora-appserver: no demo user " << p.value(QStringLiteral("user"))
                     << Qt::endl;

@@ -6,14 +6,14 @@ kur
 derle
 
 PORT="${VELMORA_PORT:-9090}"
-"$DERLEME/appserver/velmora-appserver" --port "$PORT" &
+"$DERLEME/appserver/velmora-appserver" --port "$PORT" --this-machine --user DEMO &
 SUNUCU=$!
 trap 'kill $SUNUCU 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
     curl -s -o /dev/null "http://127.0.0.1:$PORT/ip.php" && break
     sleep 0.1
 done
-echo "Reference server answers on 127.0.0.1:$PORT:"
+echo "Reference server answers on 127.0.0.1:$PORT (log in as DEMO / DEMO):"
 curl -s -d '{"_parameters":["abc"]}' "http://127.0.0.1:$PORT/datasnap/rest/TServerMethods1/ReverseString"
 echo
 

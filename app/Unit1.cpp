@@ -1,0 +1,327 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "arkaplan.h"
+#include "girisformu.h"
+#include "girismantigi.h"
+#include "gosterge.h"
+#include "kayanyazi.h"
+#include "kimlik.h"
+#include "mesaj.h"
+#include "proxim.h"
+#include "sekmeler.h"
+#include "simgeler.h"
+#include "yapilandirma.h"
+
+namespace velmora {
+
+namespace {
+QFont tahoma() {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    return f;
+}
+}  // namespace
+
+TForm1::TForm1() {
+    setObjectName(QStringLiteral("Form1"));
+    _USDKUR = 1.0;
+    _EURKUR = 1.0;
+    _acilisadet = 0;
+    _acilisgoruldu = false;
+    setMesajYaziBoyutu(15);
+    QApplication::setApplicationDisplayName(QStringLiteral("TALVEKOR Otomotiv Online Sipariş"));
+    setWindowTitle(QStringLiteral("TALVEKOR Otomotiv Sipariş Programı"));
+
+    sbilgi.setBilgiSayarAdi(BilgisayarAdiAl());
+    sbilgi.setBilgisayarKullanici(KullaniciAdiAl());
+    sbilgi.setIcip(IcIpAl());
+    sbilgi.setBILGISAYARID(BilgisayarIdAl());
+    bagc.Params[QStringLiteral("HostName")] = yapilandirma().sunucuGenel;
+    bagc.Params[QStringLiteral("Port")] = yapilandirma().port;
+
+    auto* merkez = new QWidget(this);
+    auto* dikey = new QVBoxLayout(merkez);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+    setCentralWidget(merkez);
+    ustBantKur();
+    aramaCubuguKur();
+    sekmeleriKur();
+    altBantlariKur();
+    dikey->addWidget(Panel1);
+    dikey->addWidget(Panel2);
+    dikey->addWidget(sPageControl1, 1);
+    dikey->addWidget(Panel3);
+    dikey->addWidget(Panel5);
+    webItem->setText(yapilandirma().webAdresi);
+    araedit->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ustBantKur() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(100);
+    auto* yatay = new QHBoxLayout(Panel1);
+    yatay->setContentsMargins(0, 0, 6, 0);
+    RxGIFAnimator2 = new QLabel(Panel1);
+    RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));
+    RxGIFAnimator2->setFixedSize(308, 100);
+    RxGIFAnimator2->setPixmap(logo({308, 100}));
+    yatay->addWidget(RxGIFAnimator2);
+
+    GridPanel1 = new QWidget(Panel1);
+    GridPanel1->setObjectName(QStringLiteral("GridPanel1"));
+    auto* izgara = new QGridLayout(GridPanel1);
+    izgara->setContentsMargins(4, 4, 4, 4);
+    izgara->setVerticalSpacing(2);
+    auto satir = [&](int s, const QString& baslik, QLabel*& deger, const char* ad) {
+        auto* b = new QLabel(baslik, GridPanel1);
+        b->setFont(tahoma());
+        deger = new QLabel(GridPanel1);
+        deger->setObjectName(QLatin1String(ad));
+        deger->setFont(tahoma());
+        deger->setWordWrap(true);
+        deger->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        izgara->addWidget(b, s, 0, Qt::AlignRight | Qt::AlignVCenter);
+        izgara->addWidget(deger, s, 1);
+    };
+    satir(0, QStringLiteral("Kullanıcı: "), kullanicilbl, "kullanicilbl");
+    satir(1, QStringLiteral("Firma: "), cariadilbl, "cariadilbl");
+    satir(2, QStringLiteral("Temsilci: "), saticilbl, "saticilbl");
+    izgara->setColumnStretch(1, 1);
+    yatay->addWidget(GridPanel1, 1);
+
+    RxGIFAnimator1 = new QLabel(Panel1);
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->setFixedSize(458, 100);
+    RxGIFAnimator1->setPixmap(varsayilanBanner({458, 100}));
+    yatay->addWidget(RxGIFAnimator1);
+
+    Genelmenu = new QMenu(this);
+    Genelmenu->setObjectName(QStringLiteral("Genelmenu"));
+    M1 = Genelmenu->addAction(QStringLiteral("Mail Gönder"));
+    M1->setObjectName(QStringLiteral("M1"));
+    Genelmenu->addSeparator();
+    N4 = Genelmenu->addAction(QStringLiteral("Şifre Değiştirme İsteği"));
+    N4->setObjectName(QStringLiteral("N4"));
+    Genelmenu->addSeparator();
+    webItem = Genelmenu->addAction(QString());
+    webItem->setObjectName(QStringLiteral("web"));
+    Genelmenu->addSeparator();
+    G1 = Genelmenu->addAction(QStringLiteral("Çıkış"));
+    G1->setObjectName(QStringLiteral("G1"));
+    // The mail and request windows come with their own part of the program.
+    connect(webItem, &QAction::triggered, this, &TForm1::webSitesiAc);
+    connect(G1, &QAction::triggered, this, [] { ProgramiBitir(); });
+
+    Button3 = new QToolButton(Panel1);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setIcon(menuSimgesi());
+    Button3->setIconSize({48, 48});
+    Button3->setPopupMode(QToolButton::MenuButtonPopup);
+    Button3->setMenu(Genelmenu);
+    Button3->setToolTip(QStringLiteral("Genel Menü"));
+    connect(Button3, &QToolButton::clicked, this,
+            [this] { Genelmenu->popup(Button3->mapToGlobal(QPoint(0, Button3->height()))); });
+    yatay->addWidget(Button3);
+}
+
+void TForm1::aramaCubuguKur() {
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(35);
+    auto* yatay = new QHBoxLayout(Panel2);
+    yatay->setContentsMargins(6, 2, 6, 2);
+    Image2 = new QLabel(Panel2);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(aramaSimgesi().pixmap(24, 24));
+    yatay->addWidget(Image2);
+    araedit = new QLineEdit(Panel2);
+    araedit->setObjectName(QStringLiteral("araedit"));
+    QFont f = araedit->font();
+    f.setPixelSize(20);
+    araedit->setFont(f);
+    araedit->setMinimumWidth(320);
+    araedit->setPlaceholderText(QStringLiteral("Stok kodu, OEM no, barkod veya ad"));
+    // Upper case as it is typed; the search itself comes with the stock list.
+    connect(araedit, &QLineEdit::textEdited, araedit, [this](const QString& t) {
+        const QString b = t.toUpper();
+        if (b == t) return;
+        const int konum = araedit->cursorPosition();
+        araedit->setText(b);
+        araedit->setCursorPosition(konum);
+    });
+    yatay->addWidget(araedit);
+    SpeedButton2 = new QToolButton(Panel2);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setIcon(aramaSimgesi());
+    SpeedButton2->setToolTip(QStringLiteral("Ara"));
+    yatay->addWidget(SpeedButton2);
+    SpeedButton1 = new QToolButton(Panel2);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(temizleSimgesi());
+    SpeedButton1->setToolTip(QStringLiteral("Temizle"));
+    yatay->addWidget(SpeedButton1);
+    musteritus = new QPushButton(QStringLiteral("Başka Cari Seç"), Panel2);
+    musteritus->setObjectName(QStringLiteral("musteritus"));
+    musteritus->setVisible(false);
+    yatay->addWidget(musteritus);
+    for (auto [yer, ad] : {std::pair{&gifstokara, "gifstokara"},
+                           {&gifyeniler, "gifyeniler"},
+                           {&gifkampanyali, "gifkampanyali"},
+                           {&gifduyuru, "gifduyuru"},
+                           {&gifoncekiler, "gifoncekiler"},
+                           {&gifekstre, "gifekstre"},
+                           {&gifdosyalar, "gifdosyalar"}}) {
+        *yer = new EtkinlikGostergesi(Panel2);
+        (*yer)->setObjectName(QLatin1String(ad));
+        yatay->addWidget(*yer);
+    }
+    kurlabel = new QLabel(Panel2);
+    kurlabel->setObjectName(QStringLiteral("kurlabel"));
+    kurlabel->setVisible(false);
+    yatay->addWidget(kurlabel);
+    yatay->addStretch(1);
+}
+
+void TForm1::sekmeleriKur() {
+    sPageControl1 = new SekmeSayfalari(this);
+    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
+    auto sayfa = [this](QWidget*& yer, const char* ad, const QString& baslik, int simge) {
+        yer = new QWidget;
+        yer->setObjectName(QLatin1String(ad));
+        sPageControl1->sayfaEkle(yer, baslik, sekmeSimgesi(simge));
+    };
+    sayfa(sstoklistesi, "sstoklistesi", QStringLiteral("Stok Listesi"), 0);
+    sayfa(ssepet, "ssepet", QStringLiteral("Sepet"), 8);
+    sayfa(sonceki, "sonceki", QStringLiteral("Önceki Siparişler"), 3);
+    sayfa(sccariekstre, "sccariekstre", QStringLiteral("Cari Ekstre"), 1);
+    sayfa(syeniler, "syeniler", QStringLiteral("Yeni Stoklar"), 10);
+    sayfa(skampanyali, "skampanyali", QStringLiteral("Kampanyalı Stoklar"), 6);
+    sayfa(sTabSheetduyuru, "sTabSheetduyuru", QStringLiteral("Duyurular"), 5);
+    sayfa(sTabbakiyeler, "sTabbakiyeler", QStringLiteral("Bakiyeler"), 7);
+    sayfa(tabdosyalar, "tabdosyalar", QStringLiteral("Dosyalar"), 13);
+    // Each tab's content and load come with its own part of the program.
+}
+
+void TForm1::altBantlariKur() {
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFixedHeight(27);
+    auto* yatay = new QHBoxLayout(Panel3);
+    yatay->setContentsMargins(6, 0, 6, 0);
+    yatay->setSpacing(2);
+    auto* baslik = new QLabel(QStringLiteral("Durum Açıklaması:    "), Panel3);
+    baslik->setFont(tahoma());
+    yatay->addWidget(baslik);
+    const std::pair<int, const char*> kAciklamalar[] = {
+        {1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
+        {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
+    for (const auto& [durum, metin] : kAciklamalar) {
+        auto* simge = new QLabel(Panel3);
+        simge->setPixmap(durumSimgesi(durum).pixmap(20, 20));
+        yatay->addWidget(simge);
+        yatay->addWidget(new QLabel(QString::fromUtf8(metin), Panel3));
+    }
+    yatay->addStretch(1);
+
+    Panel5 = new QWidget(this);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setFixedHeight(40);
+    auto* alt = new QHBoxLayout(Panel5);
+    alt->setContentsMargins(0, 0, 0, 0);
+    kayanyazi = new KayanYazi(Panel5);
+    kayanyazi->setObjectName(QStringLiteral("kayanyazi"));
+    alt->addWidget(kayanyazi);
+}
+
+bool TForm1::GirisYap() {
+    {
+        Tgirisform giris(bagc, sbilgi);
+        if (giris.exec() != QDialog::Accepted) {
+            ProgramiBitir();
+            return false;
+        }
+    }
+    if (sbilgi.Disip().trimmed().isEmpty()) {
+        ProgramiBitir();
+        return false;
+    }
+    MusteriTipineUyarla(sbilgi.MusteriTipi());
+    return true;
+}
+
+void TForm1::MusteriTipineUyarla(int tip) {
+    if (tip == 1 || tip == 2) musteritus->setVisible(true);
+    if (tip == 4) sPageControl1->setSayfaGorunur(skampanyali, false);
+    for (const auto& uyarla : kolonUyarlamalari)
+        uyarla(tip);
+}
+
+void TForm1::AnaBilgiAl() {
+    ArayuzdeCalistir([this] {
+        kullanicilbl->setText(sbilgi.ADI());
+        cariadilbl->setText(sbilgi.CariAdi());
+        saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") +
+                           sbilgi.SaticiTelefon() + QStringLiteral(" email: ") +
+                           sbilgi.SaticiMail());
+    });
+}
+
+void TForm1::BaslangicYukle() {
+    // The scrolling text, the banner, the opening advertisements and the tab badges come
+    // with their own part of the program and join this work step then.
+    ArkaPlandaCalistir([this] { AnaBilgiAl(); }, [] {});
+}
+
+void TForm1::webSitesiAc() {
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("http://") + yapilandirma().webAdresi + QStringLiteral("/")));
+    araedit->selectAll();
+    araedit->setFocus();
+}
+
+void TForm1::closeEvent(QCloseEvent* olay) {
+    olay->ignore();
+    if (cikiliyor_) return;
+    if (MesajGoster(QStringLiteral("Programdan Çıkmak İstiyor musunuz ?"), mtSoru, kEvetHayir,
+                    mbEvet) != mrEvet)
+        return;
+    cikiliyor_ = true;
+    CikisGonder();
+}
+
+void TForm1::CikisGonder() {
+    auto klon = std::shared_ptr<SunucuBaglantisi>(bagc.klonla());
+    auto bilgi = std::shared_ptr<TSonucBilgisi>(sbilgi.kopya());
+    ArkaPlandaCalistir(
+        [klon, bilgi] {
+            // Any failure is ignored: the program ends all the same.
+            try {
+                if (BaglantiAc(*klon, false)) {
+                    TServerMethods1Client vekil(*klon);
+                    vekil.CikisGonder(bilgi->kopya());
+                }
+            } catch (...) {
+            }
+            klon->Close();
+        },
+        [] { ProgramiBitir(); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QIcon>
+#include <QStackedWidget>
+#include <QWidget>
+#include <vector>
+
+namespace velmora {
+
+// A tab caption "count=title" parsed: the count before the first "=", the title after
+// it (at most 100 characters); a caption without "=" is all title with the count 0.
+struct TSonuc {
+    int sayi = 0;
+    QString baslik;
+    QString sayiMetni;  // the count as written when it is a positive number, whole or not
+};
+TSonuc sekmeBasligiCoz(const QString& baslik);
+
+// The tab strip of sPageControl1: tabs of 110 x 50 with a 32 x 32 icon, in as many rows
+// as the width needs, drawn with the count badge.
+class SekmeCubugu : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SekmeCubugu(QWidget* ust = nullptr);
+
+    int ekle(const QString& baslik, const QIcon& simge);
+    void setBaslik(int i, const QString& baslik);
+    QString baslik(int i) const { return sekmeler_[static_cast<std::size_t>(i)].baslik; }
+    void setGorunur(int i, bool gorunur);
+    bool gorunur(int i) const { return sekmeler_[static_cast<std::size_t>(i)].gorunur; }
+    void setAktif(int i);
+    int aktif() const { return aktif_; }
+    int sayi() const { return static_cast<int>(sekmeler_.size()); }
+    // Where tab i lies (empty when hidden).
+    QRect sekmeAlani(int i) const;
+
+    static constexpr int kGenislik = 110, kYukseklik = 50;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {kGenislik, kYukseklik}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+
+  signals:
+    void aktifDegisti(int i);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+  private:
+    struct Sekme {
+        QString baslik;
+        QIcon simge;
+        bool gorunur = true;
+        QRect alan;
+    };
+    void yerlestir();
+    int sekmeAt(QPoint p) const;
+    std::vector<Sekme> sekmeler_;
+    int aktif_ = -1;
+    int uzerinde_ = -1;
+};
+
+// The page control: the tab strip above a stack of pages. Tells when a page is shown and
+// when it is left, as the tabs' show and hide events.
+class SekmeSayfalari : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SekmeSayfalari(QWidget* ust = nullptr);
+
+    int sayfaEkle(QWidget* sayfa, const QString& baslik, const QIcon& simge);
+    void setBaslik(QWidget* sayfa, const QString& baslik);
+    QString baslik(QWidget* sayfa) const;
+    void setSayfaGorunur(QWidget* sayfa, bool gorunur);
+    bool sayfaGorunur(QWidget* sayfa) const;
+    void setAktifSayfa(QWidget* sayfa);
+    QWidget* aktifSayfa() const;
+    SekmeCubugu* cubuk() const { return cubuk_; }
+
+  signals:
+    void sayfaGosterildi(QWidget* sayfa);
+    void sayfaGizlendi(QWidget* sayfa);
+
+  private:
+    int sira(QWidget* sayfa) const;
+    SekmeCubugu* cubuk_;
+    QStackedWidget* yigin_;
+    std::vector<QWidget*> sayfalar_;
+    QWidget* onceki_ = nullptr;
+};
+
+}  // namespace velmora

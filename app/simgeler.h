@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's icons, drawn in code so that nothing has to be shipped beside it.
+namespace velmora {
+
+QIcon sekmeSimgesi(int sira);   // the tab icon list (index as the tabs use it)
+QIcon durumSimgesi(int durum);  // stock state 0..5
+QIcon menuSimgesi();            // the general menu, 48 x 48
+QIcon aramaSimgesi();
+QIcon temizleSimgesi();
+QPixmap logo(QSize boyut);
+QPixmap varsayilanBanner(QSize boyut);
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#include "arkaplan.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
+#include "degerler.h"
+#include "mesaj.h"
+
+namespace velmora {
+
+QString hataMetni(const std::exception_ptr& hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const SunucuHatasi& h) {
+        return h.mesaj();
+    } catch (const std::exception& h) {
+        return QString::fromUtf8(h.what());
+    } catch (...) {
+        return QStringLiteral("Bilinmeyen hata");
+    }
+}
+
+void ArkaPlandaCalistir(std::function<void()> is, std::function<void()> tamamlandi) {
+    QObject* baglam = qApp;
+    QThreadPool::globalInstance()->start(
+        [is = std::move(is), tamamlandi = std::move(tamamlandi), baglam]() mutable {
+            std::exception_ptr hata;
+            try {
+                is();
+            } catch (...) {
+                hata = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                baglam,
+                [tamamlandi = std::move(tamamlandi), hata] {
+                    HataRaporla([&] {
+                        if (tamamlandi) tamamlandi();
+                    });
+                    if (hata) HataRaporu(hataMetni(hata));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void ArayuzdeCalistir(const std::function<void()>& is) {
+    if (QThread::currentThread() == qApp->thread()) return is();
+    QMetaObject::invokeMethod(
+        qApp, [&is] { is(); }, Qt::BlockingQueuedConnection);
+}
+
+void HataRaporla(const std::function<void()>& is) {
+    try {
+        is();
+    } catch (...) {
+        HataRaporu(hataMetni(std::current_exception()));
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <exception>
+#include <functional>
+
+namespace velmora {
+
+// A background task: the work step runs on a worker of the shared pool, the completion
+// step afterwards on the user-interface thread. An error that escaped the work step is
+// raised again there right after the completion step and reaches the default error report.
+// Starting returns at once.
+void ArkaPlandaCalistir(std::function<void()> is, std::function<void()> tamamlandi = {});
+
+// The hand-over: runs `is` on the user-interface thread and waits for it (directly when
+// already there).
+void ArayuzdeCalistir(const std::function<void()>& is);
+
+// Runs `is`; an error reaches the default error report (also used by event handlers).
+void HataRaporla(const std::function<void()>& is);
+
+// The message of an error as the default error report shows it.
+QString hataMetni(const std::exception_ptr& hata);
+
+}  // namespace velmora

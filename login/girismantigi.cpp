@@ -1,0 +1,110 @@
+#include "girismantigi.h"
+
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "baglanti.h"
+#include "kimlik.h"
+#include "proxim.h"
+
+namespace velmora {
+
+namespace {
+std::function<void()> gBitir;
+}
+
+GirisPencereleri& girisPencereleri() {
+    static GirisPencereleri p;
+    return p;
+}
+
+void setProgramiBitir(std::function<void()> bitir) {
+    gBitir = std::move(bitir);
+}
+
+void ProgramiBitir() {
+    if (gBitir) return gBitir();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+QString disAdresiDene(const QString& ipAdresi, int baglanmaMs, int okumaMs) {
+    QUrl url(ipAdresi.contains(QLatin1String("://")) ? ipAdresi
+                                                     : QStringLiteral("http://") + ipAdresi);
+    QString yol = url.path();
+    if (!yol.endsWith(QLatin1Char('/'))) yol += QLatin1Char('/');
+    yol += QStringLiteral("ip.php");
+    QTcpSocket s;
+    s.connectToHost(url.host(), static_cast<quint16>(url.port(80)));
+    if (!s.waitForConnected(baglanmaMs)) throw std::runtime_error(s.errorString().toStdString());
+    s.write("GET " + QUrl::toPercentEncoding(yol, "/") + " HTTP/1.1\r\nHost: " +
+            url.host().toUtf8() + "\r\nUser-Agent: Velmora\r\nConnection: close\r\n\r\n");
+    QByteArray cevap;
+    while (s.state() == QAbstractSocket::ConnectedState || s.bytesAvailable() > 0) {
+        if (s.bytesAvailable() == 0 && !s.waitForReadyRead(okumaMs)) {
+            if (s.error() == QAbstractSocket::SocketTimeoutError)
+                throw std::runtime_error("read timeout");
+            break;
+        }
+        cevap += s.readAll();
+        if (cevap.size() > 64 * 1024) throw std::runtime_error("answer too long");
+    }
+    const qsizetype bas = cevap.indexOf("\r\n\r\n");
+    if (!cevap.startsWith("HTTP/1.") || bas < 0 || cevap.mid(9, 3) != "200")
+        throw std::runtime_error("bad answer");
+    return QString::fromUtf8(cevap.mid(bas + 4)).trimmed();
+}
+
+QString disAdresiOku(const QString& ipAdresi, const std::atomic<bool>& iptal) {
+    while (!iptal) {
+        try {
+            return disAdresiDene(ipAdresi);
+        } catch (...) {
+        }
+        for (int i = 0; i < 10 && !iptal; ++i)
+            QThread::msleep(100);
+    }
+    return {};
+}
+
+GirisMantigi::GirisMantigi(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, const Yapilandirma& y)
+    : bagim_(bagim), bilgim_(bilgim), y_(y), idsi_(BilgisayarIdAl()) {}
+
+void GirisMantigi::sunucuSec(const QString& disAdres) {
+    bilgim_.setDisip(disAdres);
+    bagim_.Params[QStringLiteral("HostName")] =
+        disAdres == y_.sunucuGenel ? y_.sunucuYerel : y_.sunucuGenel;
+}
+
+bool GirisMantigi::girisCagrisi(const QString& adi, const QString& sifre,
+                                const std::atomic<bool>& iptal) {
+    bagim_.Params[QStringLiteral("DSAuthUser")] = adi;
+    bagim_.Params[QStringLiteral("DSAuthPassword")] = sifre;
+    auto klon = bagim_.klonla();
+    if (!BaglantiAc(*klon, false)) return false;
+    try {
+        TServerMethods1Client vekil(*klon);
+        TSonucBilgisi* kayit = vekil.BuyukGetir(idsi_);
+        if (!kayit) return false;
+        bilgim_.Kopyala(*kayit);
+    } catch (...) {
+        return false;
+    }
+    klon->Close();
+    bilgim_.setBilgiSayarAdi(BilgisayarAdiAl());
+    bilgim_.setBilgisayarKullanici(KullaniciAdiAl());
+    bilgim_.setIcip(IcIpAl());
+    bilgim_.setBILGISAYARID(BilgisayarIdAl());
+    bilgim_.setDisip(disAdresiOku(y_.ipAdresi, iptal));
+    return true;
+}
+
+GirisMantigi::Karar GirisMantigi::kimlikKarari(const QString& adi, const QString& sifre) const {
+    if (adi != bilgim_.ADI() || sifre != bilgim_.SIFRE()) return Karar::Hatali;
+    return bilgim_.AKTIF() == 1 ? Karar::Gecerli : Karar::Pasif;
+}
+
+}  // namespace velmora

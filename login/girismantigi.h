@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <functional>
+
+#include "baglantiu.h"
+#include "yapilandirma.h"
+
+class QWidget;
+
+namespace velmora {
+
+class SunucuBaglantisi;
+
+inline constexpr int kProgramSurumu = 2;
+
+// The external address: GET <ipAdresi>ip.php with a 15000 ms connect and a 1500 ms read
+// limit, tried again every second until one answers or `iptal` is set. The trimmed body.
+QString disAdresiOku(const QString& ipAdresi, const std::atomic<bool>& iptal);
+// One try; raises std::runtime_error.
+QString disAdresiDene(const QString& ipAdresi, int baglanmaMs = 15000, int okumaMs = 1500);
+
+// The rules of the login, without the window: the server's address, the login call and
+// what its answer means.
+class GirisMantigi {
+  public:
+    GirisMantigi(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim,
+                 const Yapilandirma& y = yapilandirma());
+
+    const QString& idsi() const { return idsi_; }
+    void setIdsi(const QString& id) { idsi_ = id; }
+
+    // The workstation is inside the dealer's network when its external address is the
+    // server's public address: then the server is reached at its LAN address.
+    void sunucuSec(const QString& disAdres);
+
+    // The login call (a work step): the typed name and password go on the connection as
+    // its credentials, so that the server checks them too; then BuyukGetir on a clone
+    // and the workstation fields filled locally. False when it failed.
+    bool girisCagrisi(const QString& adi, const QString& sifre, const std::atomic<bool>& iptal);
+
+    bool surumFarkli() const { return bilgim_.Version() != kProgramSurumu; }
+    bool bilgisayarBilinmiyor() const { return !bilgim_.Varmi(); }
+    enum class Karar { Gecerli, Pasif, Hatali };
+    // The typed name and password against the record (exact, case-sensitive), then AKTIF.
+    Karar kimlikKarari(const QString& adi, const QString& sifre) const;
+
+  private:
+    SunucuBaglantisi& bagim_;
+    TSonucBilgisi& bilgim_;
+    Yapilandirma y_;
+    QString idsi_;
+};
+
+// The windows the login opens; later parts of the program put theirs here. Until they
+// do, the update is "closed without updating", the new-user request opens nothing, and a
+// salesperson goes on with the record's own customer.
+struct GirisPencereleri {
+    // True when a new version was started (the process then ends).
+    std::function<bool(QWidget* sahip, int surum)> guncelleme = [](QWidget*, int) { return false; };
+    std::function<void(QWidget* sahip, SunucuBaglantisi&, TSonucBilgisi&)> yeniKullanici =
+        [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {};
+    // True when a customer was chosen.
+    std::function<bool(QWidget* sahip, SunucuBaglantisi&, TSonucBilgisi&)> cariSecimi =
+        [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) { return true; };
+};
+GirisPencereleri& girisPencereleri();
+
+// Ends the process at once with exit code 0 (every exit path of the program). Tests
+// running in-process replace it.
+void ProgramiBitir();
+void setProgramiBitir(std::function<void()> bitir);
+
+}  // namespace velmora

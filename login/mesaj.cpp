@@ -1,0 +1,120 @@
+#include "mesaj.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <mutex>
+
+namespace velmora {
+
+namespace {
+int gYaziBoyutu = 15;
+std::mutex gKilit;
+std::function<int(const MesajIstegi&)> gYanitlayici;
+
+struct Dugme {
+    int no;
+    QMessageBox::StandardButton standart;
+    const char* baslik;
+};
+const Dugme kDugmeler[] = {
+    {mbEvet, QMessageBox::Yes, "Evet"},
+    {mbHayir, QMessageBox::No, "Hayır"},
+    {mbTamam, QMessageBox::Ok, "Tamam"},
+    {mbVazgec, QMessageBox::Cancel, "Vazgeç"},
+    {mbIptal, QMessageBox::Abort, "İptal"},
+    {mbTekrar, QMessageBox::Retry, "Tekrar"},
+    {mbAtla, QMessageBox::Ignore, "Atla"},
+    {mbTumuneHayir, QMessageBox::NoToAll, "Tümüne Hayır"},
+    {mbTumuneEvet, QMessageBox::YesToAll, "Tümüne Evet"},
+    {mbYardim, QMessageBox::Help, "Yardım"},
+};
+
+int sonucKodu(QMessageBox::StandardButton b) {
+    switch (b) {
+        case QMessageBox::Ok:
+            return mrTamam;
+        case QMessageBox::Cancel:
+            return mrVazgec;
+        case QMessageBox::Abort:
+            return mrIptal;
+        case QMessageBox::Retry:
+            return mrTekrar;
+        case QMessageBox::Ignore:
+            return mrAtla;
+        case QMessageBox::Yes:
+        case QMessageBox::YesToAll:
+            return mrEvet;
+        case QMessageBox::No:
+        case QMessageBox::NoToAll:
+            return mrHayir;
+        default:
+            return mrVazgec;
+    }
+}
+}  // namespace
+
+void setMesajYaziBoyutu(int piksel) {
+    gYaziBoyutu = piksel;
+}
+
+void setMesajYanitlayici(std::function<int(const MesajIstegi&)> yanitlayici) {
+    std::lock_guard l(gKilit);
+    gYanitlayici = std::move(yanitlayici);
+}
+
+QMessageBox* mesajKutusu(const QString& metin, int tur, int dugmeler, int odak) {
+    static const char* kBasliklar[] = {"Uyarı", "Hata", "Bilgi", "Soru"};
+    static const QMessageBox::Icon kSimgeler[] = {QMessageBox::Warning, QMessageBox::Critical,
+                                                  QMessageBox::Information, QMessageBox::Question};
+    const int t = std::clamp(tur, 0, 3);
+    auto* k = new QMessageBox(kSimgeler[t], QString::fromUtf8(kBasliklar[t]), metin);
+    QFont f = k->font();
+    f.setPixelSize(gYaziBoyutu);
+    k->setFont(f);
+    QAbstractButton* odakDugmesi = nullptr;
+    for (const auto& d : kDugmeler) {
+        if (!(dugmeler & (1 << d.no))) continue;
+        QAbstractButton* b = k->addButton(d.standart);
+        b->setText(QString::fromUtf8(d.baslik));
+        if (d.no == odak) odakDugmesi = b;
+    }
+    if (auto* p = qobject_cast<QPushButton*>(odakDugmesi)) {
+        k->setDefaultButton(p);
+        p->setFocus();
+    }
+    if (dugmeler & (1 << mbVazgec)) k->setEscapeButton(QMessageBox::Cancel);
+    return k;
+}
+
+int MesajGoster(const QString& metin, int tur, int dugmeler, int odak) {
+    {
+        std::lock_guard l(gKilit);
+        if (gYanitlayici) return gYanitlayici({metin, tur, dugmeler, odak});
+    }
+    auto goster = [&]() -> int {
+        std::unique_ptr<QMessageBox> k(mesajKutusu(metin, tur, dugmeler, odak));
+        if (tur == mtHata || tur == mtUyari) QApplication::beep();
+        k->adjustSize();
+        if (const QScreen* ekran = QGuiApplication::primaryScreen())
+            k->move(ekran->availableGeometry().center() - k->rect().center());
+        k->exec();
+        const auto basilan = k->standardButton(k->clickedButton());
+        // The close box gives Cancel.
+        return k->clickedButton() ? sonucKodu(basilan) : mrVazgec;
+    };
+    if (QThread::currentThread() == qApp->thread()) return goster();
+    int sonuc = mrVazgec;
+    QMetaObject::invokeMethod(
+        qApp, [&] { sonuc = goster(); }, Qt::BlockingQueuedConnection);
+    return sonuc;
+}
+
+void HataRaporu(const QString& metin) {
+    MesajGoster(metin, mtHata, kTamamDugmesi, mbTamam);
+}
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+#include "ortak.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace velmora {
+
+double Yuvarla(double x) {
+    if (!std::isfinite(x) || x == 0) return x == 0 ? 0.0 : x;
+    // 15 significant digits: d.dddddddddddddde±X
+    const QString e = QString::number(std::fabs(x), 'e', 14);
+    const qsizetype us = e.indexOf(QLatin1Char('e'));
+    const int ussu = e.mid(us + 1).toInt();
+    QString rakamlar = e.left(us);
+    rakamlar.remove(QLatin1Char('.'));
+    // The first k digits are the integer part of |x| * 100.
+    const int k = ussu + 3;
+    if (k >= rakamlar.size()) return x;  // already exact to two decimals within 15 digits
+    if (k < 0) return 0.0;
+    qint64 n = k == 0 ? 0 : rakamlar.left(k).toLongLong();
+    if (rakamlar[k].digitValue() >= 5) ++n;
+    const double sonuc = static_cast<double>(n) / 100.0;
+    return x < 0 ? -sonuc : sonuc;
+}
+
+QString SayiBicimle(double x) {
+    return QLocale().toString(Yuvarla(x), 'f', 2);
+}
+
+void SayiBicimlendir(BellekTablo& tablo) {
+    for (int c = 0; c < tablo.sutunSayisi(); ++c)
+        if (tablo.sutun(c).dbxTuru == dbx::Double) tablo.sutun(c).gorunumBicimi = kSayiBicimi;
+}
+
+bool TabloDolu(const BellekTablo& tablo) {
+    return tablo.satirSayisi() != 0;
+}
+
+bool SeciliVar(BellekTablo& tablo) {
+    if (!TabloDolu(tablo)) return false;
+    const int sec = tablo.sutunBul(u"SEC");
+    if (sec < 0) return false;
+    for (tablo.ilk(); !tablo.son(); tablo.sonraki())
+        if (tablo.tamsayi(tablo.gecerliSatir(), sec) == 1) return true;
+    return false;
+}
+
+QString BelgelerKlasoru() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString AyarKlasoru() {
+    const QString yol =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("dorvani"));
+    QDir().mkpath(yol);
+    return yol;
+}
+
+}  // namespace velmora

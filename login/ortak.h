@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "bellektablo.h"
+
+namespace velmora {
+
+inline const QString kSayiBicimi = QStringLiteral("#,###,##0.00");
+
+// x rounded to two decimals as the program's amounts are: the decimal value of x written
+// with 15 significant digits, an exact half away from zero (1.005 gives 1.01).
+double Yuvarla(double x);
+
+// An amount in the display format "#,###,##0.00" with the locale's separators.
+QString SayiBicimle(double x);
+
+// Gives every plain floating-point column of the table the display format "#,###,##0.00".
+void SayiBicimlendir(BellekTablo& tablo);
+// The table has at least one row.
+bool TabloDolu(const BellekTablo& tablo);
+// Some row has 1 in the column SEC; leaves that row current (or the table at its end).
+bool SeciliVar(BellekTablo& tablo);
+
+QString BelgelerKlasoru();
+// The program's settings folder "dorvani" in the user's configuration folder, created when missing.
+QString AyarKlasoru();
+
+}  // namespace velmora
