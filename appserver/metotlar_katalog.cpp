@@ -17,14 +17,11 @@ FiyatBaglami fiyatBaglami(Baglam& b, const Cagri& c, qint64 carino) {
     return f;
 }
 
-// LIKE wildcards in the user's text match themselves.
-QString likeKacis(const QString& s) {
-    QString r;
-    for (const QChar ch : s) {
-        if (ch == u'%' || ch == u'_' || ch == u'\\') r += u'\\';
-        r += ch;
-    }
-    return r;
+// The search text as a LIKE pattern. Wildcards in it are dropped, not escaped: an ESCAPE
+// clause keeps the trigram index out of the query and makes every search a full scan.
+QString likeDeseni(QString s) {
+    s.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
+    return s.isEmpty() ? QString() : QStringLiteral("%") + s + QStringLiteral("%");
 }
 
 // Runs the search and hands each found row, exact code matches first, to `yaz`; at most
@@ -53,9 +50,10 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
         if (sayac >= atla + azami) break;
         Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
                              " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE f." +
-                             sutun + " LIKE ?1 ESCAPE '\\' LIMIT ?2");
-        const QString& aranan = std::string_view(sutun) == "arama" ? kodAranan : adAranan;
-        benzer.bagla(1, QStringLiteral("%") + likeKacis(aranan) + QStringLiteral("%"))
+                             sutun + " LIKE ?1 LIMIT ?2");
+        const QString desen = likeDeseni(std::string_view(sutun) == "arama" ? kodAranan : adAranan);
+        if (desen.isEmpty()) continue;
+        benzer.bagla(1, desen)
             .bagla(2, atla + azami + static_cast<int>(gorulen.size()));
         islem(benzer);
     }
