@@ -1,0 +1,127 @@
+// The main window: its frame, the adaptation to the customer type, the tab-load pattern.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+
+#include "Unit1.h"
+#include "gosterge.h"
+#include "mesaj.h"
+#include "sekmeler.h"
+#include "sekmeyukleme.h"
+
+using namespace velmora;
+
+class TstAnaPencere : public QObject {
+    Q_OBJECT
+private slots:
+    void cerceve() {
+        TForm1 f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("TALVEKOR Otomotiv Sipariş Programı"));
+        QCOMPARE(f.Panel1->height(), 100);
+        QCOMPARE(f.Panel2->height(), 35);
+        QCOMPARE(f.Panel3->height(), 27);
+        QCOMPARE(f.Panel5->height(), 40);
+        QStringList sekmeler;
+        for (QWidget* s : {f.sstoklistesi, f.ssepet, f.sonceki, f.sccariekstre, f.syeniler, f.skampanyali, f.sTabSheetduyuru,
+                           f.sTabbakiyeler, f.tabdosyalar})
+            sekmeler << f.sPageControl1->baslik(s);
+        QCOMPARE(sekmeler, (QStringList{"Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre", "Yeni Stoklar",
+                                        "Kampanyalı Stoklar", "Duyurular", "Bakiyeler", "Dosyalar"}));
+        QStringList menu;
+        for (QAction* a : f.Genelmenu->actions())
+            if (!a->isSeparator()) menu << a->text();
+        QCOMPARE(menu.size(), 4);
+        QCOMPARE(menu[0], QStringLiteral("Mail Gönder"));
+        QCOMPARE(menu[1], QStringLiteral("Şifre Değiştirme İsteği"));
+        QCOMPARE(menu[3], QStringLiteral("Çıkış"));
+        QVERIFY(!f.musteritus->isVisibleTo(&f));
+        QCOMPARE(f._USDKUR, 1.0);
+        QCOMPARE(f.bagc.Params.value(QStringLiteral("Port")), QStringLiteral("9090"));
+    }
+
+    void musteriTipi_data() {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("musteritus");
+        QTest::addColumn<bool>("kampanya");
+        QTest::newRow("müşteri") << 0 << false << true;
+        QTest::newRow("satıcı") << 1 << true << true;
+        QTest::newRow("fiyatlı satıcı") << 2 << true << true;
+        QTest::newRow("stoksuz") << 3 << false << true;
+        QTest::newRow("kampanyasız") << 4 << false << false;
+    }
+    void musteriTipi() {
+        QFETCH(int, tip);
+        QFETCH(bool, musteritus);
+        QFETCH(bool, kampanya);
+        TForm1 f;
+        int gelen = -1;
+        f.kolonUyarlamalari.push_back([&](int t) { gelen = t; });
+        f.MusteriTipineUyarla(tip);
+        QCOMPARE(f.musteritus->isVisibleTo(&f), musteritus);
+        QCOMPARE(f.sPageControl1->sayfaGorunur(f.skampanyali), kampanya);
+        QCOMPARE(gelen, tip);
+    }
+
+    void anaBilgi() {
+        TForm1 f;
+        f.sbilgi.setADI(QStringLiteral("DEMO"));
+        f.sbilgi.setCariAdi(QStringLiteral("KORKMAZ OTOMOTİV"));
+        f.sbilgi.setSaticiAdi(QStringLiteral("MEHMET YILMAZ"));
+        f.sbilgi.setSaticiTelefon(QStringLiteral("0532"));
+        f.sbilgi.setSaticiMail(QStringLiteral("m@x"));
+        f.BaslangicYukle();
+        QTRY_COMPARE(f.kullanicilbl->text(), QStringLiteral("DEMO"));
+        QCOMPARE(f.cariadilbl->text(), QStringLiteral("KORKMAZ OTOMOTİV"));
+        QCOMPARE(f.saticilbl->text(), QStringLiteral("MEHMET YILMAZ Telefonu: 0532 email: m@x"));
+    }
+
+    void sekmeYuklemeUstUsteBinmez() {
+        // A second showing while a load runs never fills the table at the same time: it
+        // runs after the first, once.
+        QWidget izgara;
+        EtkinlikGostergesi gosterge;
+        std::atomic<int> ayni{0}, enCok{0}, getirme{0};
+        QStringList adimlar;
+        bool hata = false;
+        SekmeYukleme y(&izgara, &gosterge,
+                       {[&] {
+                            const int n = ++ayni;
+                            enCok = std::max(enCok.load(), n);
+                            QThread::msleep(150);
+                            ++getirme;
+                            --ayni;
+                            return hata;
+                        },
+                        [&] { adimlar << QStringLiteral("ayır"); }, [&] { adimlar << QStringLiteral("bağla"); },
+                        [&] { adimlar << QStringLiteral("ek"); }});
+        QStringList mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m.metin;
+            return int(mrTamam);
+        });
+        y.baslat();
+        QVERIFY(!izgara.isEnabled());
+        QVERIFY(gosterge.calisiyor());
+        y.baslat();
+        y.baslat();
+        QTRY_COMPARE_WITH_TIMEOUT(getirme.load(), 2, 5000);
+        QTRY_VERIFY(!y.calisiyor());
+        QCOMPARE(enCok.load(), 1);
+        QVERIFY(izgara.isEnabled());
+        QVERIFY(!gosterge.calisiyor());
+        QCOMPARE(adimlar, (QStringList{"ayır", "ek", "bağla", "ayır", "ek", "bağla"}));
+        QVERIFY(mesajlar.isEmpty());
+        // A connection that can't be opened: the message after the grid is back.
+        hata = true;
+        y.baslat();
+        QTRY_COMPARE(mesajlar, QStringList{"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"});
+        QVERIFY(izgara.isEnabled());
+        setMesajYanitlayici({});
+    }
+};
+
+QTEST_MAIN(TstAnaPencere)
+#include "tst_anapencere.moc"

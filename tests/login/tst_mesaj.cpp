@@ -1,0 +1,100 @@
+// The message dialog: titles, Turkish captions, the focused button, the results.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "arkaplan.h"
+#include "mesaj.h"
+
+using namespace velmora;
+
+class TstMesaj : public QObject {
+    Q_OBJECT
+
+    static QStringList basliklar(QMessageBox* k) {
+        QStringList s;
+        for (auto* b : k->buttons()) s << b->text();
+        s.sort();
+        return s;
+    }
+
+private slots:
+    void kutular_data() {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<int>("dugmeler");
+        QTest::addColumn<int>("odak");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("dugmeBasliklari");
+        QTest::addColumn<QString>("odakBasligi");
+        QTest::newRow("uyarı") << 0 << kTamamDugmesi << int(mbTamam) << "Uyarı" << QStringList{"Tamam"} << "Tamam";
+        QTest::newRow("hata") << 1 << kTamamDugmesi << int(mbTamam) << "Hata" << QStringList{"Tamam"} << "Tamam";
+        QTest::newRow("bilgi") << 2 << kTamamDugmesi << int(mbTamam) << "Bilgi" << QStringList{"Tamam"} << "Tamam";
+        QTest::newRow("soru, hayır") << 3 << kEvetHayir << int(mbHayir) << "Soru" << QStringList{"Evet", "Hayır"} << "Hayır";
+        QTest::newRow("soru, evet") << 3 << kEvetHayir << int(mbEvet) << "Soru" << QStringList{"Evet", "Hayır"} << "Evet";
+        QTest::newRow("hepsi") << 3 << 0x77F << int(mbYardim) << "Soru"
+                               << QStringList{"Atla", "Evet", "Hayır", "Tamam", "Tekrar", "Tümüne Evet", "Tümüne Hayır", "Vazgeç", "Yardım", "İptal"}
+                               << "Yardım";
+    }
+    void kutular() {
+        QFETCH(int, tur);
+        QFETCH(int, dugmeler);
+        QFETCH(int, odak);
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, dugmeBasliklari);
+        QFETCH(QString, odakBasligi);
+        std::unique_ptr<QMessageBox> k(mesajKutusu(QStringLiteral("metin"), tur, dugmeler, odak));
+        QCOMPARE(k->windowTitle(), baslik);
+        QStringList beklenen = dugmeBasliklari;
+        beklenen.sort();
+        QCOMPARE(basliklar(k.get()), beklenen);
+        QVERIFY(k->defaultButton());
+        QCOMPARE(k->defaultButton()->text(), odakBasligi);
+        QCOMPARE(k->font().pixelSize(), 15);
+    }
+
+    void enterOdaktakiniSecer() {
+        // Kind 3, Yes and No, focus on No: Enter at once gives No (7).
+        QTimer::singleShot(100, [] {
+            QWidget* k = QApplication::activeModalWidget();
+            if (k) QTest::keyClick(k, Qt::Key_Return);
+        });
+        QCOMPARE(MesajGoster(QStringLiteral("Silinsin mi ?"), mtSoru, kEvetHayir, mbHayir), int(mrHayir));
+        QTimer::singleShot(100, [] {
+            if (QWidget* k = QApplication::activeModalWidget()) QTest::keyClick(k, Qt::Key_Return);
+        });
+        QCOMPARE(MesajGoster(QStringLiteral("Tamam mı ?"), mtSoru, kEvetHayir, mbEvet), int(mrEvet));
+        QTimer::singleShot(100, [] {
+            if (QWidget* k = QApplication::activeModalWidget()) QTest::keyClick(k, Qt::Key_Escape);
+        });
+        QCOMPARE(MesajGoster(QStringLiteral("Bilgi"), mtBilgi), int(mrTamam));
+    }
+
+    void yanitlayiciVeArkaPlan() {
+        // Answered without a person; from a worker the message waits for the user-interface thread.
+        QList<MesajIstegi> gelen;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            gelen << m;
+            return int(mrEvet);
+        });
+        QStringList sira;
+        bool bitti = false;
+        ArkaPlandaCalistir([&] { throw std::runtime_error("sunucu cevap vermedi"); },
+                           [&] {
+                               sira << QStringLiteral("tamamlandı");
+                               bitti = true;
+                           });
+        QTRY_VERIFY(bitti);
+        QTRY_COMPARE(gelen.size(), 1);
+        // The completion step ran first, then the error reached the default report.
+        QCOMPARE(sira, QStringList{"tamamlandı"});
+        QCOMPARE(gelen[0].metin, QStringLiteral("sunucu cevap vermedi"));
+        QCOMPARE(gelen[0].tur, int(mtHata));
+        setMesajYanitlayici({});
+    }
+};
+
+QTEST_MAIN(TstMesaj)
+#include "tst_mesaj.moc"

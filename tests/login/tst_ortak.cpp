@@ -1,0 +1,74 @@
+// Rounding, the amount format and the small table helpers.
+#include <QTest>
+
+#include "ortak.h"
+
+using namespace velmora;
+
+class TstOrtak : public QObject {
+    Q_OBJECT
+private slots:
+    void yuvarla_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("beklenen");
+        QTest::newRow("yarım yukarı") << 0.625 << 0.63;
+        QTest::newRow("eksi yarım") << -0.625 << -0.63;
+        QTest::newRow("dört hane") << 1234.5678 << 1234.57;
+        QTest::newRow("sıfıra") << 0.004 << 0.0;
+        QTest::newRow("yarım kuruş") << 0.005 << 0.01;
+        // The decimal value, not the binary one: 1.005 is 1.00499999999999989... in binary.
+        QTest::newRow("1.005") << 1.005 << 1.01;
+        QTest::newRow("2.675") << 2.675 << 2.68;
+        QTest::newRow("1.015") << 1.015 << 1.02;
+        QTest::newRow("12.345") << 12.345 << 12.35;
+        QTest::newRow("tam") << 150.0 << 150.0;
+        QTest::newRow("büyük") << 1234567.125 << 1234567.13;
+        QTest::newRow("sıfır") << 0.0 << 0.0;
+        QTest::newRow("çarpım") << 100.0 * (1 - 12.5 / 100) * 1.18 << 103.25;
+    }
+    void yuvarla() {
+        QFETCH(double, x);
+        QFETCH(double, beklenen);
+        QCOMPARE(Yuvarla(x), beklenen);
+    }
+
+    void sayiBicimi() {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        QCOMPARE(SayiBicimle(1234567.5), QStringLiteral("1.234.567,50"));
+        QCOMPARE(SayiBicimle(0.5), QStringLiteral("0,50"));
+        QCOMPARE(SayiBicimle(-24.3), QStringLiteral("-24,30"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(SayiBicimle(1234567.5), QStringLiteral("1,234,567.50"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void sayiBicimlendir() {
+        BellekTablo t;
+        t.sutunEkle({QStringLiteral("TUTAR"), dbx::Double});
+        t.sutunEkle({QStringLiteral("ADET"), dbx::Int32});
+        t.sutunEkle({QStringLiteral("PARA"), dbx::Currency});
+        SayiBicimlendir(t);
+        QCOMPARE(t.sutun(0).gorunumBicimi, QStringLiteral("#,###,##0.00"));
+        QVERIFY(t.sutun(1).gorunumBicimi.isEmpty());
+        QVERIFY(t.sutun(2).gorunumBicimi.isEmpty());
+    }
+
+    void seciliVar() {
+        BellekTablo t;
+        QVERIFY(!TabloDolu(t));
+        QVERIFY(!SeciliVar(t));
+        t.sutunEkle({QStringLiteral("SEC"), dbx::Int32});
+        QVERIFY(!SeciliVar(t));
+        QCOMPARE(t.gecerliSatir(), -1);
+        for (int i = 0; i < 5; ++i) t.setTamsayi(t.satirEkle(), 0, i == 2 ? 1 : 0);
+        QVERIFY(TabloDolu(t));
+        QVERIFY(SeciliVar(t));
+        QCOMPARE(t.gecerliSatir(), 2);
+        t.setTamsayi(2, 0, 0);
+        QVERIFY(!SeciliVar(t));
+        QVERIFY(t.son());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOrtak)
+#include "tst_ortak.moc"
