@@ -35,7 +35,7 @@ QFont tahoma() {
 }
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(bool arayuzuErtele) {
     setObjectName(QStringLiteral("Form1"));
     _USDKUR = 1.0;
     _EURKUR = 1.0;
@@ -51,7 +51,12 @@ TForm1::TForm1() {
     sbilgi.setBILGISAYARID(BilgisayarIdAl());
     bagc.Params[QStringLiteral("HostName")] = yapilandirma().sunucuGenel;
     bagc.Params[QStringLiteral("Port")] = yapilandirma().port;
+    if (!arayuzuErtele) arayuzuKur();
+}
 
+void TForm1::arayuzuKur() {
+    if (arayuzVar_) return;
+    arayuzVar_ = true;
     auto* merkez = new QWidget(this);
     auto* dikey = new QVBoxLayout(merkez);
     dikey->setContentsMargins(0, 0, 0, 0);
@@ -262,6 +267,7 @@ bool TForm1::GirisYap() {
         ProgramiBitir();
         return false;
     }
+    arayuzuKur();
     MusteriTipineUyarla(sbilgi.MusteriTipi());
     return true;
 }

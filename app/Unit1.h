@@ -27,8 +27,11 @@ class SekmeSayfalari;
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    TForm1();
+    // `arayuzuErtele`: the window's controls are built after the login instead of at once,
+    // so that the login window shows without waiting for them (the program does this).
+    explicit TForm1(bool arayuzuErtele = false);
     ~TForm1() override;
+    void arayuzuKur();
 
     // The start-up sequence after creation: the login (false: the program ends), then the
     // start-up loads in the background. Separate from the constructor so that tests can
@@ -100,6 +103,7 @@ class TForm1 : public QMainWindow {
     void altBantlariKur();
     void webSitesiAc();
     bool cikiliyor_ = false;
+    bool arayuzVar_ = false;
 };
 
 }  // namespace velmora

@@ -59,7 +59,7 @@ Tgirisform::Tgirisform(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, QWidget* 
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
     RxLabel1->setAlignment(Qt::AlignCenter);
     RxLabel1->setWordWrap(true);
-    QFont iletisimYazisi(QStringLiteral("Arial"));
+    QFont iletisimYazisi = font();
     iletisimYazisi.setPixelSize(16);
     iletisimYazisi.setBold(true);
     RxLabel1->setFont(iletisimYazisi);

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString yol = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     // Answers without a person: the close question with the second argument.
-    const int yanit = argc > 2 && QLatin1String(argv[2]) == QLatin1String("hayir") ? mrHayir : mrEvet;
+    const int yanit =
+        argc > 2 && QLatin1String(argv[2]) == QLatin1String("hayir") ? mrHayir : mrEvet;
     setMesajYanitlayici([yanit](const MesajIstegi&) { return yanit; });
     baglantiAcKancalari().bekle = [](int) {};
     TForm1 pencere;

@@ -16,7 +16,7 @@ using namespace velmora;
 
 class TstAnaPencere : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cerceve() {
         TForm1 f;
         QCOMPARE(f.windowTitle(), QStringLiteral("TALVEKOR Otomotiv Sipariş Programı"));
@@ -25,11 +25,12 @@ private slots:
         QCOMPARE(f.Panel3->height(), 27);
         QCOMPARE(f.Panel5->height(), 40);
         QStringList sekmeler;
-        for (QWidget* s : {f.sstoklistesi, f.ssepet, f.sonceki, f.sccariekstre, f.syeniler, f.skampanyali, f.sTabSheetduyuru,
-                           f.sTabbakiyeler, f.tabdosyalar})
+        for (QWidget* s : {f.sstoklistesi, f.ssepet, f.sonceki, f.sccariekstre, f.syeniler,
+                           f.skampanyali, f.sTabSheetduyuru, f.sTabbakiyeler, f.tabdosyalar})
             sekmeler << f.sPageControl1->baslik(s);
-        QCOMPARE(sekmeler, (QStringList{"Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre", "Yeni Stoklar",
-                                        "Kampanyalı Stoklar", "Duyurular", "Bakiyeler", "Dosyalar"}));
+        QCOMPARE(sekmeler, (QStringList{"Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre",
+                                        "Yeni Stoklar", "Kampanyalı Stoklar", "Duyurular",
+                                        "Bakiyeler", "Dosyalar"}));
         QStringList menu;
         for (QAction* a : f.Genelmenu->actions())
             if (!a->isSeparator()) menu << a->text();
@@ -95,7 +96,8 @@ private slots:
                             --ayni;
                             return hata;
                         },
-                        [&] { adimlar << QStringLiteral("ayır"); }, [&] { adimlar << QStringLiteral("bağla"); },
+                        [&] { adimlar << QStringLiteral("ayır"); },
+                        [&] { adimlar << QStringLiteral("bağla"); },
                         [&] { adimlar << QStringLiteral("ek"); }});
         QStringList mesajlar;
         setMesajYanitlayici([&](const MesajIstegi& m) {

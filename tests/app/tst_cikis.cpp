@@ -5,7 +5,7 @@
 
 class TstCikis : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cikisYollari_data() {
         QTest::addColumn<QStringList>("argumanlar");
         QTest::newRow("Vazgeç") << QStringList{"vazgec"};
@@ -27,7 +27,8 @@ private slots:
 
     void kapatHayir() {
         QProcess p;
-        p.start(QStringLiteral(CIKIS_YARDIMCISI), {QStringLiteral("kapat"), QStringLiteral("hayir")});
+        p.start(QStringLiteral(CIKIS_YARDIMCISI),
+                {QStringLiteral("kapat"), QStringLiteral("hayir")});
         QVERIFY(p.waitForStarted());
         QByteArray cikti;
         for (int i = 0; i < 100 && !cikti.contains("acik") && p.state() == QProcess::Running; ++i) {

@@ -9,21 +9,30 @@ using namespace velmora;
 
 class TstSekmeler : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void baslikCozumu_data() {
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<int>("sayi");
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("rozet");
-        QTest::newRow("sayılı") << "5=Sepet" << 5 << "Sepet" << "5";
-        QTest::newRow("sıfır") << "0=Sepet" << 0 << "Sepet" << "";
-        QTest::newRow("düz") << "Stok Listesi" << 0 << "Stok Listesi" << "";
-        QTest::newRow("kesirli") << "12,5=Bakiyeler" << 0 << "Bakiyeler" << "12,5";
-        QTest::newRow("noktalı kesir") << "3.75=Bakiyeler" << 0 << "Bakiyeler" << "3.75";
-        QTest::newRow("sayı değil") << "abc=Yeni Stoklar" << 0 << "Yeni Stoklar" << "";
-        QTest::newRow("boş sayı") << "=Duyurular" << 0 << "Duyurular" << "";
-        QTest::newRow("iki eşittir") << "2=a=b" << 2 << "a=b" << "2";
-        QTest::newRow("uzun") << "1=" + QString(150, QLatin1Char('x')) << 1 << QString(100, QLatin1Char('x')) << "1";
+        QTest::newRow("sayılı") << "5=Sepet" << 5 << "Sepet"
+                                << "5";
+        QTest::newRow("sıfır") << "0=Sepet" << 0 << "Sepet"
+                               << "";
+        QTest::newRow("düz") << "Stok Listesi" << 0 << "Stok Listesi"
+                             << "";
+        QTest::newRow("kesirli") << "12,5=Bakiyeler" << 0 << "Bakiyeler"
+                                 << "12,5";
+        QTest::newRow("noktalı kesir") << "3.75=Bakiyeler" << 0 << "Bakiyeler"
+                                       << "3.75";
+        QTest::newRow("sayı değil") << "abc=Yeni Stoklar" << 0 << "Yeni Stoklar"
+                                    << "";
+        QTest::newRow("boş sayı") << "=Duyurular" << 0 << "Duyurular"
+                                  << "";
+        QTest::newRow("iki eşittir") << "2=a=b" << 2 << "a=b"
+                                     << "2";
+        QTest::newRow("uzun") << "1=" + QString(150, QLatin1Char('x')) << 1
+                              << QString(100, QLatin1Char('x')) << "1";
     }
     void baslikCozumu() {
         QFETCH(QString, baslik);
@@ -58,7 +67,8 @@ private slots:
 
     void satirlaraSarar() {
         SekmeCubugu c;
-        for (int i = 0; i < 9; ++i) c.ekle(QStringLiteral("Sekme %1").arg(i), sekmeSimgesi(i));
+        for (int i = 0; i < 9; ++i)
+            c.ekle(QStringLiteral("Sekme %1").arg(i), sekmeSimgesi(i));
         c.show();
         c.resize(9 * SekmeCubugu::kGenislik, 50);
         QCOMPARE(c.heightForWidth(9 * SekmeCubugu::kGenislik), 52);

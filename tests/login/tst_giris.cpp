@@ -67,7 +67,7 @@ class TstGiris : public QObject {
     }
     TSonucBilgisi sbilgi_;
 
-private slots:
+  private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dizin_.isValid());
@@ -94,7 +94,9 @@ private slots:
             pencereler_ << QStringLiteral("güncelleme %1").arg(surum);
             return false;
         };
-        p.yeniKullanici = [this](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) { pencereler_ << QStringLiteral("yeni kullanıcı"); };
+        p.yeniKullanici = [this](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
+            pencereler_ << QStringLiteral("yeni kullanıcı");
+        };
         p.cariSecimi = [this](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
             pencereler_ << QStringLiteral("cari seçimi");
             return cariSecilir_;
@@ -120,12 +122,23 @@ private slots:
         QTest::addColumn<bool>("kabul");
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<bool>("ayarYazildi");
-        const QString hatali = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
-        QTest::newRow("doğru") << "ws-musteri" << "MUSTERI" << "1234" << true << "" << true;
-        QTest::newRow("yanlış şifre") << "ws-musteri" << "MUSTERI" << "9999" << false << hatali << false;
-        QTest::newRow("yanlış ad") << "ws-musteri" << "AHMET" << "1234" << false << hatali << false;
-        QTest::newRow("pasif") << "ws-pasif" << "PASIF" << "1234" << false << hatali << true;
-        QTest::newRow("küçük harfli ad") << "ws-kucuk" << "KUCUK" << "1234" << false << hatali << false;
+        const QString hatali =
+            QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
+        QTest::newRow("doğru") << "ws-musteri"
+                               << "MUSTERI"
+                               << "1234" << true << "" << true;
+        QTest::newRow("yanlış şifre") << "ws-musteri"
+                                      << "MUSTERI"
+                                      << "9999" << false << hatali << false;
+        QTest::newRow("yanlış ad") << "ws-musteri"
+                                   << "AHMET"
+                                   << "1234" << false << hatali << false;
+        QTest::newRow("pasif") << "ws-pasif"
+                               << "PASIF"
+                               << "1234" << false << hatali << true;
+        QTest::newRow("küçük harfli ad") << "ws-kucuk"
+                                         << "KUCUK"
+                                         << "1234" << false << hatali << false;
     }
     void sonuclar() {
         QFETCH(QString, bilgisayarId);
@@ -160,7 +173,9 @@ private slots:
         QFile f(velmora::ayarDosyasi());
         QVERIFY(f.open(QIODevice::ReadOnly));
         // Exactly this: the key spelled "hatırla" in UTF-8, the value 1 or 0, no password.
-        QCOMPARE(f.readAll(), QStringLiteral("[kullanici]\r\nisim=MUSTERI\r\nhatırla=%1\r\n").arg(hatirla ? 1 : 0).toUtf8());
+        QCOMPARE(f.readAll(), QStringLiteral("[kullanici]\r\nisim=MUSTERI\r\nhatırla=%1\r\n")
+                                  .arg(hatirla ? 1 : 0)
+                                  .toUtf8());
         // The next opening fills the name only when the box was checked.
         SunucuBaglantisi bagc;
         TSonucBilgisi sbilgi;
@@ -219,7 +234,8 @@ private slots:
     void yerelAgAdresi() {
         bilgisayar(QStringLiteral("WS-MUSTERI"));
         // The external address (127.0.0.1 here) is not the public address: the public one.
-        QCOMPARE(girisYap(QStringLiteral("MUSTERI"), QStringLiteral("1234")).hostName, QStringLiteral("localhost"));
+        QCOMPARE(girisYap(QStringLiteral("MUSTERI"), QStringLiteral("1234")).hostName,
+                 QStringLiteral("localhost"));
         // It is: inside the dealer's network, the LAN address.
         yapilandirma().sunucuGenel = QStringLiteral("127.0.0.1");
         yapilandirma().sunucuYerel = QStringLiteral("localhost");

@@ -1,9 +1,9 @@
 // The identity routines over fake system trees.
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "kimlik.h"
 
@@ -23,7 +23,7 @@ class TstKimlik : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> kok_;
 
-private slots:
+  private slots:
     void init() {
         kok_ = std::make_unique<QTemporaryDir>();
         setKimlikKoku(kok_->path());
@@ -82,19 +82,25 @@ private slots:
     void kullaniciAdi_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("kısa") << "ahmet" << "ahmet";
-        QTest::newRow("16 harf") << "abcdefghijklmnop" << "";
+        QTest::newRow("kısa") << "ahmet"
+                              << "ahmet";
+        QTest::newRow("16 harf") << "abcdefghijklmnop"
+                                 << "";
     }
     void kullaniciAdi() {
         QFETCH(QString, ad);
         QFETCH(QString, beklenen);
-        yaz(kok_->path(), "etc/passwd", QStringLiteral("%1:x:%2:%2::/home/x:/bin/sh\n").arg(ad).arg(getuid()).toUtf8());
+        yaz(kok_->path(), "etc/passwd",
+            QStringLiteral("%1:x:%2:%2::/home/x:/bin/sh\n").arg(ad).arg(getuid()).toUtf8());
         QCOMPARE(KullaniciAdiAl(), beklenen);
     }
 
     void icIp() {
         yaz(kok_->path(), "proc/sys/kernel/hostname", "atolye\n");
-        setAdCozucu([](const QString& ad) { return ad == QLatin1String("atolye") ? QStringList{"192.168.1.20", "10.0.0.5"} : QStringList{}; });
+        setAdCozucu([](const QString& ad) {
+            return ad == QLatin1String("atolye") ? QStringList{"192.168.1.20", "10.0.0.5"}
+                                                 : QStringList{};
+        });
         QCOMPARE(IcIpAl(), QStringLiteral("192.168.1.20"));
         // A name that doesn't resolve, or no name at all.
         setAdCozucu([](const QString&) { return QStringList{}; });

@@ -16,12 +16,13 @@ class TstMesaj : public QObject {
 
     static QStringList basliklar(QMessageBox* k) {
         QStringList s;
-        for (auto* b : k->buttons()) s << b->text();
+        for (auto* b : k->buttons())
+            s << b->text();
         s.sort();
         return s;
     }
 
-private slots:
+  private slots:
     void kutular_data() {
         QTest::addColumn<int>("tur");
         QTest::addColumn<int>("dugmeler");
@@ -29,13 +30,20 @@ private slots:
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<QStringList>("dugmeBasliklari");
         QTest::addColumn<QString>("odakBasligi");
-        QTest::newRow("uyarı") << 0 << kTamamDugmesi << int(mbTamam) << "Uyarı" << QStringList{"Tamam"} << "Tamam";
-        QTest::newRow("hata") << 1 << kTamamDugmesi << int(mbTamam) << "Hata" << QStringList{"Tamam"} << "Tamam";
-        QTest::newRow("bilgi") << 2 << kTamamDugmesi << int(mbTamam) << "Bilgi" << QStringList{"Tamam"} << "Tamam";
-        QTest::newRow("soru, hayır") << 3 << kEvetHayir << int(mbHayir) << "Soru" << QStringList{"Evet", "Hayır"} << "Hayır";
-        QTest::newRow("soru, evet") << 3 << kEvetHayir << int(mbEvet) << "Soru" << QStringList{"Evet", "Hayır"} << "Evet";
+        QTest::newRow("uyarı") << 0 << kTamamDugmesi << int(mbTamam) << "Uyarı"
+                               << QStringList{"Tamam"} << "Tamam";
+        QTest::newRow("hata") << 1 << kTamamDugmesi << int(mbTamam) << "Hata"
+                              << QStringList{"Tamam"} << "Tamam";
+        QTest::newRow("bilgi") << 2 << kTamamDugmesi << int(mbTamam) << "Bilgi"
+                               << QStringList{"Tamam"} << "Tamam";
+        QTest::newRow("soru, hayır")
+            << 3 << kEvetHayir << int(mbHayir) << "Soru" << QStringList{"Evet", "Hayır"} << "Hayır";
+        QTest::newRow("soru, evet")
+            << 3 << kEvetHayir << int(mbEvet) << "Soru" << QStringList{"Evet", "Hayır"} << "Evet";
         QTest::newRow("hepsi") << 3 << 0x77F << int(mbYardim) << "Soru"
-                               << QStringList{"Atla", "Evet", "Hayır", "Tamam", "Tekrar", "Tümüne Evet", "Tümüne Hayır", "Vazgeç", "Yardım", "İptal"}
+                               << QStringList{"Atla",   "Evet",        "Hayır",        "Tamam",
+                                              "Tekrar", "Tümüne Evet", "Tümüne Hayır", "Vazgeç",
+                                              "Yardım", "İptal"}
                                << "Yardım";
     }
     void kutular() {
@@ -61,11 +69,13 @@ private slots:
             QWidget* k = QApplication::activeModalWidget();
             if (k) QTest::keyClick(k, Qt::Key_Return);
         });
-        QCOMPARE(MesajGoster(QStringLiteral("Silinsin mi ?"), mtSoru, kEvetHayir, mbHayir), int(mrHayir));
+        QCOMPARE(MesajGoster(QStringLiteral("Silinsin mi ?"), mtSoru, kEvetHayir, mbHayir),
+                 int(mrHayir));
         QTimer::singleShot(100, [] {
             if (QWidget* k = QApplication::activeModalWidget()) QTest::keyClick(k, Qt::Key_Return);
         });
-        QCOMPARE(MesajGoster(QStringLiteral("Tamam mı ?"), mtSoru, kEvetHayir, mbEvet), int(mrEvet));
+        QCOMPARE(MesajGoster(QStringLiteral("Tamam mı ?"), mtSoru, kEvetHayir, mbEvet),
+                 int(mrEvet));
         QTimer::singleShot(100, [] {
             if (QWidget* k = QApplication::activeModalWidget()) QTest::keyClick(k, Qt::Key_Escape);
         });

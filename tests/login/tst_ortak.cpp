@@ -7,7 +7,7 @@ using namespace velmora;
 
 class TstOrtak : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void yuvarla_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("beklenen");
@@ -60,7 +60,8 @@ private slots:
         t.sutunEkle({QStringLiteral("SEC"), dbx::Int32});
         QVERIFY(!SeciliVar(t));
         QCOMPARE(t.gecerliSatir(), -1);
-        for (int i = 0; i < 5; ++i) t.setTamsayi(t.satirEkle(), 0, i == 2 ? 1 : 0);
+        for (int i = 0; i < 5; ++i)
+            t.setTamsayi(t.satirEkle(), 0, i == 2 ? 1 : 0);
         QVERIFY(TabloDolu(t));
         QVERIFY(SeciliVar(t));
         QCOMPARE(t.gecerliSatir(), 2);

@@ -21,7 +21,7 @@ class TstBaglantiAc : public QObject {
         return s.serverPort();
     }
 
-private slots:
+  private slots:
     void init() {
         beklemeler_.clear();
         mesajlar_.clear();
@@ -47,8 +47,12 @@ private slots:
         QVERIFY(!b.Connected());
         // One pause after each of the 11 failed attempts, the last one included.
         QCOMPARE(beklemeler_, QList<int>(11, 500));
-        if (hataGoster) QCOMPARE(mesajlar_, QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!")});
-        else QVERIFY(mesajlar_.isEmpty());
+        if (hataGoster)
+            QCOMPARE(
+                mesajlar_,
+                QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!")});
+        else
+            QVERIFY(mesajlar_.isEmpty());
     }
 
     void ucuncuDenemedeAcilir() {

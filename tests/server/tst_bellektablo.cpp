@@ -27,12 +27,13 @@ std::string ornekTablo() {
                    {"BUYUK", dbx::Int64},
                    {"RESIM", dbx::BinaryBlob}});
     y.tamsayi(0, 1), y.metin(0 + 1, std::string_view("FREN BALATASI ÖN")), y.ondalik(2, 1234567.5),
-        y.ondalik(3, 46000.5), y.mantiksal(4, true), y.tamsayi(5, 9000000000LL), y.ikili(6, std::string_view("\xff\xd8\x00", 3));
+        y.ondalik(3, 46000.5), y.mantiksal(4, true), y.tamsayi(5, 9000000000LL),
+        y.ikili(6, std::string_view("\xff\xd8\x00", 3));
     y.satirBitti();
     y.tamsayi(0, 2), y.bos(1), y.bos(2), y.bos(3), y.bos(4), y.bos(5), y.bos(6);
     y.satirBitti();
-    y.tamsayi(0, 3), y.metin(1, std::string_view("YAĞ FİLTRESİ \"özel\"")), y.ondalik(2, -0.5), y.ondalik(3, 0),
-        y.mantiksal(4, false), y.tamsayi(5, -1), y.ikili(6, std::string_view());
+    y.tamsayi(0, 3), y.metin(1, std::string_view("YAĞ FİLTRESİ \"özel\"")), y.ondalik(2, -0.5),
+        y.ondalik(3, 0), y.mantiksal(4, false), y.tamsayi(5, -1), y.ikili(6, std::string_view());
     y.satirBitti();
     return y.bitir();
 }
@@ -40,7 +41,7 @@ std::string ornekTablo() {
 
 class TstBellekTablo : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void kopyaDegerleriVeBoslari() {
         BellekTablo t(QStringLiteral("stok"));
         doldur(ornekTablo(), t);
@@ -99,7 +100,8 @@ private slots:
         doldur(TabloYazici::tablodan(t), geri);
         QCOMPARE(geri.satirSayisi(), t.satirSayisi());
         for (int r = 0; r < t.satirSayisi(); ++r)
-            for (int c = 0; c < t.sutunSayisi(); ++c) QCOMPARE(geri.deger(r, c), t.deger(r, c));
+            for (int c = 0; c < t.sutunSayisi(); ++c)
+                QCOMPARE(geri.deger(r, c), t.deger(r, c));
     }
 
     void ileriOkuma() {

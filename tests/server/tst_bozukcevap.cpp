@@ -11,8 +11,8 @@ using namespace velmora;
 
 namespace {
 std::string basli(const std::string& govde, const std::string& ek = {}) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(govde.size()) +
-           "\r\n" + ek + "\r\n" + govde;
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(govde.size()) + "\r\n" + ek + "\r\n" + govde;
 }
 }  // namespace
 
@@ -28,35 +28,55 @@ class TstBozukCevap : public QObject {
         return b;
     }
 
-private slots:
+  private slots:
     void bozukCevaplar_data() {
-        QTest::addColumn<QString>("cevap");     // what the peer writes; "" closes at once
-        QTest::addColumn<int>("bekleMs");        // silence before writing
-        QTest::addColumn<QString>("metot");      // Echo (string result) or Tablo
+        QTest::addColumn<QString>("cevap");  // what the peer writes; "" closes at once
+        QTest::addColumn<int>("bekleMs");    // silence before writing
+        QTest::addColumn<QString>("metot");  // Echo (string result) or Tablo
         QTest::addColumn<QString>("hataParcasi");
 
-        QTest::newRow("hemen kapatır") << "" << 0 << "Echo" << "kapattı";
-        QTest::newRow("HTTP değil") << "merhaba dünya\r\n\r\n" << 0 << "Echo" << "HTTP değil";
-        QTest::newRow("uzunluk yok") << "HTTP/1.1 200 OK\r\n\r\n{}" << 0 << "Echo" << "uzunluğu";
-        QTest::newRow("gövde yarıda") << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"result\"" << 0 << "Echo"
-                                      << "kapattı";
-        QTest::newRow("JSON değil") << QString::fromStdString(basli("<html>")) << 0 << "Echo" << "bozuk JSON";
-        QTest::newRow("sonuç yok") << QString::fromStdString(basli("{\"x\":1}")) << 0 << "Echo" << "sonuç yok";
-        QTest::newRow("eksik değer") << QString::fromStdString(basli("{\"result\":[]}")) << 0 << "Echo" << "1 değer";
-        QTest::newRow("yanlış tür") << QString::fromStdString(basli("{\"result\":[5]}")) << 0 << "Echo" << "string";
-        QTest::newRow("sessiz") << "" << 1000 << "Echo" << "300 ms";
-        QTest::newRow("dev gövde") << "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n" << 0 << "Echo"
+        QTest::newRow("hemen kapatır") << "" << 0 << "Echo"
+                                       << "kapattı";
+        QTest::newRow("HTTP değil") << "merhaba dünya\r\n\r\n"
+                                    << 0 << "Echo"
+                                    << "HTTP değil";
+        QTest::newRow("uzunluk yok") << "HTTP/1.1 200 OK\r\n\r\n{}" << 0 << "Echo"
+                                     << "uzunluğu";
+        QTest::newRow("gövde yarıda")
+            << "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"result\"" << 0 << "Echo"
+            << "kapattı";
+        QTest::newRow("JSON değil") << QString::fromStdString(basli("<html>")) << 0 << "Echo"
+                                    << "bozuk JSON";
+        QTest::newRow("sonuç yok") << QString::fromStdString(basli("{\"x\":1}")) << 0 << "Echo"
+                                   << "sonuç yok";
+        QTest::newRow("eksik değer")
+            << QString::fromStdString(basli("{\"result\":[]}")) << 0 << "Echo"
+            << "1 değer";
+        QTest::newRow("yanlış tür")
+            << QString::fromStdString(basli("{\"result\":[5]}")) << 0 << "Echo"
+            << "string";
+        QTest::newRow("sessiz") << "" << 1000 << "Echo"
+                                << "300 ms";
+        QTest::newRow("dev gövde") << "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n"
+                                   << 0 << "Echo"
                                    << "çok büyük";
         QTest::newRow("dev başlık")
-            << "HTTP/1.1 200 OK\r\nX-A: " + QString(70000, QLatin1Char('a')) + "\r\n\r\n" << 0 << "Echo" << "başlığı";
-        QTest::newRow("HTML hata") << "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 5\r\n\r\n<h1/>" << 0 << "Echo"
-                                   << "HTTP 502";
-        QTest::newRow("hata metni") << "HTTP/1.1 500 X\r\nContent-Length: 19\r\n\r\n{\"error\":\"olmadı\"}" << 0
-                                    << "Echo" << "olmadı";
-        QTest::newRow("bozuk tablo") << QString::fromStdString(basli("{\"result\":[{\"table\":[[\"A\",6]]}]}")) << 0
-                                     << "Tablo" << "değerleri yok";
-        QTest::newRow("tablo değil") << QString::fromStdString(basli("{\"result\":[[1,2]]}")) << 0 << "Tablo"
-                                     << "nesne değil";
+            << "HTTP/1.1 200 OK\r\nX-A: " + QString(70000, QLatin1Char('a')) + "\r\n\r\n"
+            << 0 << "Echo"
+            << "başlığı";
+        QTest::newRow("HTML hata")
+            << "HTTP/1.1 502 Bad Gateway\r\nContent-Length: 5\r\n\r\n<h1/>" << 0 << "Echo"
+            << "HTTP 502";
+        QTest::newRow("hata metni")
+            << "HTTP/1.1 500 X\r\nContent-Length: 19\r\n\r\n{\"error\":\"olmadı\"}" << 0 << "Echo"
+            << "olmadı";
+        QTest::newRow("bozuk tablo")
+            << QString::fromStdString(basli("{\"result\":[{\"table\":[[\"A\",6]]}]}")) << 0
+            << "Tablo"
+            << "değerleri yok";
+        QTest::newRow("tablo değil")
+            << QString::fromStdString(basli("{\"result\":[[1,2]]}")) << 0 << "Tablo"
+            << "nesne değil";
     }
     void bozukCevaplar() {
         QFETCH(QString, cevap);
@@ -71,8 +91,10 @@ private slots:
         auto b = baglan(sahte.port());
         TServerMethods1Client p(*b);
         try {
-            if (metot == QLatin1String("Echo")) p.EchoString(QStringLiteral("x"));
-            else p.SepetVer(1);
+            if (metot == QLatin1String("Echo"))
+                p.EchoString(QStringLiteral("x"));
+            else
+                p.SepetVer(1);
             QFAIL("no error");
         } catch (const SunucuHatasi& h) {
             QVERIFY2(h.mesaj().contains(hataParcasi), qPrintable(h.mesaj()));
@@ -83,7 +105,8 @@ private slots:
         // A stream whose peer goes silent half-way: the read ends in an error, not a hang.
         SahteSunucu sahte([](int soket, const std::string&) {
             SahteSunucu::yaz(soket,
-                             "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 5000\r\n"
+                             "HTTP/1.1 200 OK\r\nContent-Type: "
+                             "application/octet-stream\r\nContent-Length: 5000\r\n"
                              "X-Velmora-Result: [5000,null]\r\n\r\n" +
                                  std::string(100, 'a'));
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));

@@ -11,7 +11,9 @@ namespace {
 // Gives every field of a record a distinct non-default value.
 struct Doldurucu {
     int n = 1;
-    void operator()(const char*, QString& v) { v = QStringLiteral("değer-%1-ĞÜŞİÖÇ\"\\\n").arg(n++); }
+    void operator()(const char*, QString& v) {
+        v = QStringLiteral("değer-%1-ĞÜŞİÖÇ\"\\\n").arg(n++);
+    }
     void operator()(const char*, qint32& v) { v = 1000 + n++; }
     void operator()(const char*, qint64& v) { v = 5000000000LL + n++; }
     void operator()(const char*, double& v) { v = n++ + 0.25; }
@@ -20,14 +22,17 @@ struct Doldurucu {
     template <class O>
     void operator()(const char*, std::vector<O>& v) {
         v.resize(2);
-        for (auto& o : v) o.alanlariGez(*this);
+        for (auto& o : v)
+            o.alanlariGez(*this);
     }
 };
 
 struct AlanSayaci {
     QStringList adlar;
     template <class T>
-    void operator()(const char* ad, const T&) { adlar << QString::fromLatin1(ad); }
+    void operator()(const char* ad, const T&) {
+        adlar << QString::fromLatin1(ad);
+    }
 };
 
 template <class K>
@@ -48,7 +53,7 @@ void gidisDonus() {
 
 class TstKayitlar : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void varsayilanlar() {
         const TMobilStok s;
         QCOMPARE(s.Birim(), QStringLiteral("ADET"));
@@ -119,8 +124,10 @@ private slots:
         b.setCARINO(42);
         b.setVarmi(true);
         const std::string j = nesneJson(&b);
-        QVERIFY2(j.starts_with(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FBILGISAYARID":"ABC-123",)"),
-                 j.c_str());
+        QVERIFY2(
+            j.starts_with(
+                R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FBILGISAYARID":"ABC-123",)"),
+            j.c_str());
         QVERIFY(j.find(R"("FCARINO":42)") != std::string::npos);
         QVERIFY(j.find(R"("FVarmi":true)") != std::string::npos);
         QVERIFY(j.ends_with(R"("FMusteriTipi":1,"FVersion":1}})"));
@@ -164,8 +171,10 @@ private slots:
         QTest::addColumn<QString>("json");
         QTest::newRow("başka sınıf") << R"({"type":"baglantiu.TTusSonuclari","id":1,"fields":{}})";
         QTest::newRow("alanlar yok") << R"({"type":"mobilstokunit.TMobilStok","id":1})";
-        QTest::newRow("yanlış tür") << R"({"type":"mobilstokunit.TMobilStok","id":1,"fields":{"FStokNo":"7"}})";
-        QTest::newRow("kesirli tamsayı") << R"({"type":"mobilstokunit.TMobilStok","id":1,"fields":{"FStokNo":7.5}})";
+        QTest::newRow("yanlış tür")
+            << R"({"type":"mobilstokunit.TMobilStok","id":1,"fields":{"FStokNo":"7"}})";
+        QTest::newRow("kesirli tamsayı")
+            << R"({"type":"mobilstokunit.TMobilStok","id":1,"fields":{"FStokNo":7.5}})";
         QTest::newRow("taşan tamsayı")
             << R"({"type":"mobilstokunit.TMobilStok","id":1,"fields":{"FStokNo":4294967296}})";
         QTest::newRow("dizi") << "[1,2]";
@@ -174,7 +183,8 @@ private slots:
     void bozukNesneler() {
         QFETCH(QString, json);
         const QByteArray u = json.toUtf8();
-        QVERIFY_THROWS_EXCEPTION(SunucuHatasi, nesneOku<TMobilStok>(std::string_view(u.constData(), u.size())));
+        QVERIFY_THROWS_EXCEPTION(SunucuHatasi,
+                                 nesneOku<TMobilStok>(std::string_view(u.constData(), u.size())));
     }
 
     void tarihSayilari_data() {

@@ -40,7 +40,7 @@ class TstProtokol : public QObject {
         return b;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         SunucuAyarlari a;
         a.port = 0;
@@ -48,7 +48,8 @@ private slots:
         sunucu_ = std::make_unique<UygulamaSunucusu>(a);
         auto& s = *sunucu_;
         s.setKimlikDenetimi([](Cagri& c, bool gerekli) {
-            if (gerekli && (c.kullanici != QStringLiteral("AHMET") || c.sifre != QStringLiteral("GİZLİ:1")))
+            if (gerekli &&
+                (c.kullanici != QStringLiteral("AHMET") || c.sifre != QStringLiteral("GİZLİ:1")))
                 throw CagriHatasi(401, QStringLiteral("Kullanıcı doğrulanamadı"));
         });
         s.isleyiciEkle("EchoString", [](Cagri& c, Cevap& r) { r.metin(r.sonuc(), c.metin(0)); });
@@ -56,29 +57,35 @@ private slots:
             std::lock_guard l(gorulen.kilit);
             gorulen.nesne = c.nesneJson(0);
             gorulen.degerler.clear();
-            gorulen.degerler << QString::number(c.tamsayi(1)) << QString::number(c.tamsayi(2)) << c.metin(3)
-                             << c.metin(4) << QString::number(c.ondalik(5)) << QString::number(c.ondalik(6))
-                             << QString::number(c.ondalik(7)) << QString::number(c.ondalik(8))
-                             << QString::number(c.tamsayi(9)) << QString::number(c.tamsayi(10));
+            gorulen.degerler << QString::number(c.tamsayi(1)) << QString::number(c.tamsayi(2))
+                             << c.metin(3) << c.metin(4) << QString::number(c.ondalik(5))
+                             << QString::number(c.ondalik(6)) << QString::number(c.ondalik(7))
+                             << QString::number(c.ondalik(8)) << QString::number(c.tamsayi(9))
+                             << QString::number(c.tamsayi(10));
             r.tamsayi(r.sonuc(), 314);
         });
         s.isleyiciEkle("BelgeIndir2", [](Cagri& c, Cevap& r) {
             const auto bilgi = c.nesne<TSonucBilgisi>(3);
-            const std::string govde = "belge " + std::to_string(c.tamsayi(0)) + " " + bilgi->ADI().toStdString();
+            const std::string govde =
+                "belge " + std::to_string(c.tamsayi(0)) + " " + bilgi->ADI().toStdString();
             r.tamsayi(1, static_cast<qint64>(govde.size()));
             r.metin(2, QStringLiteral("fiyat listesi ğüş.pdf"));
             r.akis(govde);
         });
-        s.isleyiciEkle("KayanYaziGetir", [](Cagri&, Cevap& r) { r.metin(r.sonuc(), QStringLiteral("<b>Kampanya</b>")); });
+        s.isleyiciEkle("KayanYaziGetir", [](Cagri&, Cevap& r) {
+            r.metin(r.sonuc(), QStringLiteral("<b>Kampanya</b>"));
+        });
         s.isleyiciEkle("CikisGonder", [](Cagri& c, Cevap&) {
             std::lock_guard l(gorulen.kilit);
             gorulen.nesne = c.nesneJson(0);
             ++gorulen.cikisSayisi;
         });
         s.isleyiciEkle("SepetVer", [](Cagri& c, Cevap& r) {
-            TabloYazici y({{"SIRANO", dbx::Int32}, {"STOKADI", dbx::WideString}, {"MIKTAR", dbx::Double}});
+            TabloYazici y(
+                {{"SIRANO", dbx::Int32}, {"STOKADI", dbx::WideString}, {"MIKTAR", dbx::Double}});
             for (int i = 0; i < c.tamsayi(0); ++i) {
-                y.tamsayi(0, i + 1), y.metin(1, QStringLiteral("AMORTİSÖR ARKA SOL %1").arg(i)), y.ondalik(2, i * 0.5);
+                y.tamsayi(0, i + 1), y.metin(1, QStringLiteral("AMORTİSÖR ARKA SOL %1").arg(i)),
+                    y.ondalik(2, i * 0.5);
                 y.satirBitti();
             }
             r.json(r.sonuc(), y.bitir());
@@ -95,13 +102,17 @@ private slots:
             if (no == 2) {  // announces 3000 bytes, sends 1000
                 r.tamsayi(1, 3000);
                 r.akis(3000, [](qint64 konum, qint64 azami) {
-                    return konum >= 1000 ? std::string() : std::string(static_cast<std::size_t>(std::min<qint64>(azami, 1000 - konum)), 'k');
+                    return konum >= 1000 ? std::string()
+                                         : std::string(static_cast<std::size_t>(
+                                                           std::min<qint64>(azami, 1000 - konum)),
+                                                       'k');
                 });
                 return;
             }
             const std::size_t boy = no == 0 ? 0 : no == 1 ? 4096 : 2 * 1024 * 1024;
             std::string b(boy, '\0');
-            for (std::size_t i = 0; i < boy; ++i) b[i] = static_cast<char>(i * 7);
+            for (std::size_t i = 0; i < boy; ++i)
+                b[i] = static_cast<char>(i * 7);
             r.tamsayi(1, static_cast<qint64>(boy));
             r.akis(std::move(b));
         });
@@ -109,7 +120,8 @@ private slots:
             throw CagriHatasi(500, QStringLiteral("Sepet silinemedi: kayıt kilitli"));
         });
         s.isleyiciEkle("MobilStokaraGeri", [](Cagri& c, Cevap& r) {
-            for (int i = 0; i < c.tamsayi(3); ++i) r.geriCagir("{\"sira\":" + std::to_string(i) + "}");
+            for (int i = 0; i < c.tamsayi(3); ++i)
+                r.geriCagir("{\"sira\":" + std::to_string(i) + "}");
             r.tamsayi(r.sonuc(), c.tamsayi(3));
         });
         s.isleyiciEkle("KurlariAl", [](Cagri&, Cevap& r) {
@@ -130,17 +142,19 @@ private slots:
         TSonucBilgisi bilgi;
         bilgi.setCARINO(5);
         bilgi.setADI(QStringLiteral("AHMET"));
-        const qint32 sonuc = p.SepetEkle(bilgi.kopya(), 5, 77, QStringLiteral("8690000000001"),
-                                         QStringLiteral("FREN BALATASI ÖN"), 3, 18, 100.5, 12.5, 9, 1);
+        const qint32 sonuc =
+            p.SepetEkle(bilgi.kopya(), 5, 77, QStringLiteral("8690000000001"),
+                        QStringLiteral("FREN BALATASI ÖN"), 3, 18, 100.5, 12.5, 9, 1);
         QCOMPARE(sonuc, 314);
-        const std::string beklenen = "{\"_parameters\":[" + nesneJson(&bilgi) +
-                                     ",5,77,\"8690000000001\",\"FREN BALATASI ÖN\",3,18,100.5,12.5,9,1]}";
+        const std::string beklenen =
+            "{\"_parameters\":[" + nesneJson(&bilgi) +
+            ",5,77,\"8690000000001\",\"FREN BALATASI ÖN\",3,18,100.5,12.5,9,1]}";
         QCOMPARE(p.komutu("SepetEkle")->sonIstek(), beklenen);
         QCOMPARE(p.komutu("SepetEkle")->Text, QStringLiteral("TServerMethods1.SepetEkle"));
         QCOMPARE(p.komutu("SepetEkle")->CommandType, QStringLiteral("DataSnap.ServerMethod"));
         std::lock_guard l(gorulen.kilit);
-        QCOMPARE(gorulen.degerler, (QStringList{"5", "77", "8690000000001", "FREN BALATASI ÖN", "3", "18", "100.5",
-                                                "12.5", "9", "1"}));
+        QCOMPARE(gorulen.degerler, (QStringList{"5", "77", "8690000000001", "FREN BALATASI ÖN", "3",
+                                                "18", "100.5", "12.5", "9", "1"}));
         QCOMPARE(*nesneOku<TSonucBilgisi>(gorulen.nesne), bilgi);
     }
 
@@ -153,7 +167,8 @@ private slots:
         QString ad;
         VeriAkisi akis = p.BelgeIndir2(12, boy, ad, bilgi.kopya());
         // Inputs at ordinals 0 and 3 only.
-        QCOMPARE(p.komutu("BelgeIndir2")->sonIstek(), "{\"_parameters\":[12," + nesneJson(&bilgi) + "]}");
+        QCOMPARE(p.komutu("BelgeIndir2")->sonIstek(),
+                 "{\"_parameters\":[12," + nesneJson(&bilgi) + "]}");
         QCOMPARE(ad, QStringLiteral("fiyat listesi ğüş.pdf"));
         const QByteArray beklenen("belge 12 AYŞE");
         QCOMPARE(boy, beklenen.size());
@@ -256,13 +271,16 @@ private slots:
         auto b = baglanti();
         TServerMethods1Client p(*b);
         QStringList gelen;
-        QCOMPARE(p.MobilStokaraGeri(QStringLiteral("X"), nullptr, 0, 3, [&](const QString& j) { gelen << j; }), 3);
+        QCOMPARE(p.MobilStokaraGeri(QStringLiteral("X"), nullptr, 0, 3,
+                                    [&](const QString& j) { gelen << j; }),
+                 3);
         QCOMPARE(gelen, (QStringList{R"({"sira":0})", R"({"sira":1})", R"({"sira":2})"}));
     }
 
     void kimlikBilgileri() {
         // Without credentials, or with wrong ones, a method that needs them is refused...
-        for (const auto& [k, s] : {std::pair{QString(), QString()}, std::pair{QStringLiteral("AHMET"), QStringLiteral("x")}}) {
+        for (const auto& [k, s] : {std::pair{QString(), QString()},
+                                   std::pair{QStringLiteral("AHMET"), QStringLiteral("x")}}) {
             auto b = baglanti(k, s);
             TServerMethods1Client p(*b);
             QVERIFY_THROWS_EXCEPTION(SunucuHatasi, p.SepetVer(1));
@@ -276,7 +294,8 @@ private slots:
         TServerMethods1Client p(*klon);
         QCOMPARE(p.SepetVer(1).satirSayisi(), 1);
         QCOMPARE(klon->ConnectionName, QStringLiteral("DataSnapCONNECTION"));
-        QCOMPARE(klon->Params.value(QStringLiteral("DatasnapContext")), QStringLiteral("datasnap/"));
+        QCOMPARE(klon->Params.value(QStringLiteral("DatasnapContext")),
+                 QStringLiteral("datasnap/"));
     }
 
     void akislar_data() {
@@ -300,10 +319,12 @@ private slots:
         QCOMPARE(akis.Size(), duyurulan);
         QByteArray veri;
         char parca[1024];
-        for (qint64 n; (n = akis.Read(parca, sizeof parca)) > 0;) veri.append(parca, n);
+        for (qint64 n; (n = akis.Read(parca, sizeof parca)) > 0;)
+            veri.append(parca, n);
         QCOMPARE(veri.size(), gelen);
         if (stokno == 1 || stokno == 3) {
-            for (int i = 0; i < veri.size(); i += 4099) QCOMPARE(veri[i], static_cast<char>(i * 7));
+            for (int i = 0; i < veri.size(); i += 4099)
+                QCOMPARE(veri[i], static_cast<char>(i * 7));
         }
         QCOMPARE(akis.Read(parca, sizeof parca), 0);
         // The connection goes on after any of them.
