@@ -19,6 +19,7 @@
 #include "kayanyazi.h"
 #include "kimlik.h"
 #include "mesaj.h"
+#include "ortak.h"
 #include "proxim.h"
 #include "sekmeler.h"
 #include "simgeler.h"
@@ -164,13 +165,7 @@ void TForm1::aramaCubuguKur() {
     araedit->setMinimumWidth(320);
     araedit->setPlaceholderText(QStringLiteral("Stok kodu, OEM no, barkod veya ad"));
     // Upper case as it is typed; the search itself comes with the stock list.
-    connect(araedit, &QLineEdit::textEdited, araedit, [this](const QString& t) {
-        const QString b = t.toUpper();
-        if (b == t) return;
-        const int konum = araedit->cursorPosition();
-        araedit->setText(b);
-        araedit->setCursorPosition(konum);
-    });
+    BuyukHarfZorla(araedit);
     yatay->addWidget(araedit);
     SpeedButton2 = new QToolButton(Panel2);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));

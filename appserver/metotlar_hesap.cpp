@@ -239,27 +239,18 @@ void hesapMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("BakiyeDuzenle", [&b](Cagri& c, Cevap& r) {
         bakiyeSatiriDenetle(b, c, c.tamsayi(2));
-        auto& db = b.db();
-        Islem islem(db);
-        Sorgu s(db, "UPDATE siparis_satirlari SET kalan = 0 WHERE sirano = ?1");
-        s.bagla(1, c.tamsayi(2)).calistir();
-        const int n = db.degisen();
-        islem.onayla();
-        r.tamsayi(r.sonuc(), n);
+        r.tamsayi(r.sonuc(),
+                  tekYazim(b.db(), "UPDATE siparis_satirlari SET kalan = 0 WHERE sirano = ?1",
+                           [&](Sorgu& s) { s.bagla(1, c.tamsayi(2)); }));
     });
     sunucu.isleyiciEkle("BakiyeDegistir", [&b](Cagri& c, Cevap& r) {
         bakiyeSatiriDenetle(b, c, c.tamsayi(2));
         const double yeni = c.ondalik(5);
         if (!(yeni >= 0) || yeni > 1e6) throw CagriHatasi(400, QStringLiteral("Geçersiz miktar"));
-        auto& db = b.db();
-        Islem islem(db);
-        Sorgu s(db,
-                "UPDATE siparis_satirlari SET kalan = ?1, miktar = teslimedilen + ?1 WHERE sirano "
-                "= ?2");
-        s.bagla(1, yeni).bagla(2, c.tamsayi(2)).calistir();
-        const int n = db.degisen();
-        islem.onayla();
-        r.tamsayi(r.sonuc(), n);
+        r.tamsayi(r.sonuc(), tekYazim(b.db(),
+                                      "UPDATE siparis_satirlari SET kalan = ?1, miktar = "
+                                      "teslimedilen + ?1 WHERE sirano = ?2",
+                                      [&](Sorgu& s) { s.bagla(1, yeni).bagla(2, c.tamsayi(2)); }));
     });
     sunucu.isleyiciEkle("BakiyeFiyatDegistir", [&b](Cagri& c, Cevap& r) {
         if (Erisim::gerekli(c).tip != 2)
@@ -268,15 +259,12 @@ void hesapMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
         const double fiyat = c.ondalik(7), ind = c.ondalik(8);
         if (!(fiyat >= 0) || !(ind >= 0) || ind > 100)
             throw CagriHatasi(400, QStringLiteral("Geçersiz fiyat veya indirim"));
-        auto& db = b.db();
-        Islem islem(db);
-        Sorgu s(
-            db,
-            "UPDATE siparis_satirlari SET birimfiyat = ?1, indirimorani1 = ?2 WHERE sirano = ?3");
-        s.bagla(1, fiyat).bagla(2, ind).bagla(3, c.tamsayi(2)).calistir();
-        const int n = db.degisen();
-        islem.onayla();
-        r.tamsayi(r.sonuc(), n);
+        r.tamsayi(r.sonuc(), tekYazim(b.db(),
+                                      "UPDATE siparis_satirlari SET birimfiyat = ?1, indirimorani1 "
+                                      "= ?2 WHERE sirano = ?3",
+                                      [&](Sorgu& s) {
+                                          s.bagla(1, fiyat).bagla(2, ind).bagla(3, c.tamsayi(2));
+                                      }));
     });
 
     sunucu.isleyiciEkle("CariEkstreVer", [&b](Cagri& c, Cevap& r) {

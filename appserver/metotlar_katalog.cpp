@@ -53,8 +53,7 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
                              sutun + " LIKE ?1 LIMIT ?2");
         const QString desen = likeDeseni(std::string_view(sutun) == "arama" ? kodAranan : adAranan);
         if (desen.isEmpty()) continue;
-        benzer.bagla(1, desen)
-            .bagla(2, atla + azami + static_cast<int>(gorulen.size()));
+        benzer.bagla(1, desen).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
         islem(benzer);
     }
     return sayac;

@@ -137,24 +137,15 @@ void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("SepetSatirSil", [&b](Cagri& c, Cevap& r) {
         const qint64 carino = bilgiCarisi(b, c, 0);
-        auto& db = b.db();
-        Islem islem(db);
-        Sorgu sil(db, "DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2");
-        sil.bagla(1, c.tamsayi(1)).bagla(2, carino).calistir();
-        const int n = db.degisen();
-        islem.onayla();
-        r.tamsayi(r.sonuc(), n);
+        r.tamsayi(r.sonuc(),
+                  tekYazim(b.db(), "DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2",
+                           [&](Sorgu& s) { s.bagla(1, c.tamsayi(1)).bagla(2, carino); }));
     });
 
     sunucu.isleyiciEkle("SepetHepsiniSil", [&b](Cagri& c, Cevap& r) {
         const qint64 carino = bilgiCarisi(b, c, 0);
-        auto& db = b.db();
-        Islem islem(db);
-        Sorgu sil(db, "DELETE FROM sepet WHERE carino = ?1");
-        sil.bagla(1, carino).calistir();
-        const int n = db.degisen();
-        islem.onayla();
-        r.tamsayi(r.sonuc(), n);
+        r.tamsayi(r.sonuc(), tekYazim(b.db(), "DELETE FROM sepet WHERE carino = ?1",
+                                      [&](Sorgu& s) { s.bagla(1, carino); }));
     });
 
     sunucu.isleyiciEkle("SepetSecimGuncelle", [&b](Cagri& c, Cevap&) {

@@ -2,6 +2,16 @@
 
 namespace velmora::appserver {
 
+int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla) {
+    Islem islem(db);
+    Sorgu s(db, sql);
+    bagla(s);
+    s.calistir();
+    const int n = db.degisen();
+    islem.onayla();
+    return n;
+}
+
 std::string sorguTablosu(Sorgu& s, const std::vector<SutunTanimi>& sutunlar) {
     TabloYazici y(sutunlar);
     const int n = static_cast<int>(sutunlar.size());

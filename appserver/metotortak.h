@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -36,6 +37,9 @@ inline SutunTanimi O(const char* ad) {
 inline SutunTanimi Z(const char* ad) {
     return {QString::fromUtf8(ad), dbx::DateTime};
 }
+
+// One write statement in a transaction of its own; the number of rows it changed.
+int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla);
 
 // Writes every row of `s` into a table answer: column i of the query goes to column i.
 std::string sorguTablosu(Sorgu& s, const std::vector<SutunTanimi>& sutunlar);

@@ -14,22 +14,12 @@
 #include "baglanti.h"
 #include "gosterge.h"
 #include "mesaj.h"
+#include "ortak.h"
 
 namespace velmora {
 
 namespace {
 const QString kHatali = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
-
-// Input forced to upper case, as the server keeps names and passwords.
-void buyukHarf(QLineEdit* e) {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString b = t.toUpper();
-        if (b == t) return;
-        const int konum = e->cursorPosition();
-        e->setText(b);
-        e->setCursorPosition(konum);
-    });
-}
 
 QPixmap arkaPlan(QSize boyut) {
     QPixmap p(boyut);
@@ -75,12 +65,12 @@ Tgirisform::Tgirisform(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, QWidget* 
     Label1 = etiket(QStringLiteral(" Kullanıcı Adı:"), "Label1");
     adi = new QLineEdit(this);
     adi->setObjectName(QStringLiteral("adi"));
-    buyukHarf(adi);
+    BuyukHarfZorla(adi);
     Label2 = etiket(QStringLiteral(" Şifre:"), "Label2");
     sifre = new QLineEdit(this);
     sifre->setObjectName(QStringLiteral("sifre"));
     sifre->setEchoMode(QLineEdit::Password);
-    buyukHarf(sifre);
+    BuyukHarfZorla(sifre);
     benihatirla = new QCheckBox(QStringLiteral("Beni hatırla"), this);
     benihatirla->setObjectName(QStringLiteral("benihatirla"));
     benihatirla->setChecked(true);

@@ -1,6 +1,7 @@
 #include "ortak.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStandardPaths>
 #include <cmath>
@@ -45,6 +46,16 @@ bool SeciliVar(BellekTablo& tablo) {
     for (tablo.ilk(); !tablo.son(); tablo.sonraki())
         if (tablo.tamsayi(tablo.gecerliSatir(), sec) == 1) return true;
     return false;
+}
+
+void BuyukHarfZorla(QLineEdit* e) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString b = t.toUpper();
+        if (b == t) return;
+        const int konum = e->cursorPosition();
+        e->setText(b);
+        e->setCursorPosition(konum);
+    });
 }
 
 QString BelgelerKlasoru() {

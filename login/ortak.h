@@ -4,6 +4,8 @@
 
 #include "bellektablo.h"
 
+class QLineEdit;
+
 namespace velmora {
 
 inline const QString kSayiBicimi = QStringLiteral("#,###,##0.00");
@@ -21,6 +23,9 @@ void SayiBicimlendir(BellekTablo& tablo);
 bool TabloDolu(const BellekTablo& tablo);
 // Some row has 1 in the column SEC; leaves that row current (or the table at its end).
 bool SeciliVar(BellekTablo& tablo);
+
+// Makes the edit keep its text in upper case as the user types.
+void BuyukHarfZorla(QLineEdit* edit);
 
 QString BelgelerKlasoru();
 // The program's settings folder "dorvani" in the user's configuration folder, created when missing.
