@@ -1,0 +1,392 @@
+#include "xlsyazici.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <map>
+#include <stdexcept>
+
+#include "degerler.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kAzamiKayit = 8224;  // data bytes of one record; the rest goes into CONTINUE
+
+// Little-endian byte building.
+struct Bayt {
+    QByteArray b;
+    void u8(int v) { b.append(static_cast<char>(v & 0xff)); }
+    void u16(int v) { u8(v), u8(v >> 8); }
+    void u32(quint32 v) { u16(static_cast<int>(v & 0xffff)), u16(static_cast<int>(v >> 16)); }
+    void f64(double d) {
+        char t[8];
+        qToLittleEndian(d, t);
+        b.append(t, 8);
+    }
+    // UTF-16 characters, with the option byte's "high byte" flag set.
+    void utf16(const QString& s) {
+        for (const QChar c : s)
+            u16(c.unicode());
+    }
+};
+
+void kayit(QByteArray& akis, int id, const QByteArray& veri) {
+    Bayt b;
+    b.u16(id);
+    b.u16(static_cast<int>(veri.size()));
+    akis += b.b + veri;
+}
+
+// The shared-string table, split into SST and CONTINUE records. A string never starts
+// in a record that has no room for its header and one character; a string that runs
+// on starts the next record with a fresh option byte. EXTSST points at the first string
+// of every bucket; at most 128 buckets, so that it stays one record.
+struct SstYazici {
+    QByteArray kayitlar;  // SST + CONTINUE records
+    struct Kova {
+        quint32 konum;     // absolute offset of the string
+        quint16 kayitIci;  // offset inside its record
+    };
+    std::vector<Kova> kovalar;
+    int kovaBoyu = 8;
+
+    void yaz(const std::vector<QString>& dizeler, int toplam, qint64 sstKonumu) {
+        kovaBoyu = std::max<int>(8, static_cast<int>((dizeler.size() + 127) / 128));
+        QByteArray veri;  // current record's data
+        std::vector<QByteArray> parcalar;
+        bool ilkKayit = true;
+        Bayt bas;
+        bas.u32(static_cast<quint32>(toplam));
+        bas.u32(static_cast<quint32>(dizeler.size()));
+        veri = bas.b;
+        qint64 kayitBasi = sstKonumu;  // where the current record's header starts
+        auto kapat = [&] {
+            kayit(kayitlar, ilkKayit ? 0x00FC : 0x003C, veri);
+            kayitBasi += 4 + veri.size();
+            veri.clear();
+            ilkKayit = false;
+        };
+        for (std::size_t i = 0; i < dizeler.size(); ++i) {
+            const QString& s = dizeler[i];
+            if (kAzamiKayit - veri.size() < 5) kapat();
+            if (i % static_cast<std::size_t>(kovaBoyu) == 0)
+                kovalar.push_back({static_cast<quint32>(kayitBasi + 4 + veri.size()),
+                                   static_cast<quint16>(4 + veri.size())});
+            Bayt h;
+            h.u16(static_cast<int>(s.size()));
+            h.u8(1);
+            veri += h.b;
+            qsizetype k = 0;
+            while (k < s.size()) {
+                const qsizetype yer = (kAzamiKayit - veri.size()) / 2;
+                if (yer <= 0) {
+                    kapat();
+                    veri.append(char(1));  // the continuation's own option byte
+                    continue;
+                }
+                const qsizetype n = std::min(yer, s.size() - k);
+                Bayt c;
+                c.utf16(s.mid(k, n));
+                veri += c.b;
+                k += n;
+            }
+        }
+        kapat();
+    }
+
+    QByteArray extsst() const {
+        Bayt b;
+        b.u16(kovaBoyu);
+        for (const auto& k : kovalar) {
+            b.u32(k.konum);
+            b.u16(k.kayitIci);
+            b.u16(0);
+        }
+        return b.b;
+    }
+};
+
+QByteArray font(int kalinlik) {
+    Bayt b;
+    b.u16(200);  // 10 pt in twentieths of a point
+    b.u16(0);
+    b.u16(0x7FFF);  // automatic colour
+    b.u16(kalinlik);
+    b.u16(0);
+    b.u8(0), b.u8(0), b.u8(0), b.u8(0);
+    const QString ad = QStringLiteral("Arial");
+    b.u8(static_cast<int>(ad.size()));
+    b.u8(1);
+    b.utf16(ad);
+    return b.b;
+}
+
+QByteArray xf(int fontNo, int bicimNo, bool stil) {
+    Bayt b;
+    b.u16(fontNo);
+    b.u16(bicimNo);
+    b.u16(stil ? 0xFFF5 : 0x0001);  // locked; a style XF is its own parent (0xFFF)
+    b.u8(0x20);                     // bottom-aligned
+    b.u8(0);
+    b.u8(0);
+    b.u8(stil ? 0x00 : 0xF8);  // a cell XF uses its own number, font, alignment... attributes
+    b.u32(0);
+    b.u32(0);
+    b.u16(0x20C0);  // pattern colours: automatic
+    return b.b;
+}
+
+// The CFB container with one stream, "Workbook". Sectors of 512 bytes, the stream padded
+// to 4096 bytes so that it never belongs in the mini stream; DIFAT sectors when the FAT
+// outgrows the header's 109 entries.
+QByteArray bilesikDosya(QByteArray akis) {
+    constexpr quint32 kSon = 0xFFFFFFFE, kBos = 0xFFFFFFFF, kFat = 0xFFFFFFFD, kDifat = 0xFFFFFFFC;
+    if (akis.size() < 4096) akis.append(QByteArray(4096 - akis.size(), '\0'));
+    const qint64 akisBoyu = akis.size();
+    if (akis.size() % 512) akis.append(QByteArray(512 - akis.size() % 512, '\0'));
+    const quint32 akisSektoru = static_cast<quint32>(akis.size() / 512);
+    quint32 fat = 1, difat = 0;
+    for (;;) {
+        const quint32 toplam = akisSektoru + 1 + fat + difat;
+        const quint32 gerekenFat = (toplam + 127) / 128;
+        const quint32 gerekenDifat = gerekenFat > 109 ? (gerekenFat - 109 + 126) / 127 : 0;
+        if (gerekenFat == fat && gerekenDifat == difat) break;
+        fat = gerekenFat;
+        difat = gerekenDifat;
+    }
+    const quint32 dizinSektoru = akisSektoru;
+    const quint32 ilkFat = dizinSektoru + 1;
+    const quint32 ilkDifat = ilkFat + fat;
+
+    Bayt bas;
+    bas.b.append(QByteArray::fromHex("D0CF11E0A1B11AE1"));
+    bas.b.append(QByteArray(16, '\0'));
+    bas.u16(0x003E), bas.u16(0x0003), bas.u16(0xFFFE), bas.u16(9), bas.u16(6);
+    bas.b.append(QByteArray(6, '\0'));
+    bas.u32(0), bas.u32(fat), bas.u32(dizinSektoru), bas.u32(0), bas.u32(4096);
+    bas.u32(kSon), bas.u32(0);
+    bas.u32(difat ? ilkDifat : kSon), bas.u32(difat);
+    for (quint32 i = 0; i < 109; ++i)
+        bas.u32(i < fat ? ilkFat + i : kBos);
+
+    // Directory: the root and the stream, two empty entries to fill the sector.
+    auto giris = [](const QString& ad, int tur, quint32 cocuk, quint32 baslangic, quint32 boy) {
+        Bayt d;
+        QByteArray adBaytlari(64, '\0');
+        for (int i = 0; i < ad.size(); ++i)
+            qToLittleEndian<quint16>(ad[i].unicode(), adBaytlari.data() + 2 * i);
+        d.b += adBaytlari;
+        d.u16(tur ? static_cast<int>(2 * (ad.size() + 1)) : 0);
+        d.u8(tur), d.u8(1);
+        d.u32(0xFFFFFFFF), d.u32(0xFFFFFFFF), d.u32(cocuk);
+        d.b.append(QByteArray(16 + 4 + 16, '\0'));  // CLSID, state bits, times
+        d.u32(baslangic), d.u32(boy), d.u32(0);
+        return d.b;
+    };
+    QByteArray dizin =
+        giris(QStringLiteral("Root Entry"), 5, 1, kSon, 0) +
+        giris(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, static_cast<quint32>(akisBoyu));
+    dizin += giris(QString(), 0, 0xFFFFFFFF, 0, 0) + giris(QString(), 0, 0xFFFFFFFF, 0, 0);
+    // An empty entry's start sector is unused; readers expect zeros and free siblings.
+
+    Bayt fatB;
+    for (quint32 i = 0; i < akisSektoru; ++i)
+        fatB.u32(i + 1 == akisSektoru ? kSon : i + 1);
+    fatB.u32(kSon);  // the directory
+    for (quint32 i = 0; i < fat; ++i)
+        fatB.u32(kFat);
+    for (quint32 i = 0; i < difat; ++i)
+        fatB.u32(kDifat);
+    while (fatB.b.size() < static_cast<qsizetype>(fat) * 512)
+        fatB.u32(kBos);
+
+    Bayt difatB;
+    for (quint32 d = 0; d < difat; ++d) {
+        for (quint32 k = 0; k < 127; ++k) {
+            const quint32 no = 109 + d * 127 + k;
+            difatB.u32(no < fat ? ilkFat + no : kBos);
+        }
+        difatB.u32(d + 1 < difat ? ilkDifat + d + 1 : kSon);
+    }
+    return bas.b + akis + dizin + fatB.b + difatB.b;
+}
+
+}  // namespace
+
+QString xlsDosyaAdi(const QString& secilen) {
+    const QFileInfo f(secilen);
+    const QString taban =
+        f.suffix().isEmpty() ? secilen : secilen.left(secilen.size() - f.suffix().size() - 1);
+    return taban + QStringLiteral(".xls");
+}
+
+QByteArray xlsOlustur(const XlsTablo& t) {
+    const int sutun = static_cast<int>(t.sutunlar.size());
+    const int satir = 1 + static_cast<int>(t.satirlar.size()) + (t.altSatir.empty() ? 0 : 1);
+    if (sutun > 256) throw std::runtime_error("Excel 97-2003 sayfası en fazla 256 sütun alır");
+    if (satir > 65536) throw std::runtime_error("Excel 97-2003 sayfası en fazla 65.536 satır alır");
+
+    // Number formats of our own are numbered from 164; every column gets a cell XF for
+    // its data and one (bold) for the footer. XF 16 is the header.
+    std::map<QString, int> bicimler;
+    std::vector<int> veriXf(static_cast<std::size_t>(sutun)),
+        altXf(static_cast<std::size_t>(sutun));
+    QByteArray xfler;
+    for (int i = 0; i < 15; ++i)
+        xfler += [&] {
+            QByteArray r;
+            kayit(r, 0x00E0, xf(0, 0, true));
+            return r;
+        }();
+    kayit(xfler, 0x00E0, xf(0, 0, false));  // 15: the default cell format
+    kayit(xfler, 0x00E0, xf(1, 0, false));  // 16: header, bold
+    int sonrakiXf = 17;
+    for (int c = 0; c < sutun; ++c) {
+        const auto& s = t.sutunlar[static_cast<std::size_t>(c)];
+        int bicim = 0;
+        if (s.tur == XlsSutunu::Tur::Tarih)
+            bicim = 14;
+        else if (s.tur == XlsSutunu::Tur::Sayi && !s.bicim.isEmpty()) {
+            auto it = bicimler.find(s.bicim);
+            if (it == bicimler.end())
+                it = bicimler.emplace(s.bicim, 164 + static_cast<int>(bicimler.size())).first;
+            bicim = it->second;
+        }
+        kayit(xfler, 0x00E0, xf(0, bicim, false));
+        veriXf[static_cast<std::size_t>(c)] = sonrakiXf++;
+        kayit(xfler, 0x00E0, xf(1, bicim, false));
+        altXf[static_cast<std::size_t>(c)] = sonrakiXf++;
+    }
+
+    // The shared strings, each once.
+    std::map<QString, int> dizinler;
+    std::vector<QString> dizeler;
+    int toplamDize = 0;
+    auto dize = [&](const QString& s) {
+        ++toplamDize;
+        auto it = dizinler.find(s);
+        if (it != dizinler.end()) return it->second;
+        dizeler.push_back(s);
+        return dizinler.emplace(s, static_cast<int>(dizeler.size()) - 1).first->second;
+    };
+
+    // The sheet's cells first (they decide the strings), the globals around them after.
+    QByteArray hucreler;
+    auto hucre = [&](int r, int c, const QVariant& v, XlsSutunu::Tur tur, int xfNo) {
+        if (!v.isValid() || v.isNull()) return;
+        Bayt b;
+        b.u16(r), b.u16(c), b.u16(xfNo);
+        const int tip = v.metaType().id();
+        const bool metin = tip == QMetaType::QString || tur == XlsSutunu::Tur::Metin;
+        if (tip == QMetaType::QDate || tip == QMetaType::QDateTime) {
+            b.f64(tip == QMetaType::QDate ? tarihSayisi(v.toDate())
+                                          : tarihSaatSayisi(v.toDateTime()));
+            kayit(hucreler, 0x0203, b.b);
+        } else if (metin) {
+            b.u32(static_cast<quint32>(dize(v.toString())));
+            kayit(hucreler, 0x00FD, b.b);
+        } else {
+            b.f64(v.toDouble());
+            kayit(hucreler, 0x0203, b.b);
+        }
+    };
+    for (int c = 0; c < sutun; ++c)
+        hucre(0, c, t.sutunlar[static_cast<std::size_t>(c)].baslik, XlsSutunu::Tur::Metin, 16);
+    for (std::size_t r = 0; r < t.satirlar.size(); ++r)
+        for (int c = 0; c < sutun && c < static_cast<int>(t.satirlar[r].size()); ++c)
+            hucre(static_cast<int>(r) + 1, c, t.satirlar[r][static_cast<std::size_t>(c)],
+                  t.sutunlar[static_cast<std::size_t>(c)].tur, veriXf[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < sutun && c < static_cast<int>(t.altSatir.size()); ++c)
+        hucre(satir - 1, c, t.altSatir[static_cast<std::size_t>(c)],
+              t.sutunlar[static_cast<std::size_t>(c)].tur, altXf[static_cast<std::size_t>(c)]);
+
+    auto bof = [](int tur) {
+        Bayt b;
+        b.u16(0x0600), b.u16(tur), b.u16(0x0DBB), b.u16(0x07CC), b.u32(0), b.u32(6);
+        return b.b;
+    };
+    QByteArray ustler;
+    kayit(ustler, 0x0809, bof(0x0005));
+    {
+        Bayt b;
+        b.u16(1200);
+        kayit(ustler, 0x0042, b.b);
+    }
+    {
+        Bayt b;
+        b.u16(0), b.u16(0), b.u16(0x4000), b.u16(0x2000), b.u16(0x0038), b.u16(0), b.u16(0),
+            b.u16(1), b.u16(0x0258);
+        kayit(ustler, 0x003D, b.b);
+    }
+    {
+        Bayt b;
+        b.u16(0);
+        kayit(ustler, 0x0022, b.b);
+    }
+    // Five fonts numbered 0, 1, 2, 3, 5 (there is no font 4): 1 is the bold one.
+    kayit(ustler, 0x0031, font(400));
+    kayit(ustler, 0x0031, font(700));
+    kayit(ustler, 0x0031, font(400));
+    kayit(ustler, 0x0031, font(400));
+    kayit(ustler, 0x0031, font(400));
+    for (const auto& [metin, no] : bicimler) {
+        Bayt b;
+        b.u16(no), b.u16(static_cast<int>(metin.size())), b.u8(1), b.utf16(metin);
+        kayit(ustler, 0x041E, b.b);
+    }
+    ustler += xfler;
+    {
+        Bayt b;
+        b.u16(0x8000), b.u8(0), b.u8(0xFF);
+        kayit(ustler, 0x0293, b.b);
+    }
+    const QString ad = t.sayfaAdi.left(31);
+    Bayt sayfaKaydi;
+    sayfaKaydi.u32(0);  // the sheet's offset, filled in below
+    sayfaKaydi.u8(0), sayfaKaydi.u8(0), sayfaKaydi.u8(static_cast<int>(ad.size())),
+        sayfaKaydi.u8(1), sayfaKaydi.utf16(ad);
+    const qsizetype sayfaKaydiKonumu = ustler.size() + 4;
+    kayit(ustler, 0x0085, sayfaKaydi.b);
+    SstYazici sst;
+    sst.yaz(dizeler, toplamDize, ustler.size());
+    ustler += sst.kayitlar;
+    kayit(ustler, 0x00FF, sst.extsst());
+    kayit(ustler, 0x000A, {});
+
+    QByteArray sayfa;
+    kayit(sayfa, 0x0809, bof(0x0010));
+    {
+        Bayt b;
+        b.u16(0x04C1);
+        kayit(sayfa, 0x0081, b.b);
+    }
+    {
+        Bayt b;
+        b.u32(0), b.u32(static_cast<quint32>(satir)), b.u16(0), b.u16(sutun), b.u16(0);
+        kayit(sayfa, 0x0200, b.b);
+    }
+    sayfa += hucreler;
+    {
+        Bayt b;
+        b.u16(0x06B6), b.u16(0), b.u16(0), b.u32(0x40), b.u16(0), b.u16(0), b.u32(0);
+        kayit(sayfa, 0x023E, b.b);
+    }
+    kayit(sayfa, 0x000A, {});
+
+    qToLittleEndian<quint32>(static_cast<quint32>(ustler.size()), ustler.data() + sayfaKaydiKonumu);
+    return bilesikDosya(ustler + sayfa);
+}
+
+void xlsYaz(const XlsTablo& tablo, const QString& yol) {
+    const QByteArray veri = xlsOlustur(tablo);
+    QSaveFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
+        throw std::runtime_error(
+            QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()).toStdString());
+}
+
+}  // namespace velmora

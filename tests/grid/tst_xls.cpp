@@ -1,0 +1,193 @@
+// The Excel 97-2003 workbook, read back with an independent reader (freexl).
+#include <freexl.h>
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "xlsyazici.h"
+
+using namespace velmora;
+
+namespace {
+// The sheet as freexl reads it: each cell as text ("" for empty), and its kind.
+struct Okunan {
+    int satir = 0, sutun = 0;
+    std::vector<std::vector<QString>> deger;
+    std::vector<std::vector<int>> tur;
+};
+
+Okunan oku(const QString& yol) {
+    Okunan o;
+    const void* h = nullptr;
+    if (freexl_open(yol.toUtf8().constData(), &h) != FREEXL_OK) qFatal("freexl_open failed");
+    unsigned int sayfalar = 0;
+    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sayfalar);
+    if (sayfalar != 1 || freexl_select_active_worksheet(h, 0) != FREEXL_OK)
+        qFatal("no sheet (%u)", sayfalar);
+    unsigned int satir = 0;
+    unsigned short sutun = 0;
+    freexl_worksheet_dimensions(h, &satir, &sutun);
+    o.satir = static_cast<int>(satir);
+    o.sutun = sutun;
+    for (unsigned r = 0; r < satir; ++r) {
+        o.deger.emplace_back();
+        o.tur.emplace_back();
+        for (unsigned short c = 0; c < sutun; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) qFatal("cell");
+            QString s;
+            switch (v.type) {
+                case FREEXL_CELL_INT:
+                    s = QString::number(v.value.int_value);
+                    break;
+                case FREEXL_CELL_DOUBLE:
+                    s = QString::number(v.value.double_value, 'g', 15);
+                    break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT:
+                case FREEXL_CELL_DATE:
+                case FREEXL_CELL_DATETIME:
+                case FREEXL_CELL_TIME:
+                    s = QString::fromUtf8(v.value.text_value);
+                    break;
+                default:
+                    break;
+            }
+            o.deger.back().push_back(s);
+            o.tur.back().push_back(v.type);
+        }
+    }
+    freexl_close(h);
+    return o;
+}
+
+XlsTablo ornek(int satirSayisi) {
+    XlsTablo t;
+    t.sutunlar = {
+        {QStringLiteral("Stok Açıklama"), XlsSutunu::Tur::Metin, {}},
+        {QStringLiteral("Miktar"), XlsSutunu::Tur::Sayi, {}},
+        {QStringLiteral("Net Tutar"), XlsSutunu::Tur::Sayi, QStringLiteral("#,###,##0.00")},
+        {QStringLiteral("Sipariş Tarihi"), XlsSutunu::Tur::Tarih, {}}};
+    for (int i = 0; i < satirSayisi; ++i)
+        t.satirlar.push_back({QStringLiteral("FREN BALATASI ÖN ĞÜŞİÇ %1").arg(i % 50), i + 1,
+                              10.5 * i, QDate(2026, 12, 1).addDays(i % 30)});
+    t.altSatir = {QStringLiteral("%1 satır").arg(satirSayisi), QVariant(), 12345.67, QVariant()};
+    return t;
+}
+}  // namespace
+
+class TstXls : public QObject {
+    Q_OBJECT
+    QTemporaryDir dizin_;
+
+  private slots:
+    void okunur() {
+        const QString yol = dizin_.filePath(QStringLiteral("sepet.xls"));
+        xlsYaz(ornek(3), yol);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, 5);
+        QCOMPARE(o.sutun, 4);
+        QCOMPARE(o.deger[0],
+                 (std::vector<QString>{"Stok Açıklama", "Miktar", "Net Tutar", "Sipariş Tarihi"}));
+        QCOMPARE(o.deger[1][0], QStringLiteral("FREN BALATASI ÖN ĞÜŞİÇ 0"));
+        QCOMPARE(o.tur[1][1], FREEXL_CELL_DOUBLE);
+        QCOMPARE(o.deger[3][1], QStringLiteral("3"));
+        QCOMPARE(o.tur[3][2], FREEXL_CELL_DOUBLE);
+        QCOMPARE(o.deger[3][2], QStringLiteral("21"));
+        QCOMPARE(o.tur[2][3], FREEXL_CELL_DATE);
+        QCOMPARE(o.deger[2][3], QStringLiteral("2026-12-02"));
+        // The footer row, with an empty cell where the footer has nothing.
+        QCOMPARE(o.deger[4][0], QStringLiteral("3 satır"));
+        QCOMPARE(o.tur[4][1], FREEXL_CELL_NULL);
+        QCOMPARE(o.deger[4][2], QStringLiteral("12345.67"));
+    }
+
+    void bicimler() {
+        // The number format travels with the column: its FORMAT record is in the file.
+        const QByteArray b = xlsOlustur(ornek(2));
+        QVERIFY(b.contains(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(u"#,###,##0.00"), 24)));
+        QVERIFY(b.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")));
+    }
+
+    void bosTablo() {
+        XlsTablo t = ornek(0);
+        const QString yol = dizin_.filePath(QStringLiteral("bos.xls"));
+        xlsYaz(t, yol);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, 2);
+        QCOMPARE(o.deger[0][1], QStringLiteral("Miktar"));
+        QCOMPARE(o.deger[1][0], QStringLiteral("0 satır"));
+    }
+
+    void uzunMetinParcalanir_data() {
+        QTest::addColumn<int>("uzunluk");
+        QTest::addColumn<int>("satirSayisi");
+        QTest::newRow("uzun metin") << 5000 << 10;
+        QTest::newRow("çok satır") << 10 << 60000;
+        QTest::newRow("ikisi") << 5000 << 60000;
+    }
+    void uzunMetinParcalanir() {
+        QFETCH(int, uzunluk);
+        QFETCH(int, satirSayisi);
+        // A text longer than one record runs on in CONTINUE records; many rows need more
+        // FAT sectors than the header holds (DIFAT).
+        XlsTablo t;
+        t.sutunlar = {{QStringLiteral("Açıklama"), XlsSutunu::Tur::Metin, {}},
+                      {QStringLiteral("No"), XlsSutunu::Tur::Sayi, {}}};
+        const QString uzun = QString(uzunluk, QChar(u'Ş')) + QStringLiteral("son");
+        t.satirlar.push_back({uzun, 1});
+        for (int i = 0; i < satirSayisi; ++i)
+            t.satirlar.push_back({QStringLiteral("satır %1 çğü").arg(i), i});
+        const QString yol = dizin_.filePath(QStringLiteral("buyuk.xls"));
+        xlsYaz(t, yol);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, satirSayisi + 2);
+        QCOMPARE(o.deger[1][0], uzun);
+        QCOMPARE(o.deger[satirSayisi + 1][0], QStringLiteral("satır %1 çğü").arg(satirSayisi - 1));
+        QCOMPARE(o.deger[satirSayisi + 1][1], QString::number(satirSayisi - 1));
+    }
+
+    void fatBasligaSigmaz() {
+        // Past 109 FAT sectors (about 7 MB) the FAT is listed in DIFAT sectors.
+        XlsTablo t;
+        for (int c = 0; c < 8; ++c)
+            t.sutunlar.push_back({QStringLiteral("S%1").arg(c), XlsSutunu::Tur::Sayi, {}});
+        for (int r = 0; r < 65000; ++r) {
+            std::vector<QVariant> satir;
+            for (int c = 0; c < 8; ++c)
+                satir.emplace_back(r * 10.0 + c);
+            t.satirlar.push_back(std::move(satir));
+        }
+        const QString yol = dizin_.filePath(QStringLiteral("difat.xls"));
+        xlsYaz(t, yol);
+        QVERIFY(QFileInfo(yol).size() > 109LL * 128 * 512);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, 65001);
+        QCOMPARE(o.deger[65000][7], QStringLiteral("649997"));
+    }
+
+    void dosyaAdiVeUzerineYazma() {
+        QCOMPARE(xlsDosyaAdi(QStringLiteral("/tmp/sepet.xlsx")), QStringLiteral("/tmp/sepet.xls"));
+        QCOMPARE(xlsDosyaAdi(QStringLiteral("/tmp/sepet")), QStringLiteral("/tmp/sepet.xls"));
+        QCOMPARE(xlsDosyaAdi(QStringLiteral("/tmp/a.b.csv")), QStringLiteral("/tmp/a.b.xls"));
+        const QString yol = dizin_.filePath(QStringLiteral("iki.xls"));
+        xlsYaz(ornek(5), yol);
+        xlsYaz(ornek(1), yol);
+        QCOMPARE(oku(yol).satir, 3);
+    }
+
+    void sinirlar() {
+        XlsTablo t;
+        t.sutunlar.resize(257);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xlsOlustur(t));
+        t.sutunlar.resize(1);
+        t.satirlar.resize(65536);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xlsOlustur(t));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstXls)
+#include "tst_xls.moc"
