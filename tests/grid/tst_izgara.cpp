@@ -1,0 +1,193 @@
+// The grid over an in-memory table: filters and the footer, the column chooser,
+// incremental search, detaching, the weighted widths, and the export of what it shows.
+#include <freexl.h>
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "izgara.h"
+#include "ortak.h"
+
+using namespace velmora;
+
+namespace {
+void doldur(BellekTablo& t, int n) {
+    t.temizle();
+    t.sutunEkle({QStringLiteral("STOKADI"), dbx::WideString});
+    t.sutunEkle({QStringLiteral("MARKA"), dbx::WideString});
+    t.sutunEkle({QStringLiteral("MIKTAR"), dbx::Double});
+    t.sutunEkle({QStringLiteral("NETTUTAR"), dbx::Double});
+    t.sutunEkle({QStringLiteral("GIZLI"), dbx::WideString});
+    const char* markalar[] = {"FORD", "FIAT", "RENAULT"};
+    const char* adlar[] = {"FREN BALATASI ÖN", "AMORTİSÖR ARKA SOL", "YAĞ FİLTRESİ"};
+    for (int i = 0; i < n; ++i) {
+        const int r = t.satirEkle();
+        t.setMetin(r, 0, QString::fromUtf8(adlar[i % 3]));
+        t.setMetin(r, 1, QString::fromUtf8(markalar[i % 3]));
+        t.setOndalik(r, 2, i + 1);
+        t.setOndalik(r, 3, (i + 1) * 10.25);
+        t.setMetin(r, 4, QStringLiteral("x"));
+    }
+    SayiBicimlendir(t);
+}
+
+std::vector<KolonTanimi> kolonlar() {
+    KolonTanimi ad{QStringLiteral("STOKADI"), QStringLiteral("Stok Açıklama")};
+    ad.etiket = 3;
+    KolonTanimi marka{QStringLiteral("MARKA"), QStringLiteral("Marka")};
+    marka.etiket = 2;
+    KolonTanimi miktar{QStringLiteral("MIKTAR"), QStringLiteral("Miktar")};
+    KolonTanimi net{QStringLiteral("NETTUTAR"), QStringLiteral("Net Tutar")};
+    KolonTanimi gizli{QStringLiteral("GIZLI"), std::nullopt};
+    gizli.gorunur = false;
+    gizli.sunulur = false;
+    return {ad, marka, miktar, net, gizli};
+}
+}  // namespace
+
+class TstIzgara : public QObject {
+    Q_OBJECT
+    QTemporaryDir dizin_;
+
+  private slots:
+    void modelDenetimi() {
+        BellekTablo t;
+        doldur(t, 50);
+        IzgaraGorunumu g;
+        QAbstractItemModelTester m1(g.modeli(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester m2(g.filtre(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        QCOMPARE(g.model()->rowCount(), 50);
+        // Detached, the view shows nothing and doesn't look at the table, which may change.
+        g.ayir();
+        QCOMPARE(g.model()->rowCount(), 0);
+        doldur(t, 7);
+        g.bagla(&t);
+        QCOMPARE(g.model()->rowCount(), 7);
+        QCOMPARE(g.model()->index(0, 3).data().toString(), SayiBicimle(10.25));
+        QCOMPARE(g.model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("GIZLI"));
+        QVERIFY(g.isColumnHidden(4));
+    }
+
+    void filtreVeAltBilgi() {
+        BellekTablo t;
+        doldur(t, 9);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.setOzetler({{QStringLiteral("STOKADI"), OzetTanimi::Tur::Sayi, {}, {}},
+                      {QStringLiteral("NETTUTAR"), OzetTanimi::Tur::Toplam, {}, {}},
+                      {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam,
+                       [](const QVariant& v) { return v.toDouble() * 2; },
+                       [](const QVariant& v) { return QStringLiteral("x%1").arg(v.toDouble()); }}});
+        g.bagla(&t);
+        QCOMPARE(g.ozetDegeri(QStringLiteral("STOKADI")).toInt(), 9);
+        QCOMPARE(g.ozetDegeri(QStringLiteral("NETTUTAR")).toDouble(), 461.25);
+        QCOMPARE(g.ozetMetni(QStringLiteral("MIKTAR")), QStringLiteral("x90"));
+        // The header filter: only FIAT rows (2, 5, 8), and the footer follows.
+        std::unique_ptr<QMenu> m(g.filtreMenusu(1, nullptr));
+        QAction* fiat = nullptr;
+        for (QAction* a : m->actions())
+            if (a->text() == QLatin1String("FIAT")) fiat = a;
+        QVERIFY(fiat);
+        QCOMPARE(m->actions().size(), 5);  // (Tümü), separator, three makes
+        fiat->trigger();
+        QCOMPARE(g.model()->rowCount(), 3);
+        QCOMPARE(g.ozetDegeri(QStringLiteral("STOKADI")).toInt(), 3);
+        QCOMPARE(g.ozetDegeri(QStringLiteral("NETTUTAR")).toDouble(), (2 + 5 + 8) * 10.25);
+        m->actions().first()->trigger();
+        QCOMPARE(g.model()->rowCount(), 9);
+    }
+
+    void kolonSecici() {
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        std::unique_ptr<QMenu> m(g.kolonSecici(nullptr));
+        QStringList teklif;
+        for (QAction* a : m->actions())
+            teklif << a->text();
+        // A never-offered column is not in the chooser.
+        QCOMPARE(teklif, (QStringList{"Stok Açıklama", "Marka", "Miktar", "Net Tutar"}));
+        m->actions()[1]->setChecked(false);
+        QVERIFY(!g.kolonGorunur(QStringLiteral("MARKA")));
+        g.setKolonGorunur(QStringLiteral("GIZLI"), true, true);
+        std::unique_ptr<QMenu> m2(g.kolonSecici(nullptr));
+        QCOMPARE(m2->actions().size(), 5);
+    }
+
+    void artimliArama() {
+        BellekTablo t;
+        doldur(t, 9);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        g.setCurrentIndex(g.model()->index(0, 0));
+        g.keyboardSearch(QStringLiteral("AMO"));
+        QCOMPARE(g.currentIndex().row(), 1);
+        QCOMPARE(g.odakliSatir(), 1);
+        QCOMPARE(t.gecerliSatir(), 1);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        g.setCurrentIndex(g.model()->index(0, 1));
+        g.keyboardSearch(QStringLiteral("R"));
+        QCOMPARE(g.currentIndex().row(), 2);
+    }
+
+    void agirlikliGenislik() {
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.resize(700, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const int w = g.viewport()->width();
+        g.agirlikliGenislik(30);
+        const int birim = (w - 30) / 7;  // weights 3 + 2 + 1 + 1 of the visible columns
+        QCOMPARE(g.columnWidth(0), 3 * birim);
+        QCOMPARE(g.columnWidth(1), 2 * birim);
+        QCOMPARE(g.columnWidth(3), birim);
+    }
+
+    void disaAktarim() {
+        BellekTablo t;
+        doldur(t, 4);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.setOzetler({{QStringLiteral("STOKADI"), OzetTanimi::Tur::Sayi, {}, {}},
+                      {QStringLiteral("NETTUTAR"), OzetTanimi::Tur::Toplam, {}, {}}});
+        g.bagla(&t);
+        // Displayed order: Miktar moved first; the hidden column stays out.
+        g.horizontalHeader()->moveSection(2, 0);
+        const QString yol = dizin_.filePath(QStringLiteral("izgara.xls"));
+        IzgaraXlsYaz(&g, yol);
+        const void* h = nullptr;
+        QCOMPARE(freexl_open(yol.toUtf8().constData(), &h), FREEXL_OK);
+        QCOMPARE(freexl_select_active_worksheet(h, 0), FREEXL_OK);
+        unsigned int satir = 0;
+        unsigned short sutun = 0;
+        freexl_worksheet_dimensions(h, &satir, &sutun);
+        QCOMPARE(satir, 6u);
+        QCOMPARE(sutun, static_cast<unsigned short>(4));
+        auto metin = [&](int r, int c) {
+            FreeXL_CellValue v;
+            freexl_get_cell_value(h, static_cast<unsigned>(r), static_cast<unsigned short>(c), &v);
+            if (v.type == FREEXL_CELL_DOUBLE) return QString::number(v.value.double_value);
+            if (v.type == FREEXL_CELL_INT) return QString::number(v.value.int_value);
+            return v.type == FREEXL_CELL_NULL ? QString() : QString::fromUtf8(v.value.text_value);
+        };
+        QCOMPARE(metin(0, 0), QStringLiteral("Miktar"));
+        QCOMPARE(metin(0, 1), QStringLiteral("Stok Açıklama"));
+        QCOMPARE(metin(1, 1), QStringLiteral("FREN BALATASI ÖN"));
+        QCOMPARE(metin(4, 0), QStringLiteral("4"));
+        QCOMPARE(metin(5, 1), QStringLiteral("4"));      // the count under its column
+        QCOMPARE(metin(5, 3), QStringLiteral("102.5"));  // the sum
+        QCOMPARE(metin(5, 0), QString());
+        freexl_close(h);
+    }
+};
+
+QTEST_MAIN(TstIzgara)
+#include "tst_izgara.moc"
