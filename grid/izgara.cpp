@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 
 #include "arkaplan.h"
@@ -206,12 +208,25 @@ class FiltreBasligi : public QHeaderView {
 
 class OdakCercevesiz : public QStyledItemDelegate {
   public:
-    OdakCercevesiz(const bool* cerceve, QObject* ust)
-        : QStyledItemDelegate(ust), cerceve_(cerceve) {}
+    OdakCercevesiz(const bool* cerceve, IzgaraGorunumu* izgara)
+        : QStyledItemDelegate(izgara), cerceve_(cerceve), izgara_(izgara) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         QStyleOptionViewItem k = o;
         initStyleOption(&k, i);
         if (!*cerceve_) k.state &= ~QStyle::State_HasFocus;
+        const auto& tanim = izgara_->modeli()->kolon(i.column());
+        const int kaynak = izgara_->filtre()->mapToSource(i).row();
+        if (tanim.tur == KolonTanimi::Tur::Ozel && tanim.ciz) return tanim.ciz(p, k, kaynak);
+        if (tanim.tur == KolonTanimi::Tur::Dugme) {
+            QStyleOptionButton d;
+            d.rect = k.rect.adjusted(2, 2, -2, -2);
+            d.text = tanim.dugmeMetni;
+            d.state = QStyle::State_Enabled | QStyle::State_Raised;
+            d.palette = k.palette;
+            (k.widget ? k.widget->style() : QApplication::style())
+                ->drawControl(QStyle::CE_PushButton, &d, p, k.widget);
+            return;
+        }
         if (k.text.isEmpty() && !k.icon.isNull()) {
             // An icon alone (stock state, yes/no) sits where the column's alignment puts it.
             const QIcon simge = k.icon;
@@ -230,6 +245,7 @@ class OdakCercevesiz : public QStyledItemDelegate {
 
   private:
     const bool* cerceve_;
+    IzgaraGorunumu* izgara_;
 };
 
 }  // namespace
@@ -517,6 +533,14 @@ void IzgaraGorunumu::updateGeometries() {
     alt_->setGeometry(v.left(), v.bottom() + 1, v.width(), altYukseklik());
 }
 
+void IzgaraGorunumu::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    const QModelIndex i = indexAt(e->pos());
+    if (e->button() == Qt::LeftButton && i.isValid() &&
+        model_->kolon(i.column()).tur == KolonTanimi::Tur::Dugme)
+        emit dugmeTiklandi(filtre_->mapToSource(i).row(), model_->kolon(i.column()).adi());
+}
+
 void IzgaraGorunumu::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     updateGeometries();
@@ -525,6 +549,60 @@ void IzgaraGorunumu::resizeEvent(QResizeEvent* e) {
 void IzgaraGorunumu::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     if (dx) alt_->update();
+}
+
+// ---- unbound view ---------------------------------------------------------------------
+
+SerbestIzgara::SerbestIzgara(QWidget* ust) : QTableView(ust), model_(new QStandardItemModel(this)) {
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void SerbestIzgara::setBasliklar(const QStringList& basliklar) {
+    model_->setHorizontalHeaderLabels(basliklar);
+}
+
+void SerbestIzgara::satirEkle(const QList<QVariant>& hucreler) {
+    QList<QStandardItem*> satir;
+    for (const QVariant& h : hucreler) {
+        auto* oge = new QStandardItem;
+        if (h.typeId() == QMetaType::QPixmap)
+            oge->setData(h, Qt::DecorationRole);
+        else if (h.typeId() == QMetaType::QImage)
+            oge->setData(QPixmap::fromImage(h.value<QImage>()), Qt::DecorationRole);
+        else
+            oge->setText(h.toString());
+        oge->setData(h, Qt::UserRole);
+        satir << oge;
+    }
+    model_->appendRow(satir);
+}
+
+void SerbestIzgara::temizle() {
+    model_->removeRows(0, model_->rowCount());
+}
+int SerbestIzgara::satirSayisi() const {
+    return model_->rowCount();
+}
+QVariant SerbestIzgara::hucre(int satir, int kolon) const {
+    return model_->index(satir, kolon).data(Qt::UserRole);
+}
+
+void SerbestIzgara::guncellemeBitir() {
+    setUpdatesEnabled(true);
+    resizeRowsToContents();
+    viewport()->update();
+}
+
+void SerbestIzgara::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    const QModelIndex i = indexAt(e->pos());
+    if (i.isValid()) emit ciftTiklandi(i.row());
 }
 
 // ---- export --------------------------------------------------------------------------

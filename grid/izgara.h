@@ -14,6 +14,7 @@
 #include "bellektablo.h"
 
 class QMenu;
+class QStandardItemModel;
 
 namespace velmora {
 
@@ -34,6 +35,11 @@ struct KolonTanimi {
     bool kaydir = false;  // text wraps
     Tur tur = Tur::Metin;
     QString ad;  // the column's own name (for a column without a field)
+
+    // A cell drawn by the owner (kind Ozel): the painter, the cell's options, the source row.
+    std::function<void(QPainter*, const QStyleOptionViewItem&, int satir)> ciz;
+    // The caption of a button cell (kind Dugme); a click emits IzgaraGorunumu::dugmeTiklandi.
+    QString dugmeMetni;
 
     QString basligi() const { return baslik.value_or(alan); }
     QString adi() const { return ad.isEmpty() ? alan : ad; }
@@ -155,10 +161,12 @@ class IzgaraGorunumu : public QTableView {
 
   signals:
     void ciftTiklandi(int kaynakSatiri);
+    void dugmeTiklandi(int kaynakSatiri, const QString& kolon);
 
   protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -176,6 +184,30 @@ class IzgaraGorunumu : public QTableView {
     bool odakCercevesi_ = true;
     QString gorunum_;
     QString arama_;
+};
+
+// A view whose rows the owner adds in code (no table behind it), with picture cells.
+class SerbestIzgara : public QTableView {
+    Q_OBJECT
+  public:
+    explicit SerbestIzgara(QWidget* ust = nullptr);
+    void setBasliklar(const QStringList& basliklar);
+    // One row: a QPixmap or QImage becomes a picture cell, anything else text.
+    void satirEkle(const QList<QVariant>& hucreler);
+    void temizle();
+    int satirSayisi() const;
+    QVariant hucre(int satir, int kolon) const;
+    void guncellemeBaslat() { setUpdatesEnabled(false); }
+    void guncellemeBitir();
+
+  signals:
+    void ciftTiklandi(int satir);
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+  private:
+    QStandardItemModel* model_;
 };
 
 // Exports the grid as an Excel 97-2003 workbook: the visible columns in their displayed

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,64 @@ class TstIzgara : public QObject {
         QCOMPARE(g.columnWidth(0), 3 * birim);
         QCOMPARE(g.columnWidth(1), 2 * birim);
         QCOMPARE(g.columnWidth(3), birim);
+    }
+
+    void cizilenVeDugmeHucreleri() {
+        BellekTablo t;
+        doldur(t, 3);
+        IzgaraGorunumu g;
+        auto k = kolonlar();
+        KolonTanimi ozel;
+        ozel.ad = QStringLiteral("FiyatBilgisi");
+        ozel.tur = KolonTanimi::Tur::Ozel;
+        std::set<int> cizilen;
+        ozel.ciz = [&](QPainter*, const QStyleOptionViewItem&, int satir) {
+            cizilen.insert(satir);
+        };
+        KolonTanimi dugme(QString(), QStringLiteral("İndir"));
+        dugme.ad = QStringLiteral("BUTTON");
+        dugme.tur = KolonTanimi::Tur::Dugme;
+        dugme.dugmeMetni = QStringLiteral("İndir");
+        k.push_back(ozel);
+        k.push_back(dugme);
+        g.setKolonlar(k);
+        g.bagla(&t);
+        g.resize(900, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.grab();
+        QTRY_COMPARE(cizilen, (std::set<int>{0, 1, 2}));
+        QSignalSpy tik(&g, &IzgaraGorunumu::dugmeTiklandi);
+        const QRect hucre = g.visualRect(g.model()->index(1, 6));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, hucre.center());
+        QCOMPARE(tik.count(), 1);
+        QCOMPARE(tik[0][0].toInt(), 1);
+        QCOMPARE(tik[0][1].toString(), QStringLiteral("BUTTON"));
+    }
+
+    void serbestIzgara() {
+        SerbestIzgara g;
+        g.setBasliklar({QStringLiteral("Resim"), QStringLiteral("Başlık")});
+        QImage resim(200, 80, QImage::Format_RGB32);
+        resim.fill(Qt::red);
+        g.guncellemeBaslat();
+        g.satirEkle({QPixmap::fromImage(resim), QStringLiteral("Fren Kampanyası")});
+        g.satirEkle({QVariant(), QStringLiteral("Bayram Tatili")});
+        g.guncellemeBitir();
+        QCOMPARE(g.satirSayisi(), 2);
+        QCOMPARE(g.hucre(0, 1).toString(), QStringLiteral("Fren Kampanyası"));
+        QVERIFY(!g.model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+        // Rows grow to their pictures.
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(g.rowHeight(0) >= 80);
+        QSignalSpy cift(&g, &SerbestIzgara::ciftTiklandi);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
+                           g.visualRect(g.model()->index(1, 1)).center());
+        QCOMPARE(cift.count(), 1);
+        QCOMPARE(cift[0][0].toInt(), 1);
+        g.temizle();
+        QCOMPARE(g.satirSayisi(), 0);
     }
 
     void disaAktarim() {
