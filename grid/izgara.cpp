@@ -132,17 +132,23 @@ QVariant IzgaraModeli::headerData(int bolum, Qt::Orientation yon, int rol) const
 // ---- filter --------------------------------------------------------------------------
 
 void IzgaraFiltresi::setIzinli(int kolon, std::optional<std::set<QString>> degerler) {
+    // One reset instead of a removal per run of rows: on 100,000 rows a filter leaves
+    // thousands of runs, and the view would redo its layout for each.
+    beginResetModel();
     if (degerler)
         izinli_[kolon] = std::move(*degerler);
     else
         izinli_.erase(kolon);
-    invalidateRowsFilter();
+    invalidate();
+    endResetModel();
 }
 
 void IzgaraFiltresi::temizle() {
     if (izinli_.empty()) return;
+    beginResetModel();
     izinli_.clear();
-    invalidateRowsFilter();
+    invalidate();
+    endResetModel();
 }
 
 bool IzgaraFiltresi::filterAcceptsRow(int satir, const QModelIndex& ust) const {
@@ -298,7 +304,8 @@ IzgaraGorunumu::IzgaraGorunumu(QWidget* ust)
     setWordWrap(true);
     verticalHeader()->hide();
     alt_->hide();
-    auto yeniden = [this] { ozetleriHesapla(); };
+    // The footer is recomputed once, when next asked for, however many row changes came.
+    auto yeniden = [this] { ozetleriKirlet(); };
     connect(filtre_, &QAbstractItemModel::modelReset, this, yeniden);
     connect(filtre_, &QAbstractItemModel::rowsInserted, this, yeniden);
     connect(filtre_, &QAbstractItemModel::rowsRemoved, this, yeniden);
@@ -383,14 +390,21 @@ void IzgaraGorunumu::setOzetler(std::vector<OzetTanimi> ozetler) {
     ozetler_ = std::move(ozetler);
     alt_->setVisible(altYukseklik() > 0);
     updateGeometries();
-    ozetleriHesapla();
+    ozetleriKirlet();
 }
 
 QWidget* IzgaraGorunumu::altBilgi() const {
     return alt_;
 }
 
-void IzgaraGorunumu::ozetleriHesapla() {
+void IzgaraGorunumu::ozetleriKirlet() {
+    ozetKirli_ = true;
+    alt_->update();
+}
+
+void IzgaraGorunumu::ozetleriHesapla() const {
+    if (!ozetKirli_) return;
+    ozetKirli_ = false;
     ozetDegerleri_.clear();
     for (const auto& o : ozetler_) {
         const int k = model_->kolonBul(o.kolon);
@@ -407,10 +421,10 @@ void IzgaraGorunumu::ozetleriHesapla() {
         if (o.degerKancasi) deger = o.degerKancasi(deger);
         ozetDegerleri_[o.kolon] = deger;
     }
-    alt_->update();
 }
 
 QVariant IzgaraGorunumu::ozetDegeri(const QString& kolon) const {
+    ozetleriHesapla();
     const auto it = ozetDegerleri_.find(kolon);
     return it == ozetDegerleri_.end() ? QVariant() : it->second;
 }

@@ -172,14 +172,16 @@ class IzgaraGorunumu : public QTableView {
     void updateGeometries() override;
 
   private:
-    void ozetleriHesapla();
+    void ozetleriHesapla() const;
+    void ozetleriKirlet();
     int altYukseklik() const;
     friend class IzgaraAltBilgisi;
     IzgaraModeli* model_;
     IzgaraFiltresi* filtre_;
     IzgaraAltBilgisi* alt_;
     std::vector<OzetTanimi> ozetler_;
-    std::map<QString, QVariant> ozetDegerleri_;
+    mutable std::map<QString, QVariant> ozetDegerleri_;
+    mutable bool ozetKirli_ = true;
     QMenu* acilirMenu_ = nullptr;
     bool odakCercevesi_ = true;
     QString gorunum_;
