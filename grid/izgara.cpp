@@ -674,6 +674,10 @@ void IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
     xlsYaz(t, yol);
 }
 
+void IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen) {
+    HataRaporla([&] { IzgaraXlsYaz(g, xlsDosyaAdi(secilen)); });
+}
+
 void IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip) {
     QFileDialog SaveDialog1(sahip);
     SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
@@ -682,7 +686,7 @@ void IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip) {
     // An existing file is replaced without a question.
     SaveDialog1.setOption(QFileDialog::DontConfirmOverwrite);
     if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return;
-    HataRaporla([&] { IzgaraXlsYaz(g, xlsDosyaAdi(SaveDialog1.selectedFiles().first())); });
+    IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first());
 }
 
 }  // namespace velmora

@@ -216,6 +216,9 @@ class SerbestIzgara : public QTableView {
 // order under their captions, every row the view shows, the footer row. With a save
 // dialog (the shared "Excel Kaydet" of every exporting window) or to a given file.
 void IzgaraKaydet(IzgaraGorunumu* izgara, QWidget* sahip);
+// What the save does with the chosen name: ".xls" as its extension, a failure shown by
+// the default error report.
+void IzgaraKaydetYola(IzgaraGorunumu* izgara, const QString& secilen);
 void IzgaraXlsYaz(IzgaraGorunumu* izgara, const QString& yol);
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <freexl.h>
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "izgara.h"
+#include "mesaj.h"
 #include "ortak.h"
 
 using namespace velmora;
@@ -208,6 +210,28 @@ class TstIzgara : public QObject {
         QCOMPARE(cift[0][0].toInt(), 1);
         g.temizle();
         QCOMPARE(g.satirSayisi(), 0);
+    }
+
+    void kaydetmeYolu() {
+        BellekTablo t;
+        doldur(t, 2);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        QStringList mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m.metin;
+            return int(mrTamam);
+        });
+        IzgaraKaydetYola(&g, dizin_.filePath(QStringLiteral("sepet.xlsx")));
+        QVERIFY(QFile::exists(dizin_.filePath(QStringLiteral("sepet.xls"))));
+        QVERIFY(!QFile::exists(dizin_.filePath(QStringLiteral("sepet.xlsx"))));
+        QVERIFY(mesajlar.isEmpty());
+        // A failure while writing reaches the default error report.
+        IzgaraKaydetYola(&g, QStringLiteral("/olmayan/klasor/sepet.xls"));
+        QCOMPARE(mesajlar.size(), 1);
+        QVERIFY(mesajlar[0].contains(QStringLiteral("/olmayan/klasor/sepet.xls")));
+        setMesajYanitlayici({});
     }
 
     void disaAktarim() {
