@@ -218,9 +218,14 @@ class OdakCercevesiz : public QStyledItemDelegate {
         : QStyledItemDelegate(izgara), cerceve_(cerceve), izgara_(izgara) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         QStyleOptionViewItem k = o;
-        initStyleOption(&k, i);
         if (!*cerceve_) k.state &= ~QStyle::State_HasFocus;
         const auto& tanim = izgara_->modeli()->kolon(i.column());
+        const bool simgeKolonu = tanim.tur == KolonTanimi::Tur::DurumSimgesi ||
+                                 tanim.tur == KolonTanimi::Tur::EvetHayirSimgesi;
+        if (!simgeKolonu && tanim.tur != KolonTanimi::Tur::Ozel &&
+            tanim.tur != KolonTanimi::Tur::Dugme)
+            return QStyledItemDelegate::paint(p, k, i);  // the common case, options filled once
+        initStyleOption(&k, i);
         const int kaynak = izgara_->filtre()->mapToSource(i).row();
         if (tanim.tur == KolonTanimi::Tur::Ozel && tanim.ciz) return tanim.ciz(p, k, kaynak);
         if (tanim.tur == KolonTanimi::Tur::Dugme) {
