@@ -43,6 +43,25 @@ class TstAnaPencere : public QObject {
         QCOMPARE(f.bagc.Params.value(QStringLiteral("Port")), QStringLiteral("9090"));
     }
 
+    void baglantiMesaji() {
+        // Once the window exists, BaglantiAc's final failure is an error dialog.
+        TForm1 f;
+        QList<MesajIstegi> gelen;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            gelen << m;
+            return int(mrTamam);
+        });
+        baglantiAcKancalari().bekle = [](int) {};
+        SunucuBaglantisi b;
+        b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+        b.Params[QStringLiteral("Port")] = QStringLiteral("1");
+        QVERIFY(!BaglantiAc(b, true));
+        QCOMPARE(gelen.size(), 1);
+        QCOMPARE(gelen[0].metin, QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
+        QCOMPARE(gelen[0].tur, int(mtHata));
+        setMesajYanitlayici({});
+    }
+
     void musteriTipi_data() {
         QTest::addColumn<int>("tip");
         QTest::addColumn<bool>("musteritus");
