@@ -302,7 +302,8 @@ void TabloKopyala(TabloOkuyucu& okuyucu, BellekTablo& tablo) {
     const auto& s = okuyucu.d();
     // Filled aside and then moved in: a malformed value leaves the table as it was.
     BellekTablo yeni(tablo.ad());
-    for (const auto& c : s.sutunlar) yeni.sutunEkle(c);
+    for (const auto& c : s.sutunlar)
+        yeni.sutunEkle(c);
     // A reader already moved on with `sonraki` gives the rows from its current one.
     const int bas = s.satir < 0 ? 0 : s.satir;
     const int n = std::max(0, s.satirSayisi - bas);
@@ -338,6 +339,8 @@ void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int b
             case SutunTuru::Metin:
             case SutunTuru::Ikili:
                 c.konum.resize(adet);
+                // Room for short texts up front: growing the arena copies it each time.
+                c.alan.reserve(adet * 16);
                 break;
         }
         for (element e : s.degerler[ci]) {
@@ -345,10 +348,29 @@ void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int b
                 --atla;
                 continue;
             }
-            if (e.is_null()) {
+            const element_type t = e.type();
+            if (t == element_type::NULL_VALUE) {
                 c.bos[r / 64] |= std::uint64_t{1} << (r % 64);
                 ++r;
                 continue;
+            }
+            // The common kinds read straight off the tape, the type checked once.
+            if (tur == SutunTuru::Metin && t == element_type::STRING) {
+                c.konum[r++] = BellekTablo::metinEkle(c, e.get_string().value_unsafe());
+                continue;
+            }
+            if ((tur == SutunTuru::Ondalik || tur == SutunTuru::Tarih) &&
+                t == element_type::DOUBLE) {
+                c.f64[r++] = e.get_double().value_unsafe();
+                continue;
+            }
+            if (tur == SutunTuru::Tamsayi && t == element_type::INT64) {
+                const int64_t v = e.get_int64().value_unsafe();
+                if (v >= std::numeric_limits<qint32>::min() &&
+                    v <= std::numeric_limits<qint32>::max()) {
+                    c.i32[r++] = static_cast<std::int32_t>(v);
+                    continue;
+                }
             }
             switch (tur) {
                 case SutunTuru::Tamsayi: {
