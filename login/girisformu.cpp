@@ -36,7 +36,7 @@ Tgirisform::Tgirisform(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, QWidget* 
     : QDialog(ust),
       bagim_(bagim),
       bilgim_(bilgim),
-      mantik_(bagim, bilgim),
+      mantik_(std::make_shared<GirisMantigi>(bagim, bilgim)),
       iptal_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName(QStringLiteral("girisform"));
     setWindowTitle(QStringLiteral("Giriş"));
@@ -194,13 +194,13 @@ void Tgirisform::Devamet(const QString& disAdres) {
         bosta();
         return;
     }
-    mantik_.sunucuSec(disAdres);
+    mantik_->sunucuSec(disAdres);
     RxGIFAnimator1->GosterAnim();
     auto basarili = std::make_shared<bool>(false);
     const QString a = adi->text(), s = sifre->text();
     auto iptal = iptal_;
     QPointer<Tgirisform> bu(this);
-    GirisMantigi* mantik = &mantik_;
+    auto mantik = mantik_;
     ArkaPlandaCalistir(
         [mantik, basarili, a, s, iptal] { *basarili = mantik->girisCagrisi(a, s, *iptal); },
         [bu, basarili] {
@@ -220,13 +220,13 @@ void Tgirisform::girisTamamlandi(bool basarili) {
         return;
     }
     auto& pencereler = girisPencereleri();
-    if (mantik_.surumFarkli() && pencereler.guncelleme(this, bilgim_.Version()))
+    if (mantik_->surumFarkli() && pencereler.guncelleme(this, bilgim_.Version()))
         return ProgramiBitir();
-    if (mantik_.bilgisayarBilinmiyor()) {
+    if (mantik_->bilgisayarBilinmiyor()) {
         pencereler.yeniKullanici(this, bagim_, bilgim_);
         return ProgramiBitir();
     }
-    const auto karar = mantik_.kimlikKarari(adi->text(), sifre->text());
+    const auto karar = mantik_->kimlikKarari(adi->text(), sifre->text());
     if (karar == GirisMantigi::Karar::Hatali) return hatali();
     // Name and password matched: remembered whatever AKTIF says.
     try {

@@ -35,7 +35,7 @@ class Tgirisform : public QDialog {
     QPushButton* Button2;
     EtkinlikGostergesi* RxGIFAnimator1;
 
-    GirisMantigi& mantik() { return mantik_; }
+    GirisMantigi& mantik() { return *mantik_; }
     bool girisSuruyor() const { return suruyor_; }
 
     void Button1Click();  // "Giriş"
@@ -57,7 +57,8 @@ class Tgirisform : public QDialog {
 
     SunucuBaglantisi& bagim_;
     TSonucBilgisi& bilgim_;
-    GirisMantigi mantik_;
+    // Shared with a running login call, which may outlive the window.
+    std::shared_ptr<GirisMantigi> mantik_;
     bool suruyor_ = false;
     std::shared_ptr<std::atomic<bool>> iptal_;
 };
