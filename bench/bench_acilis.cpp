@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         p50, t50, p50 / t50);
 
     // "Giriş" to the main window painted, in this process against the reference server.
+    // The logins here write their settings under the test folders, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir gecici;
     appserver::ReferansAyarlari a;
     a.ag.port = 0;
