@@ -16,6 +16,7 @@
 #include "girisformu.h"
 #include "girismantigi.h"
 #include "gosterge.h"
+#include "izgara.h"
 #include "kayanyazi.h"
 #include "kimlik.h"
 #include "mesaj.h"
@@ -23,6 +24,7 @@
 #include "proxim.h"
 #include "sekmeler.h"
 #include "simgeler.h"
+#include "stoksekmesi.h"
 #include "yapilandirma.h"
 
 namespace velmora {
@@ -218,6 +220,23 @@ void TForm1::sekmeleriKur() {
     sayfa(sTabSheetduyuru, "sTabSheetduyuru", QStringLiteral("Duyurular"), 5);
     sayfa(sTabbakiyeler, "sTabbakiyeler", QStringLiteral("Bakiyeler"), 7);
     sayfa(tabdosyalar, "tabdosyalar", QStringLiteral("Dosyalar"), 13);
+
+    StokSekmesi::Parcalar parcalar{
+        this,
+        sstoklistesi,
+        araedit,
+        SpeedButton2,
+        SpeedButton1,
+        gifstokara,
+        [this] { sPageControl1->setAktifSayfa(sstoklistesi); },
+        [this](const QString& b) { sPageControl1->setBaslik(sstoklistesi, b); },
+        &bagc,
+        &sbilgi,
+        &stok};
+    stokSekmesi = new StokSekmesi(parcalar, this);
+    stokSekmesi->cxGrid1->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
+    stokSekmesi->cxGrid1->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
+    kolonUyarlamalari.push_back([this](int tip) { stokSekmesi->musteriTipineUyarla(tip); });
     // Each tab's content and load come with its own part of the program.
 }
 

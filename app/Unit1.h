@@ -21,6 +21,7 @@ namespace velmora {
 class EtkinlikGostergesi;
 class KayanYazi;
 class SekmeSayfalari;
+class StokSekmesi;
 
 // The main window: top band, search bar, tab pages, status legend and scrolling text.
 // It owns the connection `bagc`, the login record `sbilgi` and the tabs' tables.
@@ -92,6 +93,8 @@ class TForm1 : public QMainWindow {
     QWidget* Panel3;
     QWidget* Panel5;
     KayanYazi* kayanyazi;
+    // The stock list tab.
+    StokSekmesi* stokSekmesi = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* olay) override;

@@ -78,6 +78,18 @@ QIcon durumSimgesi(int durum) {
     return QIcon(p);
 }
 
+QIcon evetSimgesi(bool evet) {
+    QPixmap p = tuval(18);
+    QPainter r(&p);
+    r.setRenderHint(QPainter::Antialiasing);
+    r.setPen(QPen(evet ? QColor(0x27, 0xae, 0x60) : QColor(0xbd, 0xc3, 0xc7), 2.5));
+    if (evet)
+        r.drawLine(4, 9, 8, 13), r.drawLine(8, 13, 14, 5);
+    else
+        r.drawLine(5, 9, 13, 9);
+    return QIcon(p);
+}
+
 QIcon menuSimgesi() {
     QPixmap p = tuval(48);
     QPainter r(&p);

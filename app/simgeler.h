@@ -8,6 +8,7 @@ namespace velmora {
 
 QIcon sekmeSimgesi(int sira);   // the tab icon list (index as the tabs use it)
 QIcon durumSimgesi(int durum);  // stock state 0..5
+QIcon evetSimgesi(bool evet);   // the yes/no icons of the grids
 QIcon menuSimgesi();            // the general menu, 48 x 48
 QIcon aramaSimgesi();
 QIcon temizleSimgesi();

@@ -1,0 +1,189 @@
+#include "stoklistesi.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "baglanti.h"
+#include "ortak.h"
+#include "proxim.h"
+
+namespace velmora {
+
+QString aramaHarfi(QString metin) {
+    for (QChar& c : metin) {
+        switch (c.unicode()) {
+            case u'ğ':
+            case u'Ğ':
+                c = u'G';
+                break;
+            case u'ü':
+            case u'Ü':
+                c = u'U';
+                break;
+            case u'ş':
+            case u'Ş':
+                c = u'S';
+                break;
+            case u'ö':
+            case u'Ö':
+                c = u'O';
+                break;
+            case u'ç':
+            case u'Ç':
+                c = u'C';
+                break;
+            case u'ı':
+            case u'İ':
+                c = u'I';
+                break;
+            default:
+                c = c.toUpper();
+        }
+    }
+    return metin;
+}
+
+void AramaKutusunuDuzenle(QLineEdit* e) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString d = aramaHarfi(t);
+        if (d == t) return;
+        const int konum = e->cursorPosition();
+        e->setText(d);
+        e->setCursorPosition(konum);
+    });
+}
+
+bool aramaYeterli(const QString& metin) {
+    // Trimmed of blanks and control characters, as the platform's Trim does.
+    qsizetype bas = 0, son = metin.size();
+    while (bas < son && metin[bas].unicode() <= 0x20)
+        ++bas;
+    while (son > bas && metin[son - 1].unicode() <= 0x20)
+        --son;
+    return son - bas >= 3;
+}
+
+bool StokListesiAl(const QString& aranan, const SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+                   BellekTablo& stok, QString& baslik) {
+    auto bilgi = sbilgi.kopya();
+    auto klon = bagc.klonla();
+    if (!BaglantiAc(*klon, false)) return true;
+    try {
+        TServerMethods1Client vekil(*klon);
+        TabloOkuyucu okuyucu = vekil.StokAraZornak(aranan, std::move(bilgi));
+        TabloKopyala(okuyucu, stok);
+        baslik = QString::number(stok.satirSayisi()) + QStringLiteral("=Stok Listesi");
+        SayiBicimlendir(stok);
+    } catch (...) {
+        return true;
+    }
+    klon->Close();
+    return false;
+}
+
+std::vector<KolonTanimi> stokKolonlari() {
+    struct S {
+        const char* alan;
+        const char* baslik;  // nullptr: the field's name; "" no header text
+        bool gorunur, sunulur;
+        int etiket;
+        KolonTanimi::Tur tur;
+    };
+    using T = KolonTanimi::Tur;
+    static const S kSutunlar[] = {
+        {"DURUM", "Durum", true, true, 1, T::DurumSimgesi},
+        {"OEM1", "Oem1", false, false, 2, T::Metin},
+        {"OEM2", "Oem2", false, false, 2, T::Metin},
+        {"OEM3", "Oem3", false, false, 2, T::Metin},
+        {"FINISHKOD", "Finish Kod", true, true, 2, T::Metin},
+        {"BARKOD", "Barkod", true, true, 2, T::Metin},
+        {"ADI", "Açıklama", true, true, 3, T::Metin},
+        {"URETICIKODU", "Üretici Kod", true, true, 2, T::Metin},
+        {"OEM4", "Oem4", false, true, 2, T::Metin},
+        {"STOK_STOKNO", nullptr, false, false, 1, T::Metin},
+        {"RESIM", "Resim", true, true, 1, T::EvetHayirSimgesi},
+        {"BARKOD_BARKODNO", nullptr, false, false, 1, T::Metin},
+        {"DIGERADI", "Diğer Adı", false, true, 3, T::Metin},
+        {"DPKOD", nullptr, false, false, 2, T::Metin},
+        {"OEMNO", "Oem No", false, true, 2, T::Metin},
+        {"BIRIM", "Birim", false, true, 1, T::Metin},
+        {"MARKA", "Marka", true, true, 2, T::Metin},
+        {"MODEL", "Model", true, true, 2, T::Metin},
+        {"ANAGRUP", "Ana Grup", true, true, 2, T::Metin},
+        {"OZELKOD", "Özel Kod", false, true, 2, T::Metin},
+        {"KALAN", nullptr, false, false, 1, T::Metin},
+        {"PKOD", "", false, false, 1, T::Metin},
+        {"KDV", nullptr, false, true, 1, T::Sayi},
+        {"ALINANSIPARIS", nullptr, false, false, 1, T::Metin},
+        {"VERILENSIPARIS", nullptr, false, false, 1, T::Metin},
+        {"LISTEFIYAT1", "Liste Fiyatı", true, true, 2, T::Sayi},
+        {"KAMPFIYAT", "Kampanyalı Fiyat", true, true, 2, T::Sayi},
+        {"FIYAT", "Liste Fiyatı", false, true, 2, T::Sayi},
+        {"Y", "Yeni", true, true, 1, T::EvetHayirSimgesi},
+        {"K", "Kampanyalı", true, true, 1, T::EvetHayirSimgesi},
+        {"INDIRIM", "İndirim Oran", true, true, 1, T::Sayi},
+        {"NETFIYAT", "Net Fiyatı", true, true, 2, T::Sayi},
+        {"KDVDAHIL", "KDV Dahil Fiyat", true, true, 3, T::Sayi},
+    };
+    std::vector<KolonTanimi> k;
+    for (const auto& s : kSutunlar) {
+        KolonTanimi t(QString::fromLatin1(s.alan));
+        if (s.baslik) t.baslik = QString::fromUtf8(s.baslik);
+        t.gorunur = s.gorunur;
+        t.sunulur = s.sunulur;
+        t.etiket = s.etiket;
+        t.tur = s.tur;
+        t.kaydir = true;
+        if (t.tur == T::Sayi) t.hiza = Qt::AlignRight | Qt::AlignVCenter;
+        if (t.tur == T::DurumSimgesi || t.tur == T::EvetHayirSimgesi) t.hiza = Qt::AlignCenter;
+        k.push_back(std::move(t));
+    }
+    KolonTanimi fiyat;
+    fiyat.ad = QStringLiteral("FiyatBilgisi");
+    fiyat.baslik = QStringLiteral("Fiyat Bilgisi");
+    fiyat.etiket = 2;
+    fiyat.tur = T::Ozel;
+    fiyat.gorunur = true;
+    k.push_back(std::move(fiyat));
+    return k;
+}
+
+QString FiyatBilgisi(const BellekTablo& t, int r) {
+    auto deger = [&](const char* alan) {
+        const int c = t.sutunBul(QString::fromLatin1(alan));
+        return c < 0 ? 0.0 : t.ondalik(r, c);
+    };
+    const QString satirSonu = QStringLiteral("\r\n");
+    QString s = QStringLiteral("Liste Fiyatı: ") + SayiBicimle(deger("LISTEFIYAT1")) + satirSonu;
+    if (deger("KAMPFIYAT") > 0)
+        s += QStringLiteral("Kampanyalı Fiyat: ") + SayiBicimle(deger("KAMPFIYAT")) + satirSonu;
+    if (deger("INDIRIM") > 0)
+        s += QStringLiteral("İskonto %: ") + SayiBicimle(deger("INDIRIM")) + satirSonu;
+    s += QStringLiteral("NetFiyat: ") + SayiBicimle(deger("NETFIYAT")) + satirSonu;
+    s += QStringLiteral("KDV li Fiyat: ") + SayiBicimle(deger("KDVDAHIL")) + satirSonu;
+    return s;
+}
+
+void StokKolonAyarla(IzgaraGorunumu& g, int pencereGenisligi, int kaydirmaCubugu) {
+    g.guncellemeBaslat();
+    const bool genis = pencereGenisligi > 1152;
+    for (const char* ad : {"LISTEFIYAT1", "KAMPFIYAT", "INDIRIM", "NETFIYAT", "KDVDAHIL"})
+        g.setKolonGorunur(QString::fromLatin1(ad), genis);
+    g.setKolonGorunur(QStringLiteral("FiyatBilgisi"), !genis);
+    g.setSatirYuksekligi(genis ? 60 : 100);
+    g.agirlikliGenislik(kaydirmaCubugu + 10);
+    if (!genis) {
+        const std::pair<const char*, int> kGenislikler[] = {
+            {"OEM1", 80}, {"OEM2", 70}, {"OEM3", 70}, {"OZELKOD", 60}};
+        for (const auto& [ad, w] : kGenislikler) {
+            const int k = g.modeli()->kolonBul(QString::fromLatin1(ad));
+            if (k >= 0) g.setColumnWidth(k, w);
+        }
+        const int k = g.modeli()->kolonBul(u"FiyatBilgisi");
+        if (k >= 0) g.setColumnWidth(k, 150 - kaydirmaCubugu);
+    }
+    g.horizontalScrollBar()->setValue(0);
+    g.guncellemeBitir();
+}
+
+}  // namespace velmora

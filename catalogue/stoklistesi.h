@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "baglantiu.h"
+#include "bellektablo.h"
+#include "izgara.h"
+
+class QLineEdit;
+
+namespace velmora {
+
+class SunucuBaglantisi;
+
+// The search box's key filter: upper case, and the Turkish letters replaced by their Latin
+// base ("güç" shows "GUC", a dotless "ı" shows "I").
+QString aramaHarfi(QString metin);
+void AramaKutusunuDuzenle(QLineEdit* araedit);
+
+// The search text is long enough: at least 3 characters after trimming blanks and control
+// characters.
+bool aramaYeterli(const QString& metin);
+inline const QString kEnAz3Harf = QStringLiteral("Lütfen en az 3 harf giriniz !");
+
+// The background step of a search: StokAraZornak on a clone of `bagc` into `stok`, the
+// caption written as the row count and "=Stok Listesi". True when it failed.
+bool StokListesiAl(const QString& aranan, const SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+                   BellekTablo& stok, QString& baslik);
+
+// The stock grid's columns, in order, with captions, visibility, chooser and weights.
+std::vector<KolonTanimi> stokKolonlari();
+
+// The price summary of a stock row: three to five lines, each ending with CR LF.
+QString FiyatBilgisi(const BellekTablo& stok, int satir);
+
+// The layout pass: wide above 1152 pixels of window width (the five price columns, rows of
+// 60), narrow otherwise (the summary column, rows of 100).
+void StokKolonAyarla(IzgaraGorunumu& izgara, int pencereGenisligi, int kaydirmaCubugu);
+
+}  // namespace velmora
