@@ -1,15 +1,21 @@
 // The stock search: the key filter, the 3-letter rule, the price summary, the layout pass,
 // and a search against the reference server.
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "baglanti.h"
 #include "izgara.h"
 #include "referanssunucu.h"
+#include "stokayarinti.h"
 #include "stoklistesi.h"
+#include "veritabani.h"
 
 using namespace velmora;
 
@@ -121,6 +127,116 @@ class TstStokListesi : public QObject {
             g.setKolonGorunur(QStringLiteral("OEM1"), true);
             QCOMPARE(g.columnWidth(g.modeli()->kolonBul(u"OEM1")), 80);
         }
+    }
+
+    void hesap_data() {
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("indirim");
+        QTest::addColumn<double>("kdv");
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<double>("kdvli");
+        QTest::addColumn<double>("tutar");
+        QTest::newRow("100 %12,5 %18 x3")
+            << 100.0 << 12.5 << 18.0 << 3 << 87.50 << 103.25 << 309.75;
+        QTest::newRow("1,25 %50 %18") << 1.25 << 50.0 << 18.0 << 1 << 0.62 << 0.73 << 0.73;
+        QTest::newRow("indirimsiz") << 59.99 << 0.0 << 20.0 << 2 << 59.99 << 71.99 << 143.98;
+    }
+    void hesap() {
+        QFETCH(double, fiyat);
+        QFETCH(double, indirim);
+        QFETCH(double, kdv);
+        QFETCH(int, adet);
+        QFETCH(double, net);
+        QFETCH(double, kdvli);
+        QFETCH(double, tutar);
+        StokHesabi h;
+        h.birimfiyat = fiyat;
+        h.indoran = indirim;
+        h.kdvoran = kdv;
+        h.adet = adet;
+        h.FiyatHesapla();
+        QCOMPARE(h.indtutar, net);
+        QCOMPARE(h.kdvdahiltutar, kdvli);
+        QCOMPARE(h.geneltutar, tutar);
+        // The dialog computes the same from its fields.
+        Tstokayarinti d;
+        d.kdvoran = kdv;
+        d.birimfiyat->setValue(fiyat);
+        d.indoran->setValue(indirim);
+        d.adet->setValue(adet);
+        d.FiyatHesapla();
+        QCOMPARE(d.indtutar->value(), net);
+        QCOMPARE(d.kdvdahiltutar->value(), kdvli);
+        QCOMPARE(d.geneltutar->value(), tutar);
+    }
+
+    void tutarAlanlari() {
+        Tstokayarinti d;
+        // A value put into an amount field reads back rounded to two decimals.
+        d.indoran->setValue(12.3456);
+        QCOMPARE(d.indoran->value(), 12.35);
+        QCOMPARE(StokHesabi::alan(12.3456), 12.35);
+        QVERIFY(d.birimfiyat->isReadOnly());
+        d.setDuzenlenebilir(true);
+        QVERIFY(!d.birimfiyat->isReadOnly() && !d.indoran->isReadOnly());
+        QVERIFY(d.indtutar->isReadOnly());
+        QCOMPARE(d.adet->minimum(), 1);
+        QCOMPARE(d.adet->maximum(), 10000);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Sepete Ekle"));
+        // The line total when shown: quantity x the VAT-inclusive price.
+        d.kdvlifiyat = 10.555;
+        d.adet->blockSignals(true);
+        d.adet->setValue(3);
+        d.adet->blockSignals(false);
+        d.TutarHesapla();
+        QCOMPARE(d.geneltutar->value(), 31.67);
+    }
+
+    void resimIndirme() {
+        QTemporaryDir dz;
+        appserver::ReferansAyarlari a;
+        a.ag.port = 0;
+        a.veritabani = dz.filePath(QStringLiteral("resim.db")).toStdString();
+        a.parcaSayisi = 300;
+        appserver::ReferansSunucu sunucu(a);
+        const int port = sunucu.sunucu().bagla();
+        sunucu.sunucu().arkaPlanda();
+        SunucuBaglantisi bagc;
+        bagc.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+        bagc.Params[QStringLiteral("Port")] = QString::number(port);
+        bagc.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
+        bagc.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+        appserver::Veritabani db(a.veritabani);
+        appserver::Sorgu s(db,
+                           "SELECT (SELECT MIN(stokno) FROM stoklar WHERE resimvar = 1), (SELECT "
+                           "MIN(stokno) FROM stoklar WHERE resimvar = 0)");
+        s.adim();
+        const int resimli = static_cast<int>(s.tamsayi(0)),
+                  resimsiz = static_cast<int>(s.tamsayi(1));
+        s.sifirla();
+        for (const auto& [stokno, beklenen] :
+             {std::pair{resimli, true}, std::pair{resimsiz, false}}) {
+            Tstokayarinti d;
+            d._bag = &bagc;
+            d._stokno = stokno;
+            QSignalSpy bitti(&d, &Tstokayarinti::resimBitti);
+            d.show();
+            QVERIFY(bitti.wait(10000));
+            QCOMPARE(d.resimGeldi(), beklenen);
+            QVERIFY(!d.ProgressBar1->isVisible());
+        }
+        // A dialog closed while its picture comes: the finishing download touches nothing.
+        {
+            auto* d = new Tstokayarinti;
+            d->_bag = &bagc;
+            d->_stokno = resimli;
+            d->show();
+            d->reject();
+            delete d;
+        }
+        QTest::qWait(500);
+        sunucu.sunucu().durdur();
     }
 
     void sunucudaArama() {

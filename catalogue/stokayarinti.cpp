@@ -1,0 +1,290 @@
+#include "stokayarinti.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "arkaplan.h"
+#include "baglanti.h"
+#include "ortak.h"
+#include "proxim.h"
+
+namespace velmora {
+
+double StokHesabi::alan(double deger) {
+    return Yuvarla(deger);
+}
+
+void StokHesabi::TutarHesapla() {
+    geneltutar = alan(Yuvarla(adet * kdvlifiyat));
+}
+
+void StokHesabi::FiyatHesapla() {
+    double p = alan(birimfiyat);
+    if (alan(indoran) > 0.0001) p = p - Yuvarla(p * alan(indoran) / 100);
+    indtutar = alan(p);
+    kdvdahiltutar = alan(Yuvarla(indtutar * (kdvoran / 100 + 1)));
+    geneltutar = alan(Yuvarla(kdvdahiltutar * adet));
+}
+
+namespace {
+QDoubleSpinBox* tutarAlani(QWidget* ust, const char* ad) {
+    auto* a = new QDoubleSpinBox(ust);
+    a->setObjectName(QLatin1String(ad));
+    a->setDecimals(2);
+    a->setRange(0, 1e12);
+    a->setGroupSeparatorShown(true);  // "#,###,##0.00", also while being edited
+    a->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    a->setAlignment(Qt::AlignRight);
+    a->setReadOnly(true);
+    return a;
+}
+
+QPixmap yerTutucu() {
+    QPixmap p(320, 240);
+    p.fill(QColor(0xf4, 0xef, 0xf8));
+    QPainter r(&p);
+    r.setPen(QColor(0x9a, 0x8f, 0xa5));
+    r.drawRect(p.rect().adjusted(0, 0, -1, -1));
+    r.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Resim yok"));
+    return p;
+}
+}  // namespace
+
+Tstokayarinti::Tstokayarinti(QWidget* ust)
+    : QDialog(ust), iptal_(std::make_shared<std::atomic<bool>>(false)) {
+    setObjectName(QStringLiteral("stokayarinti"));
+    setWindowTitle(QStringLiteral("Sepete Ekle"));
+    resize(550, 656);
+    auto* dikey = new QVBoxLayout(this);
+    auto* ust_ = new QGridLayout;
+    auto etiket = [&](int satir, const QString& metin, QLabel*& deger, const char* ad) {
+        ust_->addWidget(new QLabel(metin, this), satir, 0, Qt::AlignRight);
+        deger = new QLabel(this);
+        deger->setObjectName(QLatin1String(ad));
+        deger->setWordWrap(true);
+        QFont f = deger->font();
+        f.setBold(true);
+        deger->setFont(f);
+        ust_->addWidget(deger, satir, 1);
+    };
+    etiket(0, QStringLiteral("Barkod:"), barkod, "barkod");
+    etiket(1, QStringLiteral("Açıklama:"), adi, "adi");
+    etiket(2, QStringLiteral("Finish Kod:"), finishkod, "finishkod");
+    etiket(3, QStringLiteral("Marka:"), marka, "marka");
+    etiket(4, QStringLiteral("Model:"), model, "model");
+    ust_->setColumnStretch(1, 1);
+    dikey->addLayout(ust_);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMinimumHeight(200);
+    Image1->setPixmap(yerTutucu());
+    dikey->addWidget(Image1, 1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setVisible(false);
+    dikey->addWidget(ProgressBar1);
+
+    auto* alt = new QGridLayout;
+    adet = new QSpinBox(this);
+    adet->setObjectName(QStringLiteral("adet"));
+    adet->setRange(1, 10000);
+    adet->setValue(1);
+    birimfiyat = tutarAlani(this, "birimfiyat");
+    indoran = tutarAlani(this, "indoran");
+    indtutar = tutarAlani(this, "indtutar");
+    kdvdahiltutar = tutarAlani(this, "kdvdahiltutar");
+    geneltutar = tutarAlani(this, "geneltutar");
+    indirimoran = new QLabel(QStringLiteral("İndirim:"), this);
+    indirimoran->setObjectName(QStringLiteral("indirimoran"));
+    alt->addWidget(new QLabel(QStringLiteral("Adet:"), this), 0, 0, Qt::AlignRight);
+    alt->addWidget(adet, 0, 1);
+    alt->addWidget(new QLabel(QStringLiteral("Fiyat:"), this), 1, 0, Qt::AlignRight);
+    alt->addWidget(birimfiyat, 1, 1);
+    alt->addWidget(indirimoran, 2, 0, Qt::AlignRight);
+    alt->addWidget(indoran, 2, 1);
+    alt->addWidget(indtutar, 2, 2);
+    alt->addWidget(new QLabel(QStringLiteral("KDV Dahil:"), this), 3, 0, Qt::AlignRight);
+    alt->addWidget(kdvdahiltutar, 3, 1);
+    alt->addWidget(new QLabel(QStringLiteral("Tutar:"), this), 4, 0, Qt::AlignRight);
+    alt->addWidget(geneltutar, 4, 1);
+    ParcaliTus1 = new QPushButton(QStringLiteral("Sipariş ekle"), this);
+    ParcaliTus1->setObjectName(QStringLiteral("ParcaliTus1"));
+    ParcaliTus1->setAutoDefault(false);
+    ParcaliTus2 = new QPushButton(QStringLiteral("Vazgeç"), this);
+    ParcaliTus2->setObjectName(QStringLiteral("ParcaliTus2"));
+    ParcaliTus2->setAutoDefault(false);
+    alt->addWidget(ParcaliTus1, 0, 3, 2, 1);
+    alt->addWidget(ParcaliTus2, 2, 3, 2, 1);
+    dikey->addLayout(alt);
+
+    connect(ParcaliTus1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ParcaliTus2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(adet, &QSpinBox::valueChanged, this, [this] {
+        TutarHesapla();
+        FiyatHesapla();
+    });
+    for (QWidget* w : {static_cast<QWidget*>(adet), static_cast<QWidget*>(birimfiyat),
+                       static_cast<QWidget*>(indoran), static_cast<QWidget*>(indtutar),
+                       static_cast<QWidget*>(kdvdahiltutar), static_cast<QWidget*>(geneltutar)})
+        w->installEventFilter(this);
+    adet->setFocus();
+}
+
+Tstokayarinti::~Tstokayarinti() {
+    *iptal_ = true;
+}
+
+void Tstokayarinti::setDuzenlenebilir(bool evet) {
+    birimfiyat->setReadOnly(!evet);
+    indoran->setReadOnly(!evet);
+}
+
+StokHesabi Tstokayarinti::hesap() const {
+    StokHesabi h;
+    h.adet = adet->value();
+    h.birimfiyat = birimfiyat->value();
+    h.indoran = indoran->value();
+    h.indtutar = indtutar->value();
+    h.kdvdahiltutar = kdvdahiltutar->value();
+    h.geneltutar = geneltutar->value();
+    h.kdvoran = kdvoran;
+    h.kdvlifiyat = kdvlifiyat;
+    return h;
+}
+
+void Tstokayarinti::yaz(const StokHesabi& h) {
+    indtutar->setValue(h.indtutar);
+    kdvdahiltutar->setValue(h.kdvdahiltutar);
+    geneltutar->setValue(h.geneltutar);
+}
+
+void Tstokayarinti::TutarHesapla() {
+    StokHesabi h = hesap();
+    h.TutarHesapla();
+    geneltutar->setValue(h.geneltutar);
+}
+
+void Tstokayarinti::FiyatHesapla() {
+    StokHesabi h = hesap();
+    h.FiyatHesapla();
+    yaz(h);
+}
+
+void Tstokayarinti::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    TutarHesapla();
+    if (!resimBasladi_) {
+        resimBasladi_ = true;
+        ResimGoster();
+    }
+    adet->selectAll();
+}
+
+bool Tstokayarinti::eventFilter(QObject* nesne, QEvent* olay) {
+    QObject* hedef = nesne;
+    // The spin boxes' line edits get the keys; their boxes are who we know.
+    if (auto* w = qobject_cast<QWidget*>(nesne);
+        w && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        hedef = w->parentWidget();
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            if (hedef == adet) {
+                accept();
+                return true;
+            }
+            if (hedef == birimfiyat) {
+                indoran->setFocus();
+                indoran->selectAll();
+                return true;
+            }
+            if (hedef == indoran) {
+                birimfiyat->selectAll();
+                birimfiyat->setFocus();
+                return true;
+            }
+        }
+    }
+    if (olay->type() == QEvent::KeyRelease && hedef != adet) FiyatHesapla();
+    return QDialog::eventFilter(nesne, olay);
+}
+
+void Tstokayarinti::done(int sonuc) {
+    // Closing cancels the download; a finishing worker then touches nothing of the dialog.
+    *iptal_ = true;
+    QDialog::done(sonuc);
+}
+
+void Tstokayarinti::ResimGoster() {
+    if (!_bag) return;
+    auto klon = std::shared_ptr<SunucuBaglantisi>(_bag->klonla());
+    auto iptal = iptal_;
+    const int stokno = _stokno;
+    QPointer<Tstokayarinti> bu(this);
+    auto resim = std::make_shared<QImage>();
+    auto arayuzde = [bu, iptal](auto is) {
+        QMetaObject::invokeMethod(qApp, [bu, iptal, is] {
+            if (bu && !*iptal) is(bu.data());
+        });
+    };
+    ArkaPlandaCalistir(
+        [klon, iptal, stokno, resim, arayuzde] {
+            if (!BaglantiAc(*klon, true)) return;
+            try {
+                if (*iptal) return klon->Close();
+                TServerMethods1Client vekil(*klon);
+                qint64 boy = 0;
+                VeriAkisi akis = vekil.ResimVer5(stokno, boy);
+                if (boy > 0)
+                    arayuzde([boy](Tstokayarinti* d) {
+                        d->ProgressBar1->setRange(0,
+                                                  static_cast<int>(std::min<qint64>(boy, INT_MAX)));
+                        d->ProgressBar1->setValue(0);
+                        d->ProgressBar1->setVisible(true);
+                    });
+                QByteArray tampon;
+                if (boy != 0) {
+                    char blok[1024];
+                    for (;;) {
+                        if (*iptal) return klon->Close();
+                        const qint64 n = akis.Read(blok, sizeof blok);
+                        if (n > 0) {
+                            tampon.append(blok, n);
+                            const qint64 toplam = tampon.size();
+                            arayuzde([toplam](Tstokayarinti* d) {
+                                d->ProgressBar1->setValue(static_cast<int>(toplam));
+                            });
+                        }
+                        if (n < static_cast<qint64>(sizeof blok)) break;
+                    }
+                }
+                if (tampon.size() == boy && boy > 0) resim->loadFromData(tampon, "JPEG");
+            } catch (...) {
+                // No picture: the placeholder stays, without a message.
+            }
+            klon->Close();
+        },
+        [bu, iptal, resim] {
+            if (!bu || *iptal) return;
+            bu->ProgressBar1->setVisible(false);
+            if (!resim->isNull()) {
+                bu->Image1->setPixmap(QPixmap::fromImage(*resim).scaled(
+                    bu->Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                bu->resimGeldi_ = true;
+            }
+            emit bu->resimBitti();
+        });
+}
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <atomic>
+#include <memory>
+
+class QDoubleSpinBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace velmora {
+
+class SunucuBaglantisi;
+
+// The arithmetic of the stock detail dialog, without the dialog: the amount fields hold
+// two decimals (a value put in reads back rounded, an exact half away from zero).
+struct StokHesabi {
+    double adet = 1;
+    double birimfiyat = 0, indoran = 0, indtutar = 0, kdvdahiltutar = 0, geneltutar = 0;
+    double kdvoran = 0;     // VAT rate in percent
+    double kdvlifiyat = 0;  // VAT-inclusive net unit price for the line total when shown
+
+    void TutarHesapla();  // geneltutar := Yuvarla(adet x kdvlifiyat)
+    void FiyatHesapla();  // net, VAT-inclusive and line total from price, discount and VAT
+    static double alan(double deger);  // what an amount field reads back
+};
+
+// "Sepete Ekle": a part's quantity, price and discount before it goes into the cart, with
+// its picture downloaded in the background.
+class Tstokayarinti : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Tstokayarinti(QWidget* ust = nullptr);
+    ~Tstokayarinti() override;
+
+    int _stokno = 0;
+    const SunucuBaglantisi* _bag = nullptr;
+    double kdvoran = 0;
+    double kdvlifiyat = 0;
+
+    QLabel *barkod, *adi, *finishkod, *marka, *model, *indirimoran;
+    QLabel* Image1;
+    QProgressBar* ProgressBar1;
+    QSpinBox* adet;
+    QDoubleSpinBox *birimfiyat, *indoran, *indtutar, *kdvdahiltutar, *geneltutar;
+    QPushButton *ParcaliTus1, *ParcaliTus2;
+
+    // Makes the unit price and the discount editable (customer types 1 and 2).
+    void setDuzenlenebilir(bool evet);
+    void TutarHesapla();
+    void FiyatHesapla();
+    // The picture: whether one replaced the placeholder (for tests).
+    bool resimGeldi() const { return resimGeldi_; }
+
+  signals:
+    void resimBitti();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void done(int sonuc) override;
+
+  private:
+    void ResimGoster();
+    StokHesabi hesap() const;
+    void yaz(const StokHesabi& h);
+    std::shared_ptr<std::atomic<bool>> iptal_;
+    bool resimBasladi_ = false;
+    bool resimGeldi_ = false;
+};
+
+}  // namespace velmora
