@@ -23,6 +23,7 @@
 #include "ortak.h"
 #include "proxim.h"
 #include "sekmeler.h"
+#include "sepeteekle.h"
 #include "simgeler.h"
 #include "stoksekmesi.h"
 #include "yapilandirma.h"
@@ -232,7 +233,9 @@ void TForm1::sekmeleriKur() {
         [this](const QString& b) { sPageControl1->setBaslik(sstoklistesi, b); },
         &bagc,
         &sbilgi,
-        &stok};
+        &stok,
+        &sepet,
+        [this] { SepetiAl(); }};
     stokSekmesi = new StokSekmesi(parcalar, this);
     stokSekmesi->cxGrid1->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
     stokSekmesi->cxGrid1->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
@@ -293,6 +296,13 @@ void TForm1::MusteriTipineUyarla(int tip) {
     if (tip == 4) sPageControl1->setSayfaGorunur(skampanyali, false);
     for (const auto& uyarla : kolonUyarlamalari)
         uyarla(tip);
+}
+
+void TForm1::SepetiAl() {
+    // The cart tab itself comes with its own part; the table and the caption are here.
+    if (!SepetiYukle(bagc, sbilgi, sepet)) return;
+    sPageControl1->setBaslik(ssepet,
+                             QString::number(sepet.satirSayisi()) + QStringLiteral("=Sepet"));
 }
 
 void TForm1::AnaBilgiAl() {

@@ -46,6 +46,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::function<void(int tip)>> kolonUyarlamalari;
 
     void AnaBilgiAl();   // the three top labels, handed over to the user-interface thread
+    void SepetiAl();     // loads the cart into `sepet` and writes the cart tab's caption
     void CikisGonder();  // the exit notification, then the end of the process
 
     SunucuBaglantisi bagc;

@@ -15,6 +15,7 @@
 #include "gosterge.h"
 #include "izgara.h"
 #include "mesaj.h"
+#include "sepeteekle.h"
 #include "stoklistesi.h"
 
 namespace velmora {
@@ -50,8 +51,11 @@ StokSekmesi::StokSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(
 
     popstok = new QMenu(cxGrid1);
     popstok->setObjectName(QStringLiteral("popstok"));
-    // Adding to the cart and the balance and order windows come with their own parts.
-    popstok->addAction(QStringLiteral("Sepete Ekle"))->setObjectName(QStringLiteral("S2"));
+    // The balance and order windows come with their own parts.
+    QAction* S2 = popstok->addAction(QStringLiteral("Sepete Ekle"));
+    S2->setObjectName(QStringLiteral("S2"));
+    connect(S2, &QAction::triggered, this, &StokSekmesi::sepeteEkle);
+    connect(cxGrid1, &IzgaraGorunumu::ciftTiklandi, this, &StokSekmesi::sepeteEkle);
     popstok->addSeparator();
     popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"))
         ->setObjectName(QStringLiteral("B1"));
@@ -131,6 +135,27 @@ void StokSekmesi::SpeedButton1Click() {
     p_.araedit->clear();
     p_.araedit->selectAll();
     p_.araedit->setFocus();
+}
+
+void StokSekmesi::sepeteEkle() {
+    const int satir = cxGrid1->odakliSatir();
+    const int no = p_.stok->sutunBul(u"STOK_STOKNO");
+    if (satir < 0 || no < 0) return;
+    const int stokno = p_.stok->tamsayi(satir, no);
+    p_.stok->git(satir);
+    HataRaporla([&] {
+        if (p_.sepet->sutunSayisi() == 0) p_.sepetiAl();
+        const int sepetteki = sepetSatiri(*p_.sepet, stokno);
+        if (sepetteki >= 0) {
+            p_.sepet->git(sepetteki);
+            const int sirano = p_.sepet->tamsayi(sepetteki, p_.sepet->sutunBul(u"SIRANO"));
+            // The cart is reloaded whatever the server answered, as long as the line was sent.
+            if (SepetSatirDegistir(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.sepet, sirano))
+                p_.sepetiAl();
+        } else if (StokSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.stok, stokno)) {
+            p_.sepetiAl();
+        }
+    });
 }
 
 void StokSekmesi::StokKolonAyarla() {

@@ -34,6 +34,8 @@ class StokSekmesi : public QObject {
         SunucuBaglantisi* bagc;
         TSonucBilgisi* sbilgi;
         BellekTablo* stok;
+        BellekTablo* sepet;
+        std::function<void()> sepetiAl;  // loads the cart and writes its tab's caption
     };
     explicit StokSekmesi(Parcalar p, QObject* ust = nullptr);
 
@@ -43,6 +45,8 @@ class StokSekmesi : public QObject {
     void SpeedButton2Click();  // search (also Enter in the box)
     void SpeedButton1Click();  // clear
     void StokKolonAyarla();
+    // Double-click or "Sepete Ekle": the focused part into the cart, or its cart line opened.
+    void sepeteEkle();
     // Adapts the columns to the customer type.
     void musteriTipineUyarla(int tip);
 
