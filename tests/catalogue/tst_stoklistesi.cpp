@@ -13,6 +13,7 @@
 #include "baglanti.h"
 #include "izgara.h"
 #include "referanssunucu.h"
+#include "sepeteekle.h"
 #include "stokayarinti.h"
 #include "stoklistesi.h"
 #include "veritabani.h"
@@ -262,6 +263,25 @@ class TstStokListesi : public QObject {
         QCOMPARE(baslik, QString::number(stok.satirSayisi()) + QStringLiteral("=Stok Listesi"));
         QCOMPARE(stok.sutun(stok.sutunBul(u"NETFIYAT")).gorunumBicimi,
                  QStringLiteral("#,###,##0.00"));
+        // A found part into the cart, then its line changed.
+        BellekTablo sepet;
+        QVERIFY(SepetiYukle(bagc, sbilgi, sepet));
+        const int once = sepet.satirSayisi();
+        stok.git(0);
+        const int stokno = stok.tamsayi(0, stok.sutunBul(u"STOK_STOKNO"));
+        QVERIFY(SepetSatirEkle(bagc, sbilgi, stok, 2, 1.0, 0));
+        QVERIFY(!bagc.Connected());
+        QVERIFY(SepetiYukle(bagc, sbilgi, sepet));
+        QCOMPARE(sepet.satirSayisi(), once + 1);
+        const int satir = sepetSatiri(sepet, stokno);
+        QVERIFY(satir >= 0);
+        QCOMPARE(sepet.ondalik(satir, sepet.sutunBul(u"MIKTAR")), 2.0);
+        QCOMPARE(sepetSatiri(sepet, -5), -1);
+        sepet.git(satir);
+        QVERIFY(SepetSatirGuncelle(bagc, sbilgi, sepet,
+                                   sepet.tamsayi(satir, sepet.sutunBul(u"SIRANO")), 7, 1.0, 0));
+        QVERIFY(SepetiYukle(bagc, sbilgi, sepet));
+        QCOMPARE(sepet.ondalik(sepetSatiri(sepet, stokno), sepet.sutunBul(u"MIKTAR")), 7.0);
         // Nothing found: the count 0.
         QVERIFY(!StokListesiAl(QStringLiteral("QQQXYZ"), bagc, sbilgi, stok, baslik));
         QCOMPARE(baslik, QStringLiteral("0=Stok Listesi"));
