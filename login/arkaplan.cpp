@@ -21,9 +21,23 @@ QString hataMetni(const std::exception_ptr& hata) {
     }
 }
 
+namespace {
+// The tasks' own pool: most of them wait on the network (a connection's attempts take
+// seconds), so it has more threads than the machine has cores, and a waiting task never
+// holds up the others.
+QThreadPool& havuz() {
+    static QThreadPool* p = [] {
+        auto* h = new QThreadPool;
+        h->setMaxThreadCount(std::max(32, QThread::idealThreadCount()));
+        return h;
+    }();
+    return *p;
+}
+}  // namespace
+
 void ArkaPlandaCalistir(std::function<void()> is, std::function<void()> tamamlandi) {
     QObject* baglam = qApp;
-    QThreadPool::globalInstance()->start(
+    havuz().start(
         [is = std::move(is), tamamlandi = std::move(tamamlandi), baglam]() mutable {
             std::exception_ptr hata;
             try {
