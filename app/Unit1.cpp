@@ -19,6 +19,7 @@
 #include "izgara.h"
 #include "kayanyazi.h"
 #include "kimlik.h"
+#include "listesekmesi.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
@@ -240,6 +241,34 @@ void TForm1::sekmeleriKur() {
     stokSekmesi->cxGrid1->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
     stokSekmesi->cxGrid1->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
     kolonUyarlamalari.push_back([this](int tip) { stokSekmesi->musteriTipineUyarla(tip); });
+    auto liste = [this](ListeSekmesi::Tur tur, QWidget* sayfa, EtkinlikGostergesi* gosterge,
+                        BellekTablo* tablo) {
+        ListeSekmesi::Parcalar p{
+            tur,
+            this,
+            sayfa,
+            gosterge,
+            [this, sayfa](const QString& b) { sPageControl1->setBaslik(sayfa, b); },
+            &bagc,
+            &sbilgi,
+            tablo,
+            &sepet,
+            [this] { SepetiAl(); },
+            &_USDKUR,
+            &_EURKUR};
+        auto* sekme = new ListeSekmesi(p, this);
+        sekme->izgara->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
+        sekme->izgara->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
+        kolonUyarlamalari.push_back([sekme](int tip) { sekme->musteriTipineUyarla(tip); });
+        return sekme;
+    };
+    yenilerSekmesi = liste(ListeSekmesi::Tur::Yeniler, syeniler, gifyeniler, &YENILER);
+    kampanyaSekmesi = liste(ListeSekmesi::Tur::Kampanyalar, skampanyali, gifkampanyali, &kampstok);
+    // Each showing of these tabs reloads them.
+    connect(sPageControl1, &SekmeSayfalari::sayfaGosterildi, this, [this](QWidget* sayfa) {
+        if (sayfa == syeniler) yenilerSekmesi->goster();
+        if (sayfa == skampanyali) kampanyaSekmesi->goster();
+    });
     // Each tab's content and load come with its own part of the program.
 }
 

@@ -22,6 +22,7 @@ class EtkinlikGostergesi;
 class KayanYazi;
 class SekmeSayfalari;
 class StokSekmesi;
+class ListeSekmesi;
 
 // The main window: top band, search bar, tab pages, status legend and scrolling text.
 // It owns the connection `bagc`, the login record `sbilgi` and the tabs' tables.
@@ -96,6 +97,9 @@ class TForm1 : public QMainWindow {
     KayanYazi* kayanyazi;
     // The stock list tab.
     StokSekmesi* stokSekmesi = nullptr;
+    // The new-items and campaign tabs.
+    ListeSekmesi* yenilerSekmesi = nullptr;
+    ListeSekmesi* kampanyaSekmesi = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* olay) override;

@@ -2,7 +2,9 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
+#include <stdexcept>
 
 #include "baglanti.h"
 #include "ortak.h"
@@ -65,8 +67,13 @@ bool SepetSatirGuncelle(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
     return true;
 }
 
-bool StokSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                    const BellekTablo& t, int stokno) {
+namespace {
+enum class Liste { Stok, Yeni, Kampanya };
+
+// The dialog filled from the current row of a stock-like list, as each list does it.
+bool yeniSatir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+               const BellekTablo& t, int stokno, Liste liste, double usdKur = 1,
+               double eurKur = 1) {
     Tstokayarinti d(sahip);
     d._stokno = stokno;
     d._bag = &bagc;
@@ -77,19 +84,77 @@ bool StokSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi&
     d.finishkod->setText(metin(t, "FINISHKOD"));
     d.model->setText(metin(t, "MODEL"));
     d.setDuzenlenebilir(sbilgi.MusteriTipi() == 1 || sbilgi.MusteriTipi() == 2);
+    const bool kampanyali = sayi(t, "K") > 0;
+    const QString indirimMetni = QStringLiteral("İndirim:  % ") + SayiBicimle(sayi(t, "INDIRIM"));
     d.birimfiyat->setValue(sayi(t, "FIYAT"));
-    if (sayi(t, "K") > 0) {
-        d.indirimoran->setText(QStringLiteral("Kampanyalı"));
-    } else {
-        d.indirimoran->setText(QStringLiteral("İndirim:  % ") + SayiBicimle(sayi(t, "INDIRIM")));
-        d.indoran->setValue(sayi(t, "INDIRIM"));
-    }
     d.indtutar->setValue(sayi(t, "NETFIYAT"));
-    d.kdvdahiltutar->setValue(sayi(t, "KDVDAHIL"));
     d.kdvlifiyat = sayi(t, "KDVDAHIL");
+    switch (liste) {
+        case Liste::Stok:
+            d.kdvdahiltutar->setValue(sayi(t, "KDVDAHIL"));
+            d.indirimoran->setText(kampanyali ? QStringLiteral("Kampanyalı") : indirimMetni);
+            if (!kampanyali) d.indoran->setValue(sayi(t, "INDIRIM"));
+            break;
+        case Liste::Yeni:
+            d.indoran->setValue(sayi(t, "INDIRIM"));
+            d.indirimoran->setText(kampanyali ? QStringLiteral("Kampanyalı") : indirimMetni);
+            d.kdvdahiltutar->setValue(
+                kampanyali ? sayi(t, "KDVDAHIL")
+                           : Yuvarla(sayi(t, "NETFIYAT") * (sayi(t, "KDV") / 100 + 1)));
+            break;
+        case Liste::Kampanya: {
+            d.indoran->setValue(sayi(t, "INDIRIM"));
+            d.kdvdahiltutar->setValue(Yuvarla(sayi(t, "NETFIYAT") * (sayi(t, "KDV") / 100 + 1)));
+            if (sbilgi.carikod().contains(QLatin1String("BDM"))) {
+                bool gecerli = false;
+                const double maliyet =
+                    MaliyetHesapla(metin(t, "MALIYET"), usdKur, eurKur, &gecerli);
+                if (!gecerli)
+                    throw std::runtime_error(
+                        ("Maliyet okunamadı: " + metin(t, "MALIYET")).toStdString());
+                d.birimfiyat->setValue(maliyet);
+                d.kdvdahiltutar->setValue(Yuvarla(maliyet * (sayi(t, "KDV") / 100 + 1)));
+                d.kdvlifiyat = d.kdvdahiltutar->value();
+                d.indirimoran->setText(QStringLiteral("İndirim:  % 0"));
+                d.indoran->setValue(0);
+                d.indtutar->setValue(maliyet);
+            }
+            break;
+        }
+    }
     if (d.exec() != QDialog::Accepted) return false;
     return SepetSatirEkle(bagc, sbilgi, t, d.adet->value(), d.birimfiyat->value(),
                           d.indoran->value());
+}
+}  // namespace
+
+double MaliyetHesapla(QString m, double usdKur, double eurKur, bool* gecerli) {
+    double kur = 1;
+    if (m.contains(QLatin1Char('$'))) kur = usdKur;
+    if (m.contains(QChar(u'€'))) kur = eurKur;
+    m.remove(QLatin1Char(' '))
+        .remove(QStringLiteral("TL"))
+        .remove(QLatin1Char('$'))
+        .remove(QChar(u'€'));
+    bool tamam = false;
+    const double d = QLocale::c().toDouble(m, &tamam);
+    if (gecerli) *gecerli = tamam;
+    return tamam ? Yuvarla(d / 1.18 * kur) : 0.0;
+}
+
+bool StokSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+                    const BellekTablo& t, int stokno) {
+    return yeniSatir(sahip, bagc, sbilgi, t, stokno, Liste::Stok);
+}
+
+bool YeniSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+                    const BellekTablo& t, int stokno) {
+    return yeniSatir(sahip, bagc, sbilgi, t, stokno, Liste::Yeni);
+}
+
+bool KampanyaliSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+                          const BellekTablo& t, int stokno, double usdKur, double eurKur) {
+    return yeniSatir(sahip, bagc, sbilgi, t, stokno, Liste::Kampanya, usdKur, eurKur);
 }
 
 bool SepetSatirDegistir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,

@@ -30,6 +30,19 @@ bool SepetSatirGuncelle(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
 // was sent.
 bool StokSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
                     const BellekTablo& tablo, int stokno);
+// The same from the new-items list: the discount rate kept also for a campaign item.
+bool YeniSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+                    const BellekTablo& tablo, int stokno);
+// The same from the campaign list; a customer whose code holds "BDM" buys at cost (the
+// cost text through MaliyetHesapla with the given exchange rates). Raises an error when
+// the cost text is not a number, before any dialog.
+bool KampanyaliSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+                          const BellekTablo& tablo, int stokno, double usdKur, double eurKur);
+
+// A cost text ("$ 118.00 TL") as a net price: blanks and currency marks removed, "." the
+// decimal point, divided by 1.18 and multiplied by the rate of its currency. `gecerli`
+// is false when what is left is not a number.
+double MaliyetHesapla(QString metin, double usdKur, double eurKur, bool* gecerli = nullptr);
 // The dialog for the cart line `sirano` (the current row of `sepet`); true when sent.
 bool SepetSatirDegistir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
                         const BellekTablo& sepet, int sirano);

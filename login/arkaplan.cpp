@@ -37,24 +37,23 @@ QThreadPool& havuz() {
 
 void ArkaPlandaCalistir(std::function<void()> is, std::function<void()> tamamlandi) {
     QObject* baglam = qApp;
-    havuz().start(
-        [is = std::move(is), tamamlandi = std::move(tamamlandi), baglam]() mutable {
-            std::exception_ptr hata;
-            try {
-                is();
-            } catch (...) {
-                hata = std::current_exception();
-            }
-            QMetaObject::invokeMethod(
-                baglam,
-                [tamamlandi = std::move(tamamlandi), hata] {
-                    HataRaporla([&] {
-                        if (tamamlandi) tamamlandi();
-                    });
-                    if (hata) HataRaporu(hataMetni(hata));
-                },
-                Qt::QueuedConnection);
-        });
+    havuz().start([is = std::move(is), tamamlandi = std::move(tamamlandi), baglam]() mutable {
+        std::exception_ptr hata;
+        try {
+            is();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            baglam,
+            [tamamlandi = std::move(tamamlandi), hata] {
+                HataRaporla([&] {
+                    if (tamamlandi) tamamlandi();
+                });
+                if (hata) HataRaporu(hataMetni(hata));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ArayuzdeCalistir(const std::function<void()>& is) {

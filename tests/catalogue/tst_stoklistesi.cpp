@@ -12,6 +12,7 @@
 
 #include "baglanti.h"
 #include "izgara.h"
+#include "listesekmesi.h"
 #include "referanssunucu.h"
 #include "sepeteekle.h"
 #include "stokayarinti.h"
@@ -240,6 +241,29 @@ class TstStokListesi : public QObject {
         sunucu.sunucu().durdur();
     }
 
+    void maliyet_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<double>("usd");
+        QTest::addColumn<double>("eur");
+        QTest::addColumn<double>("beklenen");
+        QTest::addColumn<bool>("gecerli");
+        QTest::newRow("dolar, kur 1") << "$ 118.00 TL" << 1.0 << 1.0 << 100.00 << true;
+        QTest::newRow("dolar, kur 30") << "$ 118.00 TL" << 30.0 << 35.0 << 3000.00 << true;
+        QTest::newRow("avro") << "€ 23.60" << 30.0 << 35.0 << 700.00 << true;
+        QTest::newRow("TL") << "59 TL" << 30.0 << 35.0 << 50.00 << true;
+        QTest::newRow("sayı değil") << "$ yok" << 1.0 << 1.0 << 0.0 << false;
+    }
+    void maliyet() {
+        QFETCH(QString, metin);
+        QFETCH(double, usd);
+        QFETCH(double, eur);
+        QFETCH(double, beklenen);
+        QFETCH(bool, gecerli);
+        bool oldu = !gecerli;
+        QCOMPARE(MaliyetHesapla(metin, usd, eur, &oldu), beklenen);
+        QCOMPARE(oldu, gecerli);
+    }
+
     void sunucudaArama() {
         QTemporaryDir d;
         appserver::ReferansAyarlari a;
@@ -282,6 +306,19 @@ class TstStokListesi : public QObject {
                                    sepet.tamsayi(satir, sepet.sutunBul(u"SIRANO")), 7, 1.0, 0));
         QVERIFY(SepetiYukle(bagc, sbilgi, sepet));
         QCOMPARE(sepet.ondalik(sepetSatiri(sepet, stokno), sepet.sutunBul(u"MIKTAR")), 7.0);
+        // The new-items and campaign lists with their captions.
+        for (auto tur : {ListeSekmesi::Tur::Yeniler, ListeSekmesi::Tur::Kampanyalar}) {
+            BellekTablo liste;
+            ListeSekmesi::Parcalar p{tur,     nullptr, nullptr, nullptr, {},      &bagc,
+                                     &sbilgi, &liste,  &sepet,  {},      nullptr, nullptr};
+            QString b;
+            QVERIFY(!ListeSekmesi::getir(p, b));
+            QVERIFY(liste.satirSayisi() > 0);
+            QCOMPARE(b, QString::number(liste.satirSayisi()) +
+                            (tur == ListeSekmesi::Tur::Yeniler ? QStringLiteral("=Yeni Stoklar")
+                                                               : QStringLiteral("=Kampanyalı")));
+            if (tur == ListeSekmesi::Tur::Kampanyalar) QVERIFY(liste.sutunBul(u"MALIYET") >= 0);
+        }
         // Nothing found: the count 0.
         QVERIFY(!StokListesiAl(QStringLiteral("QQQXYZ"), bagc, sbilgi, stok, baslik));
         QCOMPARE(baslik, QStringLiteral("0=Stok Listesi"));
