@@ -106,7 +106,8 @@ struct SunucuAyarlari {
     int isParcacigi = 64;
     std::size_t azamiIstek = 1024 * 1024;
     int okumaSuresiSn = 30;
-    int bostaKalmaSuresiSn = 60;
+    int bostaKalmaSuresiSn =
+        5;  // an idle kept-alive connection is closed after this; clients dial again
 };
 
 // The server side of the protocol: HTTP/1.1 with keep-alive, POST
