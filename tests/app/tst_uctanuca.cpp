@@ -43,8 +43,10 @@ class TstUctanUca : public QObject {
     Q_OBJECT
   private slots:
     void aramadanSepete() {
-        QStandardPaths::setTestModeEnabled(true);
         QTemporaryDir d;
+        // Settings of its own: the login tests running beside it write theirs too.
+        qputenv("HOME", d.path().toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
         appserver::ReferansAyarlari a;
         a.ag.port = 0;
         a.veritabani = d.filePath(QStringLiteral("uctanuca.db")).toStdString();
