@@ -32,7 +32,15 @@ qint64 VeriAkisi::Read(char* hedef, qint64 azami) {
     if (!durum_->gecerli || !durum_->kanal)
         throw SunucuHatasi(QStringLiteral(
             "Veri akışı artık geçerli değil: metot yeniden çalıştı ya da vekil kapandı"));
-    return durum_->kanal->akisOku(*durum_, hedef, azami);
+    // A block comes back whole unless the stream ends: a reader may take a short block
+    // for the end, as readers of streams do.
+    qint64 okunan = 0;
+    while (okunan < azami && durum_->kanal) {
+        const qint64 n = durum_->kanal->akisOku(*durum_, hedef + okunan, azami - okunan);
+        if (n <= 0) break;
+        okunan += n;
+    }
+    return okunan;
 }
 
 QByteArray VeriAkisi::hepsiniOku() {

@@ -28,8 +28,9 @@ class VeriAkisi {
     bool gecerli() const;
     // The size the server announced, in bytes.
     qint64 Size() const;
-    // Reads up to `azami` bytes; 0 at the end (early when the peer sent fewer bytes than
-    // announced). Raises SunucuHatasi on a broken or silent connection.
+    // Reads `azami` bytes, waiting for them as they arrive; fewer only at the end (early
+    // when the peer sent fewer bytes than announced), 0 after it. Raises SunucuHatasi on a
+    // broken or silent connection.
     qint64 Read(char* hedef, qint64 azami);
     // Everything that is left.
     QByteArray hepsiniOku();

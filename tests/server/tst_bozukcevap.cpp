@@ -117,7 +117,7 @@ class TstBozukCevap : public QObject {
         VeriAkisi akis = p.ResimVer5(1, boy);
         QCOMPARE(boy, 5000);
         char parca[4096];
-        QCOMPARE(akis.Read(parca, sizeof parca), 100);
+        QCOMPARE(akis.Read(parca, 100), 100);
         QVERIFY_THROWS_EXCEPTION(SunucuHatasi, akis.Read(parca, sizeof parca));
     }
 

@@ -1,0 +1,149 @@
+// The stock search as the user sees it, on the 1,000,000-part catalogue: from Enter to the
+// rows shown in the grid, beside the server's own time for the same search (the floor),
+// in the same run; the longest time the user-interface thread was blocked meanwhile; and
+// a 2 MB picture's progress bar moving before the download completes.
+//
+//   build/bench/bench_katalog [database=/tmp/velmora-bench-1m.db] [parts-if-new=1000000]
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+#include "baglanti.h"
+#include "erisim.h"
+#include "gosterge.h"
+#include "izgara.h"
+#include "metotortak.h"
+#include "olcum.h"
+#include "referanssunucu.h"
+#include "stokayarinti.h"
+#include "stoksekmesi.h"
+#include "veritabani.h"
+
+using namespace velmora;
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appserver::ReferansAyarlari a;
+    a.veritabani = argc > 1 ? argv[1] : "/tmp/velmora-bench-1m.db";
+    a.parcaSayisi = argc > 2 ? std::atoi(argv[2]) : 1000000;
+    a.ag.port = 0;
+    appserver::ReferansSunucu sunucu(a);
+    const int port = sunucu.sunucu().bagla();
+    sunucu.sunucu().arkaPlanda();
+
+    SunucuBaglantisi bagc;
+    bagc.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+    bagc.Params[QStringLiteral("Port")] = QString::number(port);
+    bagc.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
+    bagc.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+    TSonucBilgisi sbilgi;
+    sbilgi.setCARINO(2);
+    BellekTablo stok, sepet;
+    QWidget pencere, sayfa(&pencere);
+    pencere.resize(1400, 800);
+    QLineEdit araedit(&pencere);
+    QToolButton ara(&pencere), temizle(&pencere);
+    EtkinlikGostergesi gosterge(&pencere);
+    StokSekmesi sekme({&pencere, &sayfa, &araedit, &ara, &temizle, &gosterge, [] {},
+                       [](const QString&) {}, &bagc, &sbilgi, &stok, &sepet, [] {}});
+    sayfa.resize(1400, 700);
+    pencere.show();
+
+    // The user-interface thread's longest stall: a timer that should tick every millisecond.
+    QElapsedTimer saat;
+    saat.start();
+    qint64 son = 0, enUzun = 0;
+    QTimer nabiz;
+    nabiz.setInterval(1);
+    QObject::connect(&nabiz, &QTimer::timeout, [&] {
+        const qint64 simdi = saat.elapsed();
+        enUzun = std::max(enUzun, simdi - son);
+        son = simdi;
+    });
+
+    appserver::Veritabani db(a.veritabani);
+    appserver::FiyatBaglami f;
+    f.indirim = appserver::cariIndirimi(db, 2);
+    const QStringList sorgular = {QStringLiteral("FREN"),      QStringLiteral("FİLTRE"),
+                                  QStringLiteral("AMORTİSÖR"), QStringLiteral("CLIO"),
+                                  QStringLiteral("GÜÇ KAYIŞ"), QStringLiteral("0 986")};
+    std::vector<double> arayuz, sunucuSuresi;
+    std::vector<qint64> takilmalar;
+    for (int tur = -1; tur < 5; ++tur) {
+        for (const QString& q : sorgular) {
+            auto bas = olcum::Saat::now();
+            (void)appserver::stokAramaTablosu(db, q, f);
+            const double s = olcum::gecenMs(bas);
+            QSignalSpy bitti(&sekme, &StokSekmesi::aramaBitti);
+            araedit.setText(q);
+            son = saat.elapsed();
+            enUzun = 0;
+            nabiz.start();
+            bas = olcum::Saat::now();
+            sekme.SpeedButton2Click();
+            bitti.wait(30000);
+            sekme.cxGrid1->viewport()->repaint();
+            const double u = olcum::gecenMs(bas);
+            nabiz.stop();
+            if (tur >= 0) {
+                arayuz.push_back(u);
+                sunucuSuresi.push_back(s);
+                takilmalar.push_back(enUzun);
+            }
+        }
+    }
+    std::vector<double> t(takilmalar.begin(), takilmalar.end());
+    std::printf("search (500 rows at most) on the 1,000,000-part catalogue, %zu searches:\n",
+                arayuz.size());
+    std::printf(
+        "Enter to rows shown: median %.1f ms; the server's own search: median %.1f ms (the floor); "
+        "ratio %.2f\n",
+        olcum::yuzdelik(arayuz, 50), olcum::yuzdelik(sunucuSuresi, 50),
+        olcum::yuzdelik(arayuz, 50) / olcum::yuzdelik(sunucuSuresi, 50));
+    std::printf(
+        "longest user-interface stall during a search: median %.0f ms, worst %.0f ms (goal < 50 "
+        "ms)\n",
+        olcum::yuzdelik(t, 50), olcum::yuzdelik(t, 100));
+
+    // A 2 MB picture: the bar moves before it completes.
+    QImage resim(1800, 1400, QImage::Format_RGB32);
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x)
+            resim.setPixel(x, y, qRgb((x * 7 + y) & 255, (x ^ y) & 255, (x * y) & 255));
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        resim.save(&b, "JPEG", 98);
+    }
+    appserver::Sorgu yaz(db, "INSERT OR REPLACE INTO stok_resimleri (stokno, jpeg) VALUES (1, ?1)");
+    yaz.baglaBlob(1, std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())))
+        .calistir();
+    appserver::Sorgu isaret(db, "UPDATE stoklar SET resimvar = 1 WHERE stokno = 1");
+    isaret.calistir();
+    Tstokayarinti d;
+    d._bag = &bagc;
+    d._stokno = 1;
+    int adim = 0, enBuyuk = 0;
+    QObject::connect(d.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+        ++adim;
+        enBuyuk = std::max(enBuyuk, v);
+    });
+    QSignalSpy resimBitti(&d, &Tstokayarinti::resimBitti);
+    d.show();
+    resimBitti.wait(30000);
+    std::printf(
+        "picture of %lld bytes: the progress bar moved %d times up to %d before it was shown "
+        "(%s)\n",
+        static_cast<long long>(jpeg.size()), adim, enBuyuk, d.resimGeldi() ? "shown" : "NOT shown");
+    sunucu.sunucu().durdur();
+    return 0;
+}
