@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "baglanti.h"
 #include "izgara.h"
@@ -193,6 +195,53 @@ class TstStokListesi : public QObject {
         d.adet->blockSignals(false);
         d.TutarHesapla();
         QCOMPARE(d.geneltutar->value(), 31.67);
+    }
+
+    void sepetSatiriDegistir_data() {
+        QTest::addColumn<int>("miktar");
+        QTest::addColumn<double>("tutar");
+        QTest::newRow("adet 1") << 1 << 106.20;
+        QTest::newRow("adet 2") << 2 << 212.40;
+    }
+    void sepetSatiriDegistir() {
+        // A cart line opened for change: its price, discount and VAT; a quantity other than
+        // 1 recomputes the amounts from them.
+        QFETCH(int, miktar);
+        QFETCH(double, tutar);
+        BellekTablo sepet;
+        for (const char* ad : {"STOKNO", "SIRANO"})
+            sepet.sutunEkle({QString::fromLatin1(ad), dbx::Int32});
+        for (const char* ad : {"MIKTAR", "BIRIMFIYAT", "INDIRIMORANI1", "NETBIRIMFIYAT", "KDV"})
+            sepet.sutunEkle({QString::fromLatin1(ad), dbx::Double});
+        for (const char* ad : {"BARKOD", "STOKADI", "MARKA", "FINISHKOD", "MODEL"})
+            sepet.sutunEkle({QString::fromLatin1(ad), dbx::WideString});
+        const int r = sepet.satirEkle();
+        sepet.setTamsayi(r, 0, 77);
+        sepet.setTamsayi(r, 1, 5);
+        sepet.setOndalik(r, 2, miktar);
+        sepet.setOndalik(r, 3, 100);
+        sepet.setOndalik(r, 4, 10);
+        sepet.setOndalik(r, 5, 90);
+        sepet.setOndalik(r, 6, 18);
+        sepet.setMetin(r, 8, QStringLiteral("FREN BALATASI ÖN"));
+        SunucuBaglantisi bagc;
+        TSonucBilgisi sbilgi;
+        sbilgi.setMusteriTipi(0);
+        QStringList goruldu;
+        QTimer::singleShot(100, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<Tstokayarinti*>(w);
+                if (!d || !d->isVisible()) continue;
+                goruldu << QString::number(d->adet->value())
+                        << QString::number(d->indtutar->value())
+                        << QString::number(d->kdvdahiltutar->value())
+                        << QString::number(d->geneltutar->value()) << d->adi->text();
+                d->reject();
+            }
+        });
+        QVERIFY(!SepetSatirDegistir(nullptr, bagc, sbilgi, sepet, 5));
+        QCOMPARE(goruldu, (QStringList{QString::number(miktar), "90", "106.2",
+                                       QString::number(tutar), "FREN BALATASI ÖN"}));
     }
 
     void resimIndirme() {
