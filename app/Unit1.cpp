@@ -92,7 +92,10 @@ void TForm1::ustBantKur() {
     yatay->setContentsMargins(0, 0, 6, 0);
     RxGIFAnimator2 = new QLabel(Panel1);
     RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));
-    RxGIFAnimator2->setFixedSize(308, 100);
+    // Both pictures give way on narrow screens rather than push the window past them.
+    RxGIFAnimator2->setMaximumSize(308, 100);
+    RxGIFAnimator2->setMinimumSize(120, 100);
+    RxGIFAnimator2->setScaledContents(true);
     RxGIFAnimator2->setPixmap(logo({308, 100}));
     yatay->addWidget(RxGIFAnimator2);
 
@@ -120,7 +123,9 @@ void TForm1::ustBantKur() {
 
     RxGIFAnimator1 = new QLabel(Panel1);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
-    RxGIFAnimator1->setFixedSize(458, 100);
+    RxGIFAnimator1->setMaximumSize(458, 100);
+    RxGIFAnimator1->setMinimumSize(160, 100);
+    RxGIFAnimator1->setScaledContents(true);
     RxGIFAnimator1->setPixmap(varsayilanBanner({458, 100}));
     yatay->addWidget(RxGIFAnimator1);
 
@@ -168,7 +173,7 @@ void TForm1::aramaCubuguKur() {
     QFont f = araedit->font();
     f.setPixelSize(20);
     araedit->setFont(f);
-    araedit->setMinimumWidth(320);
+    araedit->setMinimumWidth(220);
     araedit->setPlaceholderText(QStringLiteral("Stok kodu, OEM no, barkod veya ad"));
     // Upper case as it is typed; the search itself comes with the stock list.
     BuyukHarfZorla(araedit);

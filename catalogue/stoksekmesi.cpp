@@ -36,6 +36,10 @@ StokSekmesi::StokSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(
                                 : gorsel % 2 ? pal.color(QPalette::AlternateBase)
                                              : pal.color(QPalette::Base));
             r->setPen(secili ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+            // The column is 150 pixels wide less the scroll bar: a smaller type fits its lines.
+            QFont f = o.font;
+            f.setPixelSize(10);
+            r->setFont(f);
             r->drawText(o.rect.adjusted(10, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter,
                         FiyatBilgisi(*p_.stok, satir).trimmed());
         };
