@@ -11,104 +11,81 @@
 #include "proxim.h"
 #include "sekmeyukleme.h"
 #include "sepeteekle.h"
+#include "stoklistesi.h"
 
 namespace velmora {
 
 namespace {
-struct S {
-    const char* alan;
-    const char* baslik;  // nullptr: the field's name
-    bool gorunur, sunulur;
-    int etiket;
-    KolonTanimi::Tur tur;
-};
-
-std::vector<KolonTanimi> kur(std::initializer_list<S> liste) {
-    std::vector<KolonTanimi> k;
-    for (const auto& s : liste) {
-        KolonTanimi t(QString::fromLatin1(s.alan));
-        if (s.baslik) t.baslik = QString::fromUtf8(s.baslik);
-        t.gorunur = s.gorunur;
-        t.sunulur = s.sunulur;
-        t.etiket = s.etiket;
-        t.tur = s.tur;
-        if (t.tur == KolonTanimi::Tur::Sayi) t.hiza = Qt::AlignRight | Qt::AlignVCenter;
-        if (t.tur == KolonTanimi::Tur::DurumSimgesi || t.tur == KolonTanimi::Tur::EvetHayirSimgesi)
-            t.hiza = Qt::AlignCenter;
-        k.push_back(std::move(t));
-    }
-    return k;
-}
 using T = KolonTanimi::Tur;
 }  // namespace
 
 std::vector<KolonTanimi> yenilerKolonlari() {
-    return kur({{"OEM1", "Oem1", false, false, 2, T::Metin},
-                {"OEM2", "Oem2", false, false, 2, T::Metin},
-                {"OEM3", "Oem3", false, false, 2, T::Metin},
-                {"ADI", "Açıklama", true, true, 3, T::Metin},
-                {"RESIM", "Resim", true, true, 1, T::EvetHayirSimgesi},
-                {"BARKOD", "Barkod", false, true, 2, T::Metin},
-                {"OEM4", "Oem4", false, false, 2, T::Metin},
-                {"STOK_STOKNO", nullptr, false, false, 1, T::Metin},
-                {"FINISHKOD", "Finish Kod", true, true, 2, T::Metin},
-                {"URETICIKODU", "Üretici Kod", false, true, 2, T::Metin},
-                {"BARKOD_BARKODNO", nullptr, false, false, 1, T::Metin},
-                {"DPKOD", nullptr, false, false, 2, T::Metin},
-                {"DIGERADI", "Diğer Adı", false, true, 3, T::Metin},
-                {"OEMNO", "Oem No", false, true, 2, T::Metin},
-                {"BIRIM", "Birim", true, true, 1, T::Metin},
-                {"MARKA", "Marka", true, true, 2, T::Metin},
-                {"MODEL", "Model", true, true, 2, T::Metin},
-                {"ANAGRUP", "Ana Grup", false, true, 2, T::Metin},
-                {"OZELKOD", "Özel Kod", false, true, 2, T::Metin},
-                {"KALAN", nullptr, false, false, 1, T::Metin},
-                {"ALINANSIPARIS", nullptr, false, false, 1, T::Metin},
-                {"VERILENSIPARIS", nullptr, false, false, 1, T::Metin},
-                {"PKOD", nullptr, false, false, 1, T::Metin},
-                {"KDV", nullptr, false, true, 1, T::Sayi},
-                {"FIYAT", "Liste Fiyatı2", false, true, 2, T::Sayi},
-                {"K", "Kampanyalı", true, true, 1, T::EvetHayirSimgesi},
-                {"LISTEFIYAT1", "Liste Fiyatı", true, true, 2, T::Sayi},
-                {"KAMPFIYAT", "Kampanyalı Fiyatı", true, true, 2, T::Sayi},
-                {"INDIRIM", "İndirim Oran", true, true, 1, T::Sayi},
-                {"NETFIYAT", "Net Fiyatı", true, true, 2, T::Sayi},
-                {"KDVDAHIL", "KDV Dahil Fiyat", true, true, 2, T::Sayi}});
+    return kolonlarKur({{"OEM1", "Oem1", false, false, 2, T::Metin},
+                        {"OEM2", "Oem2", false, false, 2, T::Metin},
+                        {"OEM3", "Oem3", false, false, 2, T::Metin},
+                        {"ADI", "Açıklama", true, true, 3, T::Metin},
+                        {"RESIM", "Resim", true, true, 1, T::EvetHayirSimgesi},
+                        {"BARKOD", "Barkod", false, true, 2, T::Metin},
+                        {"OEM4", "Oem4", false, false, 2, T::Metin},
+                        {"STOK_STOKNO", nullptr, false, false, 1, T::Metin},
+                        {"FINISHKOD", "Finish Kod", true, true, 2, T::Metin},
+                        {"URETICIKODU", "Üretici Kod", false, true, 2, T::Metin},
+                        {"BARKOD_BARKODNO", nullptr, false, false, 1, T::Metin},
+                        {"DPKOD", nullptr, false, false, 2, T::Metin},
+                        {"DIGERADI", "Diğer Adı", false, true, 3, T::Metin},
+                        {"OEMNO", "Oem No", false, true, 2, T::Metin},
+                        {"BIRIM", "Birim", true, true, 1, T::Metin},
+                        {"MARKA", "Marka", true, true, 2, T::Metin},
+                        {"MODEL", "Model", true, true, 2, T::Metin},
+                        {"ANAGRUP", "Ana Grup", false, true, 2, T::Metin},
+                        {"OZELKOD", "Özel Kod", false, true, 2, T::Metin},
+                        {"KALAN", nullptr, false, false, 1, T::Metin},
+                        {"ALINANSIPARIS", nullptr, false, false, 1, T::Metin},
+                        {"VERILENSIPARIS", nullptr, false, false, 1, T::Metin},
+                        {"PKOD", nullptr, false, false, 1, T::Metin},
+                        {"KDV", nullptr, false, true, 1, T::Sayi},
+                        {"FIYAT", "Liste Fiyatı2", false, true, 2, T::Sayi},
+                        {"K", "Kampanyalı", true, true, 1, T::EvetHayirSimgesi},
+                        {"LISTEFIYAT1", "Liste Fiyatı", true, true, 2, T::Sayi},
+                        {"KAMPFIYAT", "Kampanyalı Fiyatı", true, true, 2, T::Sayi},
+                        {"INDIRIM", "İndirim Oran", true, true, 1, T::Sayi},
+                        {"NETFIYAT", "Net Fiyatı", true, true, 2, T::Sayi},
+                        {"KDVDAHIL", "KDV Dahil Fiyat", true, true, 2, T::Sayi}});
 }
 
 std::vector<KolonTanimi> kampanyaKolonlari() {
-    return kur({{"OEM1", "Oem1", false, false, 2, T::Metin},
-                {"OEM2", "Oem2", false, false, 2, T::Metin},
-                {"OEM3", "Oem3", false, false, 2, T::Metin},
-                {"ADI", "Açıklama", true, true, 3, T::Metin},
-                {"BARKOD", "Barkod", false, true, 2, T::Metin},
-                {"OEM4", "Oem4", false, false, 2, T::Metin},
-                {"STOK_STOKNO", nullptr, false, false, 1, T::Metin},
-                {"RESIM", "Resim", true, true, 1, T::EvetHayirSimgesi},
-                {"FINISHKOD", "Finish Kod", true, true, 2, T::Metin},
-                {"URETICIKODU", "Üretici Kod", false, true, 2, T::Metin},
-                {"BARKOD_BARKODNO", nullptr, false, false, 1, T::Metin},
-                {"DPKOD", nullptr, false, false, 2, T::Metin},
-                {"DIGERADI", "Diğer Adı", false, true, 3, T::Metin},
-                {"OEMNO", "Oem No", false, true, 2, T::Metin},
-                {"BIRIM", "Birim", true, true, 1, T::Metin},
-                {"MARKA", "Marka", true, true, 2, T::Metin},
-                {"MODEL", "Model", true, true, 2, T::Metin},
-                {"ANAGRUP", "Ana Grup", false, true, 2, T::Metin},
-                {"OZELKOD", "Özel Kod", false, true, 2, T::Metin},
-                {"KALAN", nullptr, false, false, 1, T::Metin},
-                {"ALINANSIPARIS", nullptr, false, false, 1, T::Metin},
-                {"VERILENSIPARIS", nullptr, false, false, 1, T::Metin},
-                {"PKOD", nullptr, false, false, 1, T::Metin},
-                {"KDV", nullptr, false, true, 1, T::Sayi},
-                {"ESKIFIYAT", "Liste Fiyatı", true, true, 2, T::Sayi},
-                {"FIYAT", "Kampanyalı Fiyatı", true, true, 2, T::Sayi},
-                {"Y", "Yeni", true, true, 1, T::EvetHayirSimgesi},
-                {"K", "Kampanyalı", true, true, 1, T::EvetHayirSimgesi},
-                {"INDIRIM", "İndirim Oran", true, true, 1, T::Sayi},
-                {"NETFIYAT", "Net Fiyatı", true, true, 2, T::Sayi},
-                {"KDVDAHIL", "KDV Dahil Fiyat", true, true, 2, T::Sayi},
-                {"DURUM", "Durum", true, true, 1, T::DurumSimgesi}});
+    return kolonlarKur({{"OEM1", "Oem1", false, false, 2, T::Metin},
+                        {"OEM2", "Oem2", false, false, 2, T::Metin},
+                        {"OEM3", "Oem3", false, false, 2, T::Metin},
+                        {"ADI", "Açıklama", true, true, 3, T::Metin},
+                        {"BARKOD", "Barkod", false, true, 2, T::Metin},
+                        {"OEM4", "Oem4", false, false, 2, T::Metin},
+                        {"STOK_STOKNO", nullptr, false, false, 1, T::Metin},
+                        {"RESIM", "Resim", true, true, 1, T::EvetHayirSimgesi},
+                        {"FINISHKOD", "Finish Kod", true, true, 2, T::Metin},
+                        {"URETICIKODU", "Üretici Kod", false, true, 2, T::Metin},
+                        {"BARKOD_BARKODNO", nullptr, false, false, 1, T::Metin},
+                        {"DPKOD", nullptr, false, false, 2, T::Metin},
+                        {"DIGERADI", "Diğer Adı", false, true, 3, T::Metin},
+                        {"OEMNO", "Oem No", false, true, 2, T::Metin},
+                        {"BIRIM", "Birim", true, true, 1, T::Metin},
+                        {"MARKA", "Marka", true, true, 2, T::Metin},
+                        {"MODEL", "Model", true, true, 2, T::Metin},
+                        {"ANAGRUP", "Ana Grup", false, true, 2, T::Metin},
+                        {"OZELKOD", "Özel Kod", false, true, 2, T::Metin},
+                        {"KALAN", nullptr, false, false, 1, T::Metin},
+                        {"ALINANSIPARIS", nullptr, false, false, 1, T::Metin},
+                        {"VERILENSIPARIS", nullptr, false, false, 1, T::Metin},
+                        {"PKOD", nullptr, false, false, 1, T::Metin},
+                        {"KDV", nullptr, false, true, 1, T::Sayi},
+                        {"ESKIFIYAT", "Liste Fiyatı", true, true, 2, T::Sayi},
+                        {"FIYAT", "Kampanyalı Fiyatı", true, true, 2, T::Sayi},
+                        {"Y", "Yeni", true, true, 1, T::EvetHayirSimgesi},
+                        {"K", "Kampanyalı", true, true, 1, T::EvetHayirSimgesi},
+                        {"INDIRIM", "İndirim Oran", true, true, 1, T::Sayi},
+                        {"NETFIYAT", "Net Fiyatı", true, true, 2, T::Sayi},
+                        {"KDVDAHIL", "KDV Dahil Fiyat", true, true, 2, T::Sayi},
+                        {"DURUM", "Durum", true, true, 1, T::DurumSimgesi}});
 }
 
 ListeSekmesi::ListeSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(p)) {
@@ -174,28 +151,13 @@ bool ListeSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void ListeSekmesi::sepeteEkle() {
-    const int satir = izgara->odakliSatir();
-    const int no = p_.tablo->sutunBul(u"STOK_STOKNO");
-    if (satir < 0 || no < 0) return;
-    const int stokno = p_.tablo->tamsayi(satir, no);
-    p_.tablo->git(satir);
-    HataRaporla([&] {
-        if (p_.sepet->sutunSayisi() == 0) p_.sepetiAl();
-        const int sepetteki = sepetSatiri(*p_.sepet, stokno);
-        bool gonderildi = false;
-        if (sepetteki >= 0) {
-            p_.sepet->git(sepetteki);
-            gonderildi =
-                SepetSatirDegistir(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.sepet,
-                                   p_.sepet->tamsayi(sepetteki, p_.sepet->sutunBul(u"SIRANO")));
-        } else if (p_.tur == Tur::Yeniler) {
-            gonderildi = YeniSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, stokno);
-        } else {
-            gonderildi = KampanyaliSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, stokno,
+    SepeteKoy(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, izgara->odakliSatir(), *p_.sepet,
+              p_.sepetiAl, [this](int stokno) {
+                  if (p_.tur == Tur::Yeniler)
+                      return YeniSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, stokno);
+                  return KampanyaliSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, stokno,
                                               *p_.usdKur, *p_.eurKur);
-        }
-        if (gonderildi) p_.sepetiAl();
-    });
+              });
 }
 
 void ListeSekmesi::KolonAyarla() {

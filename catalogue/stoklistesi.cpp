@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "arkaplan.h"
 #include "baglanti.h"
 #include "ortak.h"
 #include "proxim.h"
+#include "sepeteekle.h"
 
 namespace velmora {
 
@@ -81,16 +83,51 @@ bool StokListesiAl(const QString& aranan, const SunucuBaglantisi& bagc, const TS
     return false;
 }
 
+void SepeteKoy(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
+               BellekTablo& tablo, int satir, BellekTablo& sepet,
+               const std::function<void()>& sepetiAl, const std::function<bool(int)>& yeniSatir) {
+    const int no = tablo.sutunBul(u"STOK_STOKNO");
+    if (satir < 0 || no < 0) return;
+    const int stokno = tablo.tamsayi(satir, no);
+    tablo.git(satir);
+    HataRaporla([&] {
+        if (sepet.sutunSayisi() == 0) sepetiAl();
+        const int sepetteki = sepetSatiri(sepet, stokno);
+        bool gonderildi = false;
+        if (sepetteki >= 0) {
+            sepet.git(sepetteki);
+            gonderildi = SepetSatirDegistir(sahip, bagc, sbilgi, sepet,
+                                            sepet.tamsayi(sepetteki, sepet.sutunBul(u"SIRANO")));
+        } else {
+            gonderildi = yeniSatir(stokno);
+        }
+        // Reloaded whatever the server answered, once a line was sent.
+        if (gonderildi) sepetiAl();
+    });
+}
+
+std::vector<KolonTanimi> kolonlarKur(std::initializer_list<KolonSatiri> satirlar) {
+    std::vector<KolonTanimi> k;
+    for (const auto& s : satirlar) {
+        KolonTanimi t(QString::fromLatin1(s.alan));
+        if (s.baslik) t.baslik = QString::fromUtf8(s.baslik);
+        t.gorunur = s.gorunur;
+        t.sunulur = s.sunulur;
+        t.etiket = s.etiket;
+        t.tur = s.tur;
+        t.kaydir = true;
+        if (t.tur == KolonTanimi::Tur::Sayi) t.hiza = Qt::AlignRight | Qt::AlignVCenter;
+        if (t.tur == KolonTanimi::Tur::DurumSimgesi || t.tur == KolonTanimi::Tur::EvetHayirSimgesi)
+            t.hiza = Qt::AlignCenter;
+        k.push_back(std::move(t));
+    }
+    return k;
+}
+
 std::vector<KolonTanimi> stokKolonlari() {
-    struct S {
-        const char* alan;
-        const char* baslik;  // nullptr: the field's name; "" no header text
-        bool gorunur, sunulur;
-        int etiket;
-        KolonTanimi::Tur tur;
-    };
     using T = KolonTanimi::Tur;
-    static const S kSutunlar[] = {
+    auto k = kolonlarKur({
+
         {"DURUM", "Durum", true, true, 1, T::DurumSimgesi},
         {"OEM1", "Oem1", false, false, 2, T::Metin},
         {"OEM2", "Oem2", false, false, 2, T::Metin},
@@ -123,21 +160,7 @@ std::vector<KolonTanimi> stokKolonlari() {
         {"K", "Kampanyalı", true, true, 1, T::EvetHayirSimgesi},
         {"INDIRIM", "İndirim Oran", true, true, 1, T::Sayi},
         {"NETFIYAT", "Net Fiyatı", true, true, 2, T::Sayi},
-        {"KDVDAHIL", "KDV Dahil Fiyat", true, true, 3, T::Sayi},
-    };
-    std::vector<KolonTanimi> k;
-    for (const auto& s : kSutunlar) {
-        KolonTanimi t(QString::fromLatin1(s.alan));
-        if (s.baslik) t.baslik = QString::fromUtf8(s.baslik);
-        t.gorunur = s.gorunur;
-        t.sunulur = s.sunulur;
-        t.etiket = s.etiket;
-        t.tur = s.tur;
-        t.kaydir = true;
-        if (t.tur == T::Sayi) t.hiza = Qt::AlignRight | Qt::AlignVCenter;
-        if (t.tur == T::DurumSimgesi || t.tur == T::EvetHayirSimgesi) t.hiza = Qt::AlignCenter;
-        k.push_back(std::move(t));
-    }
+        {"KDVDAHIL", "KDV Dahil Fiyat", true, true, 3, T::Sayi}});
     KolonTanimi fiyat;
     fiyat.ad = QStringLiteral("FiyatBilgisi");
     fiyat.baslik = QStringLiteral("Fiyat Bilgisi");

@@ -142,24 +142,10 @@ void StokSekmesi::SpeedButton1Click() {
 }
 
 void StokSekmesi::sepeteEkle() {
-    const int satir = cxGrid1->odakliSatir();
-    const int no = p_.stok->sutunBul(u"STOK_STOKNO");
-    if (satir < 0 || no < 0) return;
-    const int stokno = p_.stok->tamsayi(satir, no);
-    p_.stok->git(satir);
-    HataRaporla([&] {
-        if (p_.sepet->sutunSayisi() == 0) p_.sepetiAl();
-        const int sepetteki = sepetSatiri(*p_.sepet, stokno);
-        if (sepetteki >= 0) {
-            p_.sepet->git(sepetteki);
-            const int sirano = p_.sepet->tamsayi(sepetteki, p_.sepet->sutunBul(u"SIRANO"));
-            // The cart is reloaded whatever the server answered, as long as the line was sent.
-            if (SepetSatirDegistir(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.sepet, sirano))
-                p_.sepetiAl();
-        } else if (StokSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.stok, stokno)) {
-            p_.sepetiAl();
-        }
-    });
+    SepeteKoy(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.stok, cxGrid1->odakliSatir(), *p_.sepet,
+              p_.sepetiAl, [this](int stokno) {
+                  return StokSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.stok, stokno);
+              });
 }
 
 void StokSekmesi::StokKolonAyarla() {
