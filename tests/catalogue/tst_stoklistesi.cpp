@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "baglanti.h"
+#include "denemesunucusu.h"
 #include "izgara.h"
 #include "listesekmesi.h"
 #include "referanssunucu.h"
@@ -245,20 +246,10 @@ class TstStokListesi : public QObject {
     }
 
     void resimIndirme() {
-        QTemporaryDir dz;
-        appserver::ReferansAyarlari a;
-        a.ag.port = 0;
-        a.veritabani = dz.filePath(QStringLiteral("resim.db")).toStdString();
-        a.parcaSayisi = 300;
-        appserver::ReferansSunucu sunucu(a);
-        const int port = sunucu.sunucu().bagla();
-        sunucu.sunucu().arkaPlanda();
+        DenemeSunucusu sunucu(300);
         SunucuBaglantisi bagc;
-        bagc.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-        bagc.Params[QStringLiteral("Port")] = QString::number(port);
-        bagc.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
-        bagc.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
-        appserver::Veritabani db(a.veritabani);
+        sunucu.baglantiKur(bagc);
+        appserver::Veritabani db(sunucu.veritabani);
         appserver::Sorgu s(db,
                            "SELECT (SELECT MIN(stokno) FROM stoklar WHERE resimvar = 1), (SELECT "
                            "MIN(stokno) FROM stoklar WHERE resimvar = 0)");
@@ -287,7 +278,6 @@ class TstStokListesi : public QObject {
             delete d;
         }
         QTest::qWait(500);
-        sunucu.sunucu().durdur();
     }
 
     void maliyet_data() {
@@ -314,19 +304,9 @@ class TstStokListesi : public QObject {
     }
 
     void sunucudaArama() {
-        QTemporaryDir d;
-        appserver::ReferansAyarlari a;
-        a.ag.port = 0;
-        a.veritabani = d.filePath(QStringLiteral("arama.db")).toStdString();
-        a.parcaSayisi = 2000;
-        appserver::ReferansSunucu sunucu(a);
-        const int port = sunucu.sunucu().bagla();
-        sunucu.sunucu().arkaPlanda();
+        DenemeSunucusu sunucu(2000);
         SunucuBaglantisi bagc;
-        bagc.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-        bagc.Params[QStringLiteral("Port")] = QString::number(port);
-        bagc.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
-        bagc.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+        sunucu.baglantiKur(bagc);
         TSonucBilgisi sbilgi;
         sbilgi.setCARINO(2);
         BellekTablo stok;
@@ -375,7 +355,6 @@ class TstStokListesi : public QObject {
         baglantiAcKancalari().bekle = [](int) {};
         bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");
         QVERIFY(StokListesiAl(QStringLiteral("FREN"), bagc, sbilgi, stok, baslik));
-        sunucu.sunucu().durdur();
     }
 };
 

@@ -15,7 +15,7 @@
 #include <thread>
 
 class SahteSunucu {
-public:
+  public:
     // `davranis` gets the socket and the request; it writes what it wants. The socket is
     // closed after it returns.
     using Davranis = std::function<void(int soket, const std::string& istek)>;
@@ -51,7 +51,7 @@ public:
         }
     }
 
-private:
+  private:
     void dongu() {
         while (!bitti_) {
             const int s = ::accept(dinleyici_, nullptr, nullptr);
@@ -66,7 +66,8 @@ private:
                 const auto bas = istek.find("\r\n\r\n");
                 if (bas == std::string::npos) continue;
                 const auto cl = istek.find("Content-Length: ");
-                const std::size_t uzunluk = cl == std::string::npos ? 0 : std::stoul(istek.substr(cl + 16));
+                const std::size_t uzunluk =
+                    cl == std::string::npos ? 0 : std::stoul(istek.substr(cl + 16));
                 govdeSonu = bas + 4 + uzunluk;
                 if (istek.size() >= govdeSonu) break;
             }

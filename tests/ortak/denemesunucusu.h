@@ -1,0 +1,39 @@
+#pragma once
+
+// A reference server on a database of its own in a temporary folder, listening on a free
+// loopback port, and a connection to it with a demo user's credentials.
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "baglanti.h"
+#include "referanssunucu.h"
+
+struct DenemeSunucusu {
+    QTemporaryDir dizin;
+    std::string veritabani;
+    std::unique_ptr<velmora::appserver::ReferansSunucu> sunucu;
+    int port = 0;
+
+    explicit DenemeSunucusu(int parcaSayisi = 2000) {
+        velmora::appserver::ReferansAyarlari a;
+        a.ag.port = 0;
+        veritabani = dizin.filePath(QStringLiteral("deneme.db")).toStdString();
+        a.veritabani = veritabani;
+        a.parcaSayisi = parcaSayisi;
+        sunucu = std::make_unique<velmora::appserver::ReferansSunucu>(a);
+        port = sunucu->sunucu().bagla();
+        sunucu->sunucu().arkaPlanda();
+    }
+    ~DenemeSunucusu() { sunucu->sunucu().durdur(); }
+
+    // Closed; credentials and address set, as the login leaves `bagc`.
+    void baglantiKur(velmora::SunucuBaglantisi& b,
+                     const QString& kullanici = QStringLiteral("MUSTERI"),
+                     const QString& sifre = QStringLiteral("1234")) const {
+        b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+        b.Params[QStringLiteral("Port")] = QString::number(port);
+        b.Params[QStringLiteral("DSAuthUser")] = kullanici;
+        b.Params[QStringLiteral("DSAuthPassword")] = sifre;
+    }
+};
