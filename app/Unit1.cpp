@@ -24,7 +24,7 @@
 #include "ortak.h"
 #include "proxim.h"
 #include "sekmeler.h"
-#include "sepeteekle.h"
+#include "sepetsekmesi.h"
 #include "simgeler.h"
 #include "stoksekmesi.h"
 #include "yapilandirma.h"
@@ -269,8 +269,16 @@ void TForm1::sekmeleriKur() {
     };
     yenilerSekmesi = liste(ListeSekmesi::Tur::Yeniler, syeniler, gifyeniler, &YENILER);
     kampanyaSekmesi = liste(ListeSekmesi::Tur::Kampanyalar, skampanyali, gifkampanyali, &kampstok);
+    SepetSekmesi::Parcalar sepetParcalari{
+        this,  ssepet,  [this](const QString& b) { sPageControl1->setBaslik(ssepet, b); },
+        &bagc, &sbilgi, &sepet,
+        &kargo};
+    sepetSekmesi = new SepetSekmesi(sepetParcalari, this);
+    sepetSekmesi->cxGrid2->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
+    kolonUyarlamalari.push_back([this](int tip) { sepetSekmesi->musteriTipineUyarla(tip); });
     // Each showing of these tabs reloads them.
     connect(sPageControl1, &SekmeSayfalari::sayfaGosterildi, this, [this](QWidget* sayfa) {
+        if (sayfa == ssepet) sepetSekmesi->ssepetShow();
         if (sayfa == syeniler) yenilerSekmesi->goster();
         if (sayfa == skampanyali) kampanyaSekmesi->goster();
     });
@@ -333,10 +341,7 @@ void TForm1::MusteriTipineUyarla(int tip) {
 }
 
 void TForm1::SepetiAl() {
-    // The cart tab itself comes with its own part; the table and the caption are here.
-    if (!SepetiYukle(bagc, sbilgi, sepet)) return;
-    sPageControl1->setBaslik(ssepet,
-                             QString::number(sepet.satirSayisi()) + QStringLiteral("=Sepet"));
+    sepetSekmesi->SepetiAl();
 }
 
 void TForm1::AnaBilgiAl() {

@@ -23,6 +23,7 @@ class KayanYazi;
 class SekmeSayfalari;
 class StokSekmesi;
 class ListeSekmesi;
+class SepetSekmesi;
 
 // The main window: top band, search bar, tab pages, status legend and scrolling text.
 // It owns the connection `bagc`, the login record `sbilgi` and the tabs' tables.
@@ -47,7 +48,7 @@ class TForm1 : public QMainWindow {
     std::vector<std::function<void(int tip)>> kolonUyarlamalari;
 
     void AnaBilgiAl();   // the three top labels, handed over to the user-interface thread
-    void SepetiAl();     // loads the cart into `sepet` and writes the cart tab's caption
+    void SepetiAl();     // loads the cart, writes the cart tab's caption and its totals
     void CikisGonder();  // the exit notification, then the end of the process
 
     SunucuBaglantisi bagc;
@@ -100,6 +101,8 @@ class TForm1 : public QMainWindow {
     // The new-items and campaign tabs.
     ListeSekmesi* yenilerSekmesi = nullptr;
     ListeSekmesi* kampanyaSekmesi = nullptr;
+    // The cart tab.
+    SepetSekmesi* sepetSekmesi = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* olay) override;
