@@ -30,7 +30,18 @@ namespace {
 const QString kBelirsizSonuc = QStringLiteral(
     "Siparişin sunucuya ulaşıp ulaşmadığı bilinmiyor; sepet sunucudan yeniden yüklendi. "
     "Gönderilen satırlar sepette değilse sipariş kaydedilmiştir.");
+
+void secenekleriDoldur(SecenekGrubu& grup, const std::vector<Secenek>& secenekler) {
+    grup.temizle();
+    for (const auto& s : secenekler)
+        grup.ekle(s.metin, s.id);
+}
 }  // namespace
+
+void teslimSecenekleriniDoldur(SecenekGrubu& grup, const std::vector<Secenek>& secenekler) {
+    secenekleriDoldur(grup, secenekler);
+    grup.setSecili(grup.sayi() == 1 ? 0 : 1);
+}
 
 SepetSekmesi::SepetSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(p)) {
     cxGrid2 = new IzgaraGorunumu(p_.sayfa);
@@ -85,6 +96,7 @@ SepetSekmesi::SepetSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::mov
 void SepetSekmesi::altPaneliKur() {
     altPanel = new QWidget(p_.sayfa);
     altPanel->setObjectName(QStringLiteral("Panel4"));
+    altPanel->setFixedHeight(190);
     auto* yatay = new QHBoxLayout(altPanel);
     yatay->setContentsMargins(4, 0, 4, 4);
 
@@ -179,6 +191,8 @@ void SepetSekmesi::SepetiAl() {
     cxGrid2->ayir();
     HataRaporla([&] { yuklendi = SepetiYukle(*p_.bagc, *p_.sbilgi, *p_.sepet); });
     cxGrid2->bagla(p_.sepet);
+    // Re-attaching resets the columns' widths: the layout pass follows every load.
+    SepetKolonAyarla();
     if (!yuklendi) return;
     p_.basligiYaz(QString::number(p_.sepet->satirSayisi()) + QStringLiteral("=Sepet"));
     SepetToplamHesapla();
@@ -213,14 +227,8 @@ void SepetSekmesi::TeslimKargoAl() {
     HataRaporla([&] {
         std::vector<Secenek> teslim, kargo;
         if (!TeslimKargoVer(*p_.bagc, teslim, kargo)) return;
-        teslimbox->temizle();
-        for (const auto& s : teslim)
-            teslimbox->ekle(s.metin, s.id);
-        // The second option is the usual one; a single option is the only choice.
-        teslimbox->setSecili(teslimbox->sayi() == 1 ? 0 : 1);
-        boxkargo->temizle();
-        for (const auto& s : kargo)
-            boxkargo->ekle(s.metin, s.id);
+        teslimSecenekleriniDoldur(*teslimbox, teslim);
+        secenekleriDoldur(*boxkargo, kargo);
         // The companies belong to a cargo type: with none chosen there are none.
         kargocombo->clear();
         p_.kargo->satirlariSil();

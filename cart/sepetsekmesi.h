@@ -22,6 +22,10 @@ class SecenekGrubu;
 class SunucuBaglantisi;
 class TONAYSIP;
 
+// The delivery options of the cart: the second is the usual one and comes preselected; a
+// single option is the only choice.
+void teslimSecenekleriniDoldur(SecenekGrubu& grup, const std::vector<Secenek>& secenekler);
+
 // The cart tab "Sepet": the cart grid with its line changes and deletes, the delivery and
 // cargo choices, the note, the totals, the order button and the export.
 class SepetSekmesi : public QObject {

@@ -244,7 +244,8 @@ QByteArray xlsOlustur(const XlsTablo& t) {
         }();
     kayit(xfler, 0x00E0, xf(0, 0, false));  // 15: the default cell format
     kayit(xfler, 0x00E0, xf(1, 0, false));  // 16: header, bold
-    int sonrakiXf = 17;
+    kayit(xfler, 0x00E0, xf(1, 0, false));  // 17: a footer count, bold in the general format
+    int sonrakiXf = 18;
     for (int c = 0; c < sutun; ++c) {
         const auto& s = t.sutunlar[static_cast<std::size_t>(c)];
         int bicim = 0;
@@ -300,9 +301,16 @@ QByteArray xlsOlustur(const XlsTablo& t) {
         for (int c = 0; c < sutun && c < static_cast<int>(t.satirlar[r].size()); ++c)
             hucre(static_cast<int>(r) + 1, c, t.satirlar[r][static_cast<std::size_t>(c)],
                   t.sutunlar[static_cast<std::size_t>(c)].tur, veriXf[static_cast<std::size_t>(c)]);
-    for (int c = 0; c < sutun && c < static_cast<int>(t.altSatir.size()); ++c)
-        hucre(satir - 1, c, t.altSatir[static_cast<std::size_t>(c)],
-              t.sutunlar[static_cast<std::size_t>(c)].tur, altXf[static_cast<std::size_t>(c)]);
+    // A footer cell is a summary, not a value of its column: a count is a whole number even
+    // under a date or text column; a sum keeps its column's number format.
+    for (int c = 0; c < sutun && c < static_cast<int>(t.altSatir.size()); ++c) {
+        const QVariant& v = t.altSatir[static_cast<std::size_t>(c)];
+        const int tip = v.metaType().id();
+        const bool sayim = tip == QMetaType::Int || tip == QMetaType::LongLong ||
+                           tip == QMetaType::UInt || tip == QMetaType::ULongLong;
+        hucre(satir - 1, c, v, XlsSutunu::Tur::Sayi,
+              sayim ? 17 : altXf[static_cast<std::size_t>(c)]);
+    }
 
     auto bof = [](int tur) {
         Bayt b;

@@ -1,68 +1,15 @@
 // The Excel 97-2003 workbook, read back with an independent reader (freexl).
-#include <freexl.h>
-
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "xlsoku.h"
 #include "xlsyazici.h"
 
 using namespace velmora;
 
 namespace {
-// The sheet as freexl reads it: each cell as text ("" for empty), and its kind.
-struct Okunan {
-    int satir = 0, sutun = 0;
-    std::vector<std::vector<QString>> deger;
-    std::vector<std::vector<int>> tur;
-};
-
-Okunan oku(const QString& yol) {
-    Okunan o;
-    const void* h = nullptr;
-    if (freexl_open(yol.toUtf8().constData(), &h) != FREEXL_OK) qFatal("freexl_open failed");
-    unsigned int sayfalar = 0;
-    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sayfalar);
-    if (sayfalar != 1 || freexl_select_active_worksheet(h, 0) != FREEXL_OK)
-        qFatal("no sheet (%u)", sayfalar);
-    unsigned int satir = 0;
-    unsigned short sutun = 0;
-    freexl_worksheet_dimensions(h, &satir, &sutun);
-    o.satir = static_cast<int>(satir);
-    o.sutun = sutun;
-    for (unsigned r = 0; r < satir; ++r) {
-        o.deger.emplace_back();
-        o.tur.emplace_back();
-        for (unsigned short c = 0; c < sutun; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) qFatal("cell");
-            QString s;
-            switch (v.type) {
-                case FREEXL_CELL_INT:
-                    s = QString::number(v.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    s = QString::number(v.value.double_value, 'g', 15);
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    s = QString::fromUtf8(v.value.text_value);
-                    break;
-                default:
-                    break;
-            }
-            o.deger.back().push_back(s);
-            o.tur.back().push_back(v.type);
-        }
-    }
-    freexl_close(h);
-    return o;
-}
-
 XlsTablo ornek(int satirSayisi) {
     XlsTablo t;
     t.sutunlar = {
@@ -120,6 +67,24 @@ class TstXls : public QObject {
         QCOMPARE(o.satir, 2);
         QCOMPARE(o.deger[0][1], QStringLiteral("Miktar"));
         QCOMPARE(o.deger[1][0], QStringLiteral("0 satır"));
+    }
+
+    void altSatirdaSayim() {
+        // A count in the footer is a whole number under any column, a date column too; a
+        // sum keeps its column's format.
+        XlsTablo t = ornek(3);
+        t.altSatir = {3, 3, 12345.67, 3};
+        const QString yol = dizin_.filePath(QStringLiteral("sayim.xls"));
+        xlsYaz(t, yol);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, 5);
+        for (int c : {0, 1, 3}) {
+            QVERIFY2(o.tur[4][c] == FREEXL_CELL_INT || o.tur[4][c] == FREEXL_CELL_DOUBLE,
+                     qPrintable(QString::number(o.tur[4][c])));
+            QCOMPARE(o.deger[4][c], QStringLiteral("3"));
+        }
+        QCOMPARE(o.deger[4][2], QStringLiteral("12345.67"));
+        QCOMPARE(o.tur[3][3], int(FREEXL_CELL_DATE));
     }
 
     void uzunMetinParcalanir_data() {

@@ -1,0 +1,622 @@
+// The cart tab: its totals, its choices, the deletes with their questions, the checks of
+// "Gönder", the order against the reference server (also over a connection that drops
+// after the server saved the order), and the export.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <atomic>
+
+#include "aktaransunucu.h"
+#include "baglanti.h"
+#include "denemesunucusu.h"
+#include "izgara.h"
+#include "mesaj.h"
+#include "onaysip.h"
+#include "proxim.h"
+#include "secenekgrubu.h"
+#include "sepethesabi.h"
+#include "sepetsekmesi.h"
+#include "xlsoku.h"
+
+using namespace velmora;
+
+namespace {
+
+// A cart table with the columns the totals read.
+struct Satir {
+    int sec;
+    double tutar, indirim, kdv;
+};
+BellekTablo sepetTablosu(const QList<Satir>& satirlar) {
+    BellekTablo t(QStringLiteral("sepet"));
+    for (const char* ad : {"SEC", "SIRANO"})
+        t.sutunEkle({QString::fromLatin1(ad), dbx::Int32});
+    for (const char* ad : {"TUTAR", "INDIRIMTUTAR", "KDV", "MIKTAR", "NETTUTAR"})
+        t.sutunEkle({QString::fromLatin1(ad), dbx::Double});
+    for (const Satir& s : satirlar) {
+        const int r = t.satirEkle();
+        t.setTamsayi(r, 0, s.sec);
+        t.setTamsayi(r, 1, r + 1);
+        t.setOndalik(r, 2, s.tutar);
+        t.setOndalik(r, 3, s.indirim);
+        t.setOndalik(r, 4, s.kdv);
+        t.setOndalik(r, 5, 1);
+        t.setOndalik(r, 6, s.tutar - s.indirim);
+    }
+    return t;
+}
+
+// The tab on a page of its own, against a reference server, logged in as a customer;
+// messages and the confirmation answered by the test.
+struct SepetDenemesi {
+    DenemeSunucusu sunucu{300};
+    QWidget pencere;
+    QWidget* sayfa;
+    SunucuBaglantisi bagc;
+    TSonucBilgisi sbilgi;
+    BellekTablo sepet{QStringLiteral("sepet")}, kargo{QStringLiteral("kargo")};
+    QString baslik;
+    std::unique_ptr<SepetSekmesi> sekme;
+    QList<MesajIstegi> mesajlar;
+    int soruYaniti = mrHayir;
+    bool onayYaniti = true;
+    int onaySayisi = 0;
+    QString ozet;
+
+    explicit SepetDenemesi(const QString& kullanici = QStringLiteral("MUSTERI"),
+                           const QString& sifre = QStringLiteral("1234"), int carino = 2) {
+        sunucu.baglantiKur(bagc, kullanici, sifre);
+        sbilgi.setCARINO(carino);
+        sbilgi.setADI(kullanici);
+        sbilgi.setCariAdi(QStringLiteral("DENEME OTOMOTİV"));
+        sbilgi.setMusteriTipi(0);
+        sayfa = new QWidget(&pencere);
+        (new QVBoxLayout(&pencere))->addWidget(sayfa);
+        sekme = std::make_unique<SepetSekmesi>(
+            SepetSekmesi::Parcalar{&pencere, sayfa, [this](const QString& b) { baslik = b; }, &bagc,
+                                   &sbilgi, &sepet, &kargo});
+        sekme->onayla = [this](TONAYSIP& d) {
+            ++onaySayisi;
+            ozet = d.Label2->text();
+            return onayYaniti;
+        };
+        setMesajYanitlayici([this](const MesajIstegi& m) {
+            mesajlar << m;
+            return m.dugmeler == kEvetHayir ? soruYaniti : int(mrTamam);
+        });
+        pencere.resize(1300, 700);
+    }
+    ~SepetDenemesi() { setMesajYanitlayici({}); }
+
+    // The cart shown, a cargo type and company chosen (type "Gönderici Ödemeli", company
+    // "Sürat Kargo"), a note written.
+    void hazirla(const QString& not_ = QStringLiteral("Acele\nArka kapı")) {
+        sekme->ssepetShow();
+        sekme->boxkargo->dugme(1)->click();
+        sekme->kargocombo->setCurrentIndex(2);
+        sekme->aciklamagir->setPlainText(not_);
+    }
+
+    // What the server holds.
+    BellekTablo sunucuTablosu(const std::function<TabloOkuyucu(TServerMethods1Client&)>& al) {
+        SunucuBaglantisi b;
+        sunucu.baglantiKur(b);
+        b.Open();
+        TServerMethods1Client vekil(b);
+        TabloOkuyucu o = al(vekil);
+        BellekTablo t;
+        TabloKopyala(o, t);
+        return t;
+    }
+    int sunucuSepeti() {
+        return sunucuTablosu([](auto& v) { return v.SepetVer(2); }).satirSayisi();
+    }
+    BellekTablo siparisler() {
+        return sunucuTablosu([](auto& v) { return v.OncekiSiparisler2(2); });
+    }
+};
+
+
+}  // namespace
+
+class TstSepet : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        baglantiAcKancalari().bekle = [](int) {};
+    }
+
+    void toplamlar_data() {
+        QTest::addColumn<QList<Satir>>("satirlar");
+        QTest::addColumn<QList<double>>("beklenen");  // toplam, indirim, net, vergi, genel
+        QTest::newRow("örnek") << QList<Satir>{{1, 100, 10, 18}, {1, 50, 5, 18}}
+                               << QList<double>{150, 15, 135, 24.30, 159.30};
+        QTest::newRow("seçilmemiş satır sayılmaz")
+            << QList<Satir>{{1, 100, 10, 18}, {0, 999, 99, 18}, {1, 50, 5, 18}}
+            << QList<double>{150, 15, 135, 24.30, 159.30};
+        QTest::newRow("satırların KDV'si ne olursa 18")
+            << QList<Satir>{{1, 100, 10, 8}, {1, 50, 5, 1}}
+            << QList<double>{150, 15, 135, 24.30, 159.30};
+        QTest::newRow("her toplamada yuvarlanır")
+            << QList<Satir>{{1, 0.005, 0, 18}, {1, 0.005, 0, 18}, {1, 0.005, 0, 18}}
+            << QList<double>{0.03, 0, 0.03, 0.01, 0.04};
+        QTest::newRow("boş") << QList<Satir>{} << QList<double>{0, 0, 0, 0, 0};
+        QTest::newRow("hiçbiri seçili değil")
+            << QList<Satir>{{0, 100, 10, 18}} << QList<double>{0, 0, 0, 0, 0};
+    }
+    void toplamlar() {
+        QFETCH(QList<Satir>, satirlar);
+        QFETCH(QList<double>, beklenen);
+        BellekTablo t = sepetTablosu(satirlar);
+        const SepetToplamlari s = SepetToplamiHesapla(t);
+        const double bulunan[] = {s.toplam, s.indirim, s.net, s.vergi, s.genel};
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(qAbs(bulunan[i] - beklenen[i]) < 1e-9,
+                     qPrintable(QStringLiteral("%1: %2").arg(i).arg(bulunan[i], 0, 'g', 17)));
+        // The walk leaves the last line current.
+        QCOMPARE(t.gecerliSatir(), satirlar.size() - 1);
+
+        // On the tab: the five labels in the locale's format, the last line focused.
+        QWidget sayfa;
+        SunucuBaglantisi bagc;
+        TSonucBilgisi sbilgi;
+        BellekTablo kargo;
+        SepetSekmesi sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &t, &kargo});
+        sekme.SepetToplamHesapla();
+        QLabel* etiketler[] = {sekme.aratoplaml, sekme.indiriml, sekme.nettutarl, sekme.vergil,
+                               sekme.geneltoplaml};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(etiketler[i]->text(), QLocale().toString(beklenen[i], 'f', 2));
+        QCOMPARE(sekme.cxGrid2->odakliSatir(), satirlar.size() - 1);
+    }
+
+    void ornekEtiketleri() {
+        // The Part's example as the user reads it.
+        BellekTablo t = sepetTablosu({{1, 100, 10, 18}, {1, 50, 5, 18}});
+        QWidget sayfa;
+        SunucuBaglantisi bagc;
+        TSonucBilgisi sbilgi;
+        BellekTablo kargo;
+        SepetSekmesi sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &t, &kargo});
+        sekme.SepetToplamHesapla();
+        QCOMPARE(sekme.aratoplaml->text(), QStringLiteral("150,00"));
+        QCOMPARE(sekme.indiriml->text(), QStringLiteral("15,00"));
+        QCOMPARE(sekme.nettutarl->text(), QStringLiteral("135,00"));
+        QCOMPARE(sekme.vergil->text(), QStringLiteral("24,30"));
+        QCOMPARE(sekme.geneltoplaml->text(), QStringLiteral("159,30"));
+        // The footer: the line count, the sums of quantity and net amount.
+        QCOMPARE(sekme.cxGrid2->ozetMetni(QStringLiteral("VERILISTARIHI")), QStringLiteral("2"));
+        QCOMPARE(sekme.cxGrid2->ozetMetni(QStringLiteral("MIKTAR")), QStringLiteral("2,00"));
+        QCOMPARE(sekme.cxGrid2->ozetMetni(QStringLiteral("NETTUTAR")), QStringLiteral("135,00"));
+    }
+
+    void kolonlar_data() {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("durum");
+        QTest::addColumn<bool>("kalan");
+        QTest::newRow("müşteri") << 0 << true << false;
+        QTest::newRow("satıcı") << 1 << true << true;
+        QTest::newRow("fiyat yetkili satıcı") << 2 << true << true;
+        QTest::newRow("stok durumsuz") << 3 << false << false;
+    }
+    void kolonlar() {
+        QFETCH(int, tip);
+        QFETCH(bool, durum);
+        QFETCH(bool, kalan);
+        QWidget sayfa;
+        SunucuBaglantisi bagc;
+        TSonucBilgisi sbilgi;
+        BellekTablo sepet, kargo;
+        SepetSekmesi sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &sepet, &kargo});
+        sekme.musteriTipineUyarla(tip);
+        IzgaraGorunumu* g = sekme.cxGrid2;
+        QCOMPARE(g->kolonGorunur(QStringLiteral("DURUM")), durum);
+        QCOMPARE(g->kolonGorunur(QStringLiteral("KALAN")), kalan);
+        const auto& k = g->modeli()->kolonlar();
+        QCOMPARE(k[g->modeli()->kolonBul(u"DURUM")].sunulur, durum);
+        QCOMPARE(k[g->modeli()->kolonBul(u"KALAN")].sunulur, kalan);
+        QCOMPARE(g->modeli()->headerData(g->modeli()->kolonBul(u"KALAN"), Qt::Horizontal),
+                 QVariant(QStringLiteral("Kalan")));
+    }
+
+    void kolonAyari_data() {
+        QTest::addColumn<int>("ekran");
+        QTest::addColumn<bool>("agirlikli");
+        QTest::newRow("1152: içeriğe göre") << 1152 << false;
+        QTest::newRow("1153: ağırlıklara göre") << 1153 << true;
+    }
+    void kolonAyari() {
+        QFETCH(int, ekran);
+        QFETCH(bool, agirlikli);
+        BellekTablo t = sepetTablosu({{1, 100, 10, 18}});
+        IzgaraGorunumu g;
+        g.setKolonlar(sepetKolonlari());
+        g.bagla(&t);
+        g.resize(1000, 300);
+        g.show();
+        SepetKolonAyarla(g, ekran);
+        const int barkod = g.modeli()->kolonBul(u"BARKOD");
+        const int miktar = g.modeli()->kolonBul(u"MIKTAR");
+        const int aciklama = g.modeli()->kolonBul(u"STOKADI");
+        if (agirlikli) {
+            // Weights 2, 1 and 3 of one unit.
+            QCOMPARE(g.columnWidth(barkod), 2 * g.columnWidth(miktar));
+            QCOMPARE(g.columnWidth(aciklama), 3 * g.columnWidth(miktar));
+        } else {
+            // Each column as wide as its content: the header where the cells are empty.
+            QHeaderView* h = g.horizontalHeader();
+            QCOMPARE(g.columnWidth(barkod), h->sectionSizeHint(barkod));
+            QVERIFY(g.columnWidth(miktar) >= h->sectionSizeHint(miktar));
+            QVERIFY(g.columnWidth(aciklama) != 3 * g.columnWidth(miktar));
+        }
+    }
+
+    void teslimOnSecimi_data() {
+        QTest::addColumn<int>("secenekSayisi");
+        QTest::addColumn<int>("secili");
+        QTest::newRow("yok") << 0 << -1;
+        QTest::newRow("tek") << 1 << 0;
+        QTest::newRow("iki") << 2 << 1;
+        QTest::newRow("üç") << 3 << 1;
+    }
+    void teslimOnSecimi() {
+        QFETCH(int, secenekSayisi);
+        QFETCH(int, secili);
+        SecenekGrubu g(QStringLiteral("Teslim Durumu"));
+        std::vector<Secenek> s;
+        for (int i = 0; i < secenekSayisi; ++i)
+            s.push_back({10 + i, QStringLiteral("Seçenek %1").arg(i)});
+        // Filled twice: the second filling replaces the first.
+        teslimSecenekleriniDoldur(g, s);
+        g.setSecili(-1);
+        teslimSecenekleriniDoldur(g, s);
+        QCOMPARE(g.sayi(), secenekSayisi);
+        QCOMPARE(g.secili(), secili);
+        if (secili >= 0) QCOMPARE(g.seciliId(), 10 + secili);
+    }
+
+    void secimlerSunucudan() {
+        SepetDenemesi d;
+        d.sekme->ssepetShow();
+        QVERIFY(d.mesajlar.isEmpty());
+        // The cart and its caption.
+        QVERIFY(d.sepet.satirSayisi() > 0);
+        QCOMPARE(d.baslik, QString::number(d.sepet.satirSayisi()) + QStringLiteral("=Sepet"));
+        QCOMPARE(d.sekme->cxGrid2->model()->rowCount(), d.sepet.satirSayisi());
+        // Three delivery options, the second one chosen; three cargo types, none chosen.
+        QCOMPARE(d.sekme->teslimbox->sayi(), 3);
+        QCOMPARE(d.sekme->teslimbox->seciliMetin(), QStringLiteral("Adrese Teslim"));
+        QCOMPARE(d.sekme->boxkargo->sayi(), 3);
+        QCOMPARE(d.sekme->boxkargo->secili(), -1);
+        // A type: its companies after a blank entry, none chosen.
+        d.sekme->boxkargo->dugme(0)->click();
+        QComboBox* c = d.sekme->kargocombo;
+        QCOMPARE(c->count(), 4);
+        QCOMPARE(c->itemText(0), QStringLiteral(" "));
+        QCOMPARE(c->itemText(1), QStringLiteral("Yurtiçi Kargo"));
+        QCOMPARE(c->currentIndex(), -1);
+        // A company shows its warning; one without a warning and the blank entry empty it.
+        c->setCurrentIndex(1);
+        QCOMPARE(d.sekme->uyarikargo->text(),
+                 QStringLiteral("Alıcı ödemeli gönderilerde kargo ücreti teslimde tahsil edilir."));
+        c->setCurrentIndex(2);
+        QCOMPARE(d.sekme->uyarikargo->text(), QString());
+        c->setCurrentIndex(3);
+        QVERIFY(!d.sekme->uyarikargo->text().isEmpty());
+        c->setCurrentIndex(0);
+        QCOMPARE(d.sekme->uyarikargo->text(), QString());
+        // Another type replaces the list; showing the tab again resets the choices.
+        d.sekme->boxkargo->dugme(2)->click();
+        QCOMPARE(c->count(), 3);
+        QCOMPARE(c->itemText(1), QStringLiteral("Talvekor Servis Aracı"));
+        d.sekme->teslimbox->dugme(0)->click();
+        d.sekme->ssepetShow();
+        QCOMPARE(d.sekme->teslimbox->secili(), 1);
+        QCOMPARE(d.sekme->boxkargo->secili(), -1);
+        QCOMPARE(c->count(), 0);
+        QVERIFY(d.mesajlar.isEmpty());
+    }
+
+    void bosSepet() {
+        // A customer without lines: no badge, all totals zero, the footer counts none.
+        SepetDenemesi d(QStringLiteral("DEMO"), QStringLiteral("DEMO"), 1);
+        d.sekme->ssepetShow();
+        QCOMPARE(d.baslik, QStringLiteral("0=Sepet"));
+        for (QLabel* l : {d.sekme->aratoplaml, d.sekme->indiriml, d.sekme->nettutarl,
+                          d.sekme->vergil, d.sekme->geneltoplaml})
+            QCOMPARE(l->text(), QStringLiteral("0,00"));
+        QCOMPARE(d.sekme->cxGrid2->ozetMetni(QStringLiteral("VERILISTARIHI")), QStringLiteral("0"));
+        // Nothing to delete: no question.
+        d.sekme->HepsiniSil1Click();
+        d.sekme->SatrSil1Click();
+        QVERIFY(d.mesajlar.isEmpty());
+    }
+
+    void silmeler_data() {
+        QTest::addColumn<bool>("hepsi");
+        QTest::addColumn<int>("yanit");
+        QTest::addColumn<bool>("silinir");
+        QTest::newRow("satır, Hayır") << false << int(mrHayir) << false;
+        QTest::newRow("satır, pencere kapatıldı") << false << int(mrIptal) << false;
+        QTest::newRow("satır, Evet") << false << int(mrEvet) << true;
+        QTest::newRow("hepsi, Hayır") << true << int(mrHayir) << false;
+        QTest::newRow("hepsi, pencere kapatıldı") << true << int(mrIptal) << false;
+        QTest::newRow("hepsi, Evet") << true << int(mrEvet) << true;
+    }
+    void silmeler() {
+        QFETCH(bool, hepsi);
+        QFETCH(int, yanit);
+        QFETCH(bool, silinir);
+        SepetDenemesi d;
+        d.soruYaniti = yanit;
+        d.sekme->ssepetShow();
+        const int once = d.sunucuSepeti();
+        QVERIFY(once >= 2);
+        IzgaraGorunumu* g = d.sekme->cxGrid2;
+        g->setCurrentIndex(g->model()->index(0, g->modeli()->kolonBul(u"STOKADI")));
+        const int sirano = d.sepet.tamsayi(g->odakliSatir(), d.sepet.sutunBul(u"SIRANO"));
+        if (hepsi)
+            d.sekme->HepsiniSil1->trigger();
+        else
+            d.sekme->SatrSil1->trigger();
+        QVERIFY(!d.mesajlar.isEmpty());
+        const MesajIstegi soru = d.mesajlar.first();
+        QCOMPARE(soru.metin, hepsi ? QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz ")
+                                   : QStringLiteral("Satırı silmek istiyor musunuz "));
+        QCOMPARE(soru.dugmeler, kEvetHayir);
+        QCOMPARE(soru.odak, int(mbHayir));
+        const int sonra = d.sunucuSepeti();
+        QCOMPARE(d.sepet.satirSayisi(), sonra);
+        if (!silinir) {
+            QCOMPARE(d.mesajlar.size(), 1);
+            QCOMPARE(sonra, once);
+            return;
+        }
+        QCOMPARE(d.mesajlar.size(), 2);
+        QCOMPARE(d.mesajlar[1].metin,
+                 hepsi ? QStringLiteral("Sepet Silindi !") : QStringLiteral("Satır silindi !"));
+        QCOMPARE(d.mesajlar[1].tur, int(mtBilgi));
+        QCOMPARE(sonra, hepsi ? 0 : once - 1);
+        QCOMPARE(d.baslik, QString::number(sonra) + QStringLiteral("=Sepet"));
+        for (int r = 0; r < d.sepet.satirSayisi(); ++r)
+            QVERIFY(d.sepet.tamsayi(r, d.sepet.sutunBul(u"SIRANO")) != sirano);
+    }
+
+    void gonderDenetimleri_data() {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("sepet yüklenmemiş, hiçbir seçim yok") << 0 << kGonderilecekParcaYok;
+        QTest::newRow("hiçbir satır seçili değil") << 1 << kGonderilecekParcaYok;
+        QTest::newRow("teslim durumu yok") << 2 << kTeslimSeciniz;
+        QTest::newRow("kargo türü yok") << 3 << kKargoTuruSeciniz;
+        QTest::newRow("boş firma seçili") << 4 << kKargoSeciniz;
+        QTest::newRow("firma seçilmedi") << 5 << kKargoSeciniz;
+    }
+    void gonderDenetimleri() {
+        QFETCH(int, durum);
+        QFETCH(QString, mesaj);
+        SepetDenemesi d;
+        d.pencere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.pencere));
+        if (durum >= 1) d.sekme->ssepetShow();
+        if (durum == 1)
+            for (int r = 0; r < d.sepet.satirSayisi(); ++r)
+                d.sepet.setTamsayi(r, d.sepet.sutunBul(u"SEC"), 0);
+        if (durum == 2) d.sekme->teslimbox->setSecili(-1);
+        if (durum >= 4) d.sekme->boxkargo->dugme(0)->click();
+        if (durum == 4) d.sekme->kargocombo->setCurrentIndex(0);
+        d.sekme->Button1->setFocus();
+        const int siparisler = d.siparisler().satirSayisi();
+        QTest::mouseClick(d.sekme->Button1, Qt::LeftButton);
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].metin, mesaj);
+        QCOMPARE(d.mesajlar[0].tur, int(mtUyari));
+        QCOMPARE(d.onaySayisi, 0);
+        QCOMPARE(d.sekme->kargocombo->hasFocus(), durum >= 4);
+        QCOMPARE(d.siparisler().satirSayisi(), siparisler);
+    }
+
+    void onayOzeti() {
+        const QString o =
+            siparisOzetiMetni({QStringLiteral("MUSTERI"), QStringLiteral("DENEME OTOMOTİV"),
+                               QStringLiteral("Adrese Teslim"), QStringLiteral("Gönderici Ödemeli"),
+                               QStringLiteral("1.234,56"), QStringLiteral("Sürat Kargo"),
+                               QStringLiteral("Acele\nArka kapı")});
+        QCOMPARE(o, QStringLiteral("Kullanıcı: MUSTERI\r\n"
+                                   "Cari     : DENEME OTOMOTİV\r\n"
+                                   "Teslim   : Adrese Teslim\r\n"
+                                   "Kargo    : Gönderici Ödemeli\r\n"
+                                   "Tutar    : 1.234,56\r\n"
+                                   "Kargo    : Sürat Kargo\r\n"
+                                   "Açıklama : Acele\nArka kapı"));
+    }
+
+    void onayHayir() {
+        SepetDenemesi d;
+        d.onayYaniti = false;
+        d.hazirla();
+        const int siparisler = d.siparisler().satirSayisi();
+        const int sepet = d.sunucuSepeti();
+        d.sekme->Button1Click();
+        QCOMPARE(d.onaySayisi, 1);
+        // The summary the user confirms, with the shown total and both note lines.
+        QCOMPARE(d.ozet, siparisOzetiMetni(
+                             {QStringLiteral("MUSTERI"), QStringLiteral("DENEME OTOMOTİV"),
+                              QStringLiteral("Adrese Teslim"), QStringLiteral("Gönderici Ödemeli"),
+                              d.sekme->geneltoplaml->text(), QStringLiteral("Sürat Kargo"),
+                              QStringLiteral("Acele\nArka kapı")}));
+        QVERIFY(!d.sekme->gonderiliyor());
+        QVERIFY(d.mesajlar.isEmpty());
+        QCOMPARE(d.siparisler().satirSayisi(), siparisler);
+        QCOMPARE(d.sunucuSepeti(), sepet);
+        QCOMPARE(d.sekme->aciklamagir->toPlainText(), QStringLiteral("Acele\nArka kapı"));
+    }
+
+    void onayPenceresi() {
+        QWidget ana;
+        ana.setGeometry(100, 100, 1000, 700);
+        TONAYSIP d(&ana);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Sipariş Onay"));
+        QCOMPARE(d.size(), QSize(527, 334));
+        QVERIFY(d.windowFlags() & Qt::Tool);
+        QVERIFY(d.Label2->font().fixedPitch());
+        QCOMPARE(d.Label2->font().pixelSize(), 16);
+        QVERIFY(d.Label2->font().bold());
+        QCOMPARE(d.Label1->text(),
+                 QStringLiteral("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"));
+        QVERIFY((d.geometry().center() - ana.geometry().center()).manhattanLength() <= 2);
+        // "Evet" accepts, "Hayır" rejects.
+        QSignalSpy kabul(&d, &QDialog::accepted), ret(&d, &QDialog::rejected);
+        d.Button1->click();
+        d.Button2->click();
+        QCOMPARE(kabul.size(), 1);
+        QCOMPARE(ret.size(), 1);
+    }
+
+    void sunucuHayirDer() {
+        // The server's cart was emptied meanwhile (another session): it says no. The
+        // message, and the cart and note left as they were.
+        SepetDenemesi d;
+        d.hazirla();
+        {
+            SunucuBaglantisi b;
+            d.sunucu.baglantiKur(b);
+            QVERIFY(SepetiBosalt(b, d.sbilgi));
+        }
+        const int gorunen = d.sepet.satirSayisi();
+        const int siparisler = d.siparisler().satirSayisi();
+        QSignalSpy bitti(d.sekme.get(), &SepetSekmesi::siparisBitti);
+        d.sekme->Button1Click();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].metin, kSiparisHatasi);
+        QCOMPARE(d.mesajlar[0].tur, int(mtHata));
+        QCOMPARE(d.sepet.satirSayisi(), gorunen);
+        QCOMPARE(d.sekme->aciklamagir->toPlainText(), QStringLiteral("Acele\nArka kapı"));
+        QCOMPARE(d.siparisler().satirSayisi(), siparisler);
+        QVERIFY(d.sekme->Button1->isEnabled());
+    }
+
+    void baglantiKayitSonrasiKoparsa() {
+        // The server saves the order, then the connection drops before its answer arrives.
+        SepetDenemesi d;
+        AktaranSunucu aktaran(d.sunucu.port, [](const std::string& istek) {
+            return istek.find("/SiparisKaydet ") != std::string::npos ? AktaranSunucu::Yanit::Dusur
+                                                                      : AktaranSunucu::Yanit::Ilet;
+        });
+        d.bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
+        d.hazirla();
+        const int once = d.siparisler().satirSayisi();
+        QVERIFY(d.sepet.satirSayisi() > 0);
+        QSignalSpy bitti(d.sekme.get(), &SepetSekmesi::siparisBitti);
+        d.sekme->Button1Click();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(aktaran.sayi("SiparisKaydet"), 1);
+        // An error, not a success; the cart shown is the server's: the order went through.
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].tur, int(mtHata));
+        QVERIFY(d.mesajlar[0].metin.contains(QStringLiteral("sepet sunucudan yeniden yüklendi")));
+        QCOMPARE(d.sepet.satirSayisi(), 0);
+        QCOMPARE(d.baslik, QStringLiteral("0=Sepet"));
+        QCOMPARE(d.siparisler().satirSayisi(), once + 1);
+        // Pressing again cannot send it twice: nothing is left to send.
+        d.sekme->Button1Click();
+        QCOMPARE(d.mesajlar.size(), 2);
+        QCOMPARE(d.mesajlar[1].metin, kGonderilecekParcaYok);
+        QCOMPARE(aktaran.sayi("SiparisKaydet"), 1);
+        QCOMPARE(d.siparisler().satirSayisi(), once + 1);
+    }
+
+    void gonderirkenIkinciBasis() {
+        // A slow answer: pressing "Gönder" again meanwhile neither asks nor sends.
+        SepetDenemesi d;
+        std::atomic<bool> bekle{true};
+        AktaranSunucu aktaran(d.sunucu.port, [&bekle](const std::string& istek) {
+            if (istek.find("/SiparisKaydet ") != std::string::npos)
+                while (bekle)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return AktaranSunucu::Yanit::Ilet;
+        });
+        d.bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
+        d.pencere.show();
+        d.hazirla();
+        const int once = d.siparisler().satirSayisi();
+        QSignalSpy bitti(d.sekme.get(), &SepetSekmesi::siparisBitti);
+        d.sekme->Button1Click();
+        QCOMPARE(d.onaySayisi, 1);
+        QTRY_COMPARE(aktaran.sayi("SiparisKaydet"), 1);
+        QVERIFY(d.sekme->gonderiliyor());
+        QVERIFY(!d.sekme->Button1->isEnabled());
+        // The window answers meanwhile; a press of the button or of its handler does nothing.
+        QTest::mouseClick(d.sekme->Button1, Qt::LeftButton);
+        d.sekme->Button1Click();
+        QTest::qWait(50);
+        QCOMPARE(d.onaySayisi, 1);
+        QVERIFY(d.mesajlar.isEmpty());
+        bekle = false;
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(bitti.size(), 1);
+        QCOMPARE(aktaran.sayi("SiparisKaydet"), 1);
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].metin, kSiparisGonderildi);
+        QCOMPARE(d.mesajlar[0].tur, int(mtBilgi));
+        QCOMPARE(d.siparisler().satirSayisi(), once + 1);
+        QCOMPARE(d.sepet.satirSayisi(), 0);
+        QCOMPARE(d.sekme->aciklamagir->toPlainText(), QString());
+        QVERIFY(d.sekme->Button1->isEnabled());
+    }
+
+    void excelKaydet() {
+        QTemporaryDir dizin;
+        SepetDenemesi d;
+        d.pencere.show();
+        d.sekme->ssepetShow();
+        const int satir = d.sepet.satirSayisi();
+        QVERIFY(satir > 0);
+        // "sepet.xlsx" becomes "sepet.xls": header, the lines, the footer.
+        IzgaraKaydetYola(d.sekme->cxGrid2, dizin.filePath(QStringLiteral("sepet.xlsx")));
+        const QString yol = dizin.filePath(QStringLiteral("sepet.xls"));
+        QVERIFY(QFile::exists(yol));
+        QVERIFY(!QFile::exists(dizin.filePath(QStringLiteral("sepet.xlsx"))));
+        Okunan o = oku(yol);
+        QCOMPARE(o.satir, satir + 2);
+        const QStringList basliklar{
+            "Sipariş Tarihi", "Barkod",          "Stok Açıklama", "Miktar", "Birim Fiyat",
+            "Tutar",          "İndirim Oranı %", "Net Fiyat",     "KDV",    "Vergi Tutarı",
+            "Net Tutar",      "Veren",           "Durum"};
+        QCOMPARE(o.sutun, basliklar.size());
+        for (int c = 0; c < o.sutun; ++c)
+            QCOMPARE(o.deger[0][c], basliklar[c]);
+        // Quantities as numbers; the footer's count and sum.
+        const int miktar = basliklar.indexOf(QStringLiteral("Miktar"));
+        double toplam = 0;
+        for (int r = 0; r < satir; ++r) {
+            QCOMPARE(o.tur[r + 1][miktar], int(FREEXL_CELL_DOUBLE));
+            toplam += o.deger[r + 1][miktar].toDouble();
+        }
+        QCOMPARE(o.deger[satir + 1][0], QString::number(satir));
+        QCOMPARE(o.deger[satir + 1][miktar].toDouble(), toplam);
+        // A column the customer type hides is not exported; the file is replaced unasked.
+        d.sekme->musteriTipineUyarla(3);
+        IzgaraKaydetYola(d.sekme->cxGrid2, yol);
+        o = oku(yol);
+        QCOMPARE(o.sutun, basliklar.size() - 1);
+        QVERIFY(!o.deger[0].empty() && o.deger[0].back() == QStringLiteral("Veren"));
+        // An empty cart: the header and the footer.
+        d.soruYaniti = mrEvet;
+        d.sekme->HepsiniSil1Click();
+        IzgaraKaydetYola(d.sekme->cxGrid2, yol);
+        QCOMPARE(oku(yol).satir, 2);
+    }
+};
+
+QTEST_MAIN(TstSepet)
+#include "tst_sepet.moc"
