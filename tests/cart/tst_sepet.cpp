@@ -123,7 +123,6 @@ struct SepetDenemesi {
     }
 };
 
-
 }  // namespace
 
 class TstSepet : public QObject {
