@@ -1,11 +1,17 @@
-// Through the real windows against the reference server: log in, search, open a part,
-// add it, and find the line in the server's cart.
+// Through the real windows against the reference server: log in, search, fill the cart,
+// change and delete lines, choose delivery and cargo, send the order, and find what the
+// server now holds.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -19,9 +25,12 @@
 #include "izgara.h"
 #include "kimlik.h"
 #include "mesaj.h"
+#include "onaysip.h"
 #include "proxim.h"
 #include "referanssunucu.h"
+#include "secenekgrubu.h"
 #include "sekmeler.h"
+#include "sepetsekmesi.h"
 #include "stokayarinti.h"
 #include "stoksekmesi.h"
 
@@ -37,13 +46,16 @@ void acilincaYap(std::function<void(W*)> yap, int kalan = 200) {
         if (kalan > 0) acilincaYap<W>(yap, kalan - 1);
     });
 }
-}  // namespace
 
-class TstUctanUca : public QObject {
-    Q_OBJECT
-  private slots:
-    void aramadanSepete() {
-        QTemporaryDir d;
+// A reference server on a database of its own, this machine known as the workstation of
+// `kullanici`, the settings in a folder of their own; messages answered by the test
+// (questions with Evet).
+struct Deneme {
+    QTemporaryDir d;
+    std::unique_ptr<appserver::ReferansSunucu> sunucu;
+    QStringList mesajlar;
+
+    explicit Deneme(const QString& kullanici) {
         // Settings of its own: the login tests running beside it write theirs too.
         qputenv("HOME", d.path().toUtf8());
         QStandardPaths::setTestModeEnabled(true);
@@ -51,35 +63,78 @@ class TstUctanUca : public QObject {
         a.ag.port = 0;
         a.veritabani = d.filePath(QStringLiteral("uctanuca.db")).toStdString();
         a.parcaSayisi = 2000;
-        appserver::ReferansSunucu sunucu(a);
-        const int port = sunucu.sunucu().bagla();
-        sunucu.sunucu().arkaPlanda();
+        sunucu = std::make_unique<appserver::ReferansSunucu>(a);
+        const int port = sunucu->sunucu().bagla();
+        sunucu->sunucu().arkaPlanda();
         QDir().mkpath(d.filePath(QStringLiteral("kok/sys/block/sda/device")));
         QFile seri(d.filePath(QStringLiteral("kok/sys/block/sda/device/serial")));
-        QVERIFY(seri.open(QIODevice::WriteOnly));
-        seri.write("WS-MUSTERI");
+        if (!seri.open(QIODevice::WriteOnly)) qFatal("serial");
+        seri.write(("WS-" + kullanici).toUtf8());
         seri.close();
         setKimlikKoku(d.filePath(QStringLiteral("kok")));
         yapilandirma().sunucuGenel = QStringLiteral("127.0.0.1");
         yapilandirma().sunucuYerel = QStringLiteral("127.0.0.1");
         yapilandirma().port = QString::number(port);
         yapilandirma().ipAdresi = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-        QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        setMesajYanitlayici([this](const MesajIstegi& m) {
             mesajlar << m.metin;
-            return int(mrTamam);
+            return m.dugmeler == kEvetHayir ? int(mrEvet) : int(mrTamam);
         });
+    }
+    ~Deneme() {
+        setMesajYanitlayici({});
+        sunucu->sunucu().durdur();
+    }
 
-        TForm1 pencere(true);
-        // The login window, answered as a user would.
-        acilincaYap<Tgirisform>([](Tgirisform* giris) {
-            giris->adi->setText(QStringLiteral("MUSTERI"));
-            giris->sifre->setText(QStringLiteral("1234"));
+    // The login window answered as a user would; the window shown.
+    static bool girisYap(TForm1& pencere, const QString& adi, const QString& sifre) {
+        acilincaYap<Tgirisform>([adi, sifre](Tgirisform* giris) {
+            giris->adi->setText(adi);
+            giris->sifre->setText(sifre);
             QTest::keyClick(giris->sifre, Qt::Key_Return);
         });
-        QVERIFY(pencere.GirisYap());
+        if (!pencere.GirisYap()) return false;
         pencere.resize(1300, 800);
         pencere.show();
+        return QTest::qWaitForWindowActive(&pencere);
+    }
+
+    // A table the server answers, on a connection of its own.
+    static BellekTablo sunucudan(const TForm1& pencere,
+                                 const std::function<TabloOkuyucu(TServerMethods1Client&)>& al) {
+        SunucuBaglantisi b;
+        b.Params = pencere.bagc.Params;
+        b.Open();
+        TServerMethods1Client vekil(b);
+        TabloOkuyucu o = al(vekil);
+        BellekTablo t;
+        TabloKopyala(o, t);
+        return t;
+    }
+};
+
+// Typed one key at a time, as the keyboard sends Turkish letters.
+void yaz(QWidget* w, const QString& metin) {
+    for (const QChar c : metin) {
+        QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &bas);
+    }
+}
+
+int satirBul(const BellekTablo& t, const char16_t* alan, int deger) {
+    for (int r = 0; r < t.satirSayisi(); ++r)
+        if (t.tamsayi(r, t.sutunBul(alan)) == deger) return r;
+    return -1;
+}
+}  // namespace
+
+class TstUctanUca : public QObject {
+    Q_OBJECT
+  private slots:
+    void aramadanSepete() {
+        Deneme d(QStringLiteral("MUSTERI"));
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
         QCOMPARE(pencere.sbilgi.ADI(), QStringLiteral("MUSTERI"));
 
         // Search.
@@ -104,28 +159,137 @@ class TstUctanUca : public QObject {
             QTest::mouseClick(d->ParcaliTus1, Qt::LeftButton);
         });
         pencere.stokSekmesi->sepeteEkle();
-        QVERIFY(mesajlar.isEmpty());
+        QVERIFY(d.mesajlar.isEmpty());
 
         // The server's cart holds the line.
-        SunucuBaglantisi b;
-        b.Params = pencere.bagc.Params;
-        b.Open();
-        TServerMethods1Client vekil(b);
-        BellekTablo sepet;
-        TabloOkuyucu o = vekil.SepetVer(pencere.sbilgi.CARINO());
-        TabloKopyala(o, sepet);
-        int bulunan = -1;
-        for (int r = 0; r < sepet.satirSayisi(); ++r)
-            if (sepet.tamsayi(r, sepet.sutunBul(u"STOKNO")) == stokno) bulunan = r;
+        const BellekTablo sepet = Deneme::sunucudan(
+            pencere, [&](auto& v) { return v.SepetVer(pencere.sbilgi.CARINO()); });
+        const int bulunan = satirBul(sepet, u"STOKNO", stokno);
         QVERIFY(bulunan >= 0);
         QCOMPARE(sepet.ondalik(bulunan, sepet.sutunBul(u"MIKTAR")), 3.0);
         // The cart tab's badge counts the server's lines.
         QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet),
                  QString::number(sepet.satirSayisi()) + QStringLiteral("=Sepet"));
         QCOMPARE(pencere.sepet.satirSayisi(), sepet.satirSayisi());
-        setMesajYanitlayici({});
-        b.Close();
-        sunucu.sunucu().durdur();
+    }
+
+    void sepettenSiparise() {
+        Deneme d(QStringLiteral("DEMO"));
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("DEMO"), QStringLiteral("DEMO")));
+        const int carino = pencere.sbilgi.CARINO();
+
+        // Two parts into the cart: two of the first, one of the second.
+        QSignalSpy bitti(pencere.stokSekmesi, &StokSekmesi::aramaBitti);
+        pencere.araedit->setFocus();
+        QTest::keyClicks(pencere.araedit, QStringLiteral("fren"));
+        QTest::keyClick(pencere.araedit, Qt::Key_Return);
+        QVERIFY(bitti.wait(10000));
+        IzgaraGorunumu* liste = pencere.stokSekmesi->cxGrid1;
+        QVERIFY(liste->model()->rowCount() >= 2);
+        int stoknolar[2];
+        for (int i : {0, 1}) {
+            liste->setCurrentIndex(liste->model()->index(i, 6));
+            stoknolar[i] =
+                pencere.stok.tamsayi(liste->odakliSatir(), pencere.stok.sutunBul(u"STOK_STOKNO"));
+            acilincaYap<Tstokayarinti>([i](Tstokayarinti* s) {
+                s->adet->setValue(2 - i);
+                QTest::mouseClick(s->ParcaliTus1, Qt::LeftButton);
+            });
+            pencere.stokSekmesi->sepeteEkle();
+        }
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet), QStringLiteral("2=Sepet"));
+
+        // The cart tab: both lines, the delivery options with the second one chosen.
+        SepetSekmesi* sekme = pencere.sepetSekmesi;
+        pencere.sPageControl1->setAktifSayfa(pencere.ssepet);
+        QCOMPARE(sekme->cxGrid2->model()->rowCount(), 2);
+        QCOMPARE(sekme->teslimbox->seciliMetin(), QStringLiteral("Adrese Teslim"));
+        IzgaraGorunumu* g = sekme->cxGrid2;
+        auto odakla = [&](int stokno) {
+            const int satir = satirBul(pencere.sepet, u"STOKNO", stokno);
+            const QModelIndex i = g->filtre()->mapFromSource(
+                g->modeli()->index(satir, g->modeli()->kolonBul(u"STOKADI")));
+            g->setCurrentIndex(i);
+            return i;
+        };
+
+        // The first line's quantity changed to 5 with a double-click.
+        const QModelIndex ilk = odakla(stoknolar[0]);
+        acilincaYap<Tstokayarinti>([](Tstokayarinti* s) {
+            QCOMPARE(s->adet->value(), 2);
+            s->adet->setValue(5);
+            QTest::mouseClick(s->ParcaliTus1, Qt::LeftButton);
+        });
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ilk).center());
+        QCOMPARE(pencere.sepet.ondalik(satirBul(pencere.sepet, u"STOKNO", stoknolar[0]),
+                                       pencere.sepet.sutunBul(u"MIKTAR")),
+                 5.0);
+        // The second one deleted from the keyboard, the question answered Evet.
+        odakla(stoknolar[1]);
+        // Back to the main window after the dialog, as the window manager does.
+        pencere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(d.mesajlar, (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
+                                          QStringLiteral("Satır silindi !")}));
+        QCOMPARE(pencere.sepet.satirSayisi(), 1);
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet), QStringLiteral("1=Sepet"));
+
+        // Delivery, cargo type and company, and a note of two lines.
+        QTest::mouseClick(sekme->teslimbox->dugme(0), Qt::LeftButton);
+        QTest::mouseClick(sekme->boxkargo->dugme(2), Qt::LeftButton);
+        QCOMPARE(sekme->kargocombo->itemText(0), QStringLiteral(" "));
+        sekme->kargocombo->setCurrentIndex(1);
+        QCOMPARE(sekme->kargocombo->currentText(), QStringLiteral("Talvekor Servis Aracı"));
+        QVERIFY(!sekme->uyarikargo->text().isEmpty());
+        sekme->aciklamagir->setFocus();
+        yaz(sekme->aciklamagir, QStringLiteral("Öğleden önce"));
+        QTest::keyClick(sekme->aciklamagir, Qt::Key_Return);
+        yaz(sekme->aciklamagir, QStringLiteral("Depoya teslim"));
+
+        // "Gönder", the summary confirmed with "Evet".
+        QString ozet;
+        acilincaYap<TONAYSIP>([&ozet](TONAYSIP* o) {
+            ozet = o->Label2->text();
+            QTest::mouseClick(o->Button1, Qt::LeftButton);
+        });
+        QSignalSpy gonderildi(sekme, &SepetSekmesi::siparisBitti);
+        QTest::mouseClick(sekme->Button1, Qt::LeftButton);
+        QVERIFY(gonderildi.wait(10000));
+        QVERIFY(ozet.startsWith(QStringLiteral("Kullanıcı: DEMO\r\n")));
+        QVERIFY(ozet.contains(QStringLiteral("Teslim   : Gel Al\r\n")));
+        QVERIFY(ozet.contains(QStringLiteral("Kargo    : Talvekor Servis Aracı\r\n")));
+        QVERIFY(ozet.endsWith(QStringLiteral("Açıklama : Öğleden önce\nDepoya teslim")));
+        QCOMPARE(d.mesajlar.last(), QStringLiteral("Siparişiniz Gönderildi !"));
+        QCOMPARE(pencere.sepet.satirSayisi(), 0);
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet), QStringLiteral("0=Sepet"));
+        QCOMPARE(sekme->aciklamagir->toPlainText(), QString());
+
+        // The server: the order with its choices, note and line; the cart emptied.
+        const BellekTablo siparisler =
+            Deneme::sunucudan(pencere, [&](auto& v) { return v.OncekiSiparisler2(carino); });
+        int yeni = -1, idno = 0;
+        for (int r = 0; r < siparisler.satirSayisi(); ++r)
+            if (const int n = siparisler.tamsayi(r, siparisler.sutunBul(u"IDNO")); n > idno)
+                idno = n, yeni = r;
+        QVERIFY(yeni >= 0);
+        auto alan = [&](const char16_t* ad) {
+            return siparisler.metin(yeni, siparisler.sutunBul(ad));
+        };
+        QCOMPARE(alan(u"VERENINNOTU"), QStringLiteral("Öğleden önce\nDepoya teslim"));
+        QCOMPARE(alan(u"TESLIM"), QStringLiteral("Gel Al"));
+        QCOMPARE(alan(u"KARGO"), QStringLiteral("Anlaşmalı"));
+        QCOMPARE(alan(u"KARGOADI"), QStringLiteral("Talvekor Servis Aracı"));
+        const BellekTablo satirlar =
+            Deneme::sunucudan(pencere, [&](auto& v) { return v.SiparisAyrintisi(carino, idno); });
+        QCOMPARE(satirlar.satirSayisi(), 1);
+        QCOMPARE(satirlar.tamsayi(0, satirlar.sutunBul(u"STOKNO")), stoknolar[0]);
+        QCOMPARE(satirlar.ondalik(0, satirlar.sutunBul(u"MIKTAR")), 5.0);
+        QCOMPARE(
+            Deneme::sunucudan(pencere, [&](auto& v) { return v.SepetVer(carino); }).satirSayisi(),
+            0);
     }
 };
 
