@@ -71,6 +71,9 @@ void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampany
 // The stock search's table answer, as StokAraZornak sends it.
 std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBaglami& f);
 
+// The cart of a customer as SepetVer answers it (the JSON table).
+std::string sepetTablosu(Veritabani& db, qint64 carino);
+
 void isMetotlariniKaydet(UygulamaSunucusu& sunucu, Baglam& b);
 void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
 void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b);

@@ -175,8 +175,19 @@ void SepetSekmesi::altPaneliKur() {
 }
 
 bool SepetSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == cxGrid2 && olay->type() == QEvent::Resize && cxGrid2->isEnabled())
-        SepetKolonAyarla();
+    // The grid's own resize, not its viewport's (a scroll bar coming and going with the rows);
+    // the pass runs once the grid has laid out its new size.
+    if (nesne == cxGrid2 && olay->type() == QEvent::Resize && cxGrid2->isEnabled() &&
+        !kolonAyariBekliyor_) {
+        kolonAyariBekliyor_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                kolonAyariBekliyor_ = false;
+                SepetKolonAyarla();
+            },
+            Qt::QueuedConnection);
+    }
     return QObject::eventFilter(nesne, olay);
 }
 
@@ -191,8 +202,6 @@ void SepetSekmesi::SepetiAl() {
     cxGrid2->ayir();
     HataRaporla([&] { yuklendi = SepetiYukle(*p_.bagc, *p_.sbilgi, *p_.sepet); });
     cxGrid2->bagla(p_.sepet);
-    // Re-attaching resets the columns' widths: the layout pass follows every load.
-    SepetKolonAyarla();
     if (!yuklendi) return;
     p_.basligiYaz(QString::number(p_.sepet->satirSayisi()) + QStringLiteral("=Sepet"));
     SepetToplamHesapla();

@@ -87,6 +87,7 @@ class SepetSekmesi : public QObject {
     void gonderimBaslat(int firmaNo, int kargoTuru, int teslim);
     Parcalar p_;
     bool gonderiliyor_ = false;
+    bool kolonAyariBekliyor_ = false;
 };
 
 }  // namespace velmora

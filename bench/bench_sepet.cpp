@@ -1,0 +1,101 @@
+// A 500-line cart on the cart tab: from SepetiAl's call to the totals shown (a connection of
+// its own, SepetVer, the table filled, the caption, the totals, the grid painted), beside the
+// server's own time for the same cart (the floor) and the bare SepetVer call through the
+// protocol, in the same run.
+//
+//   build/bench/bench_sepet [lines=500] [rounds=30] [database=/tmp/velmora-bench-sepet.db]
+#include <QApplication>
+#include <QLabel>
+#include <cstdio>
+
+#include "baglanti.h"
+#include "izgara.h"
+#include "metotortak.h"
+#include "olcum.h"
+#include "proxim.h"
+#include "referanssunucu.h"
+#include "sepetsekmesi.h"
+#include "veritabani.h"
+
+using namespace velmora;
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int satirSayisi = argc > 1 ? std::atoi(argv[1]) : 500;
+    const int tur = argc > 2 ? std::atoi(argv[2]) : 30;
+    appserver::ReferansAyarlari a;
+    a.veritabani = argc > 3 ? argv[3] : "/tmp/velmora-bench-sepet.db";
+    a.ag.port = 0;
+    appserver::ReferansSunucu sunucu(a);
+    const int port = sunucu.sunucu().bagla();
+    sunucu.sunucu().arkaPlanda();
+
+    // The customer's cart: `satirSayisi` lines of different parts.
+    appserver::Veritabani db(a.veritabani);
+    appserver::tekYazim(db, "DELETE FROM sepet WHERE carino = 2", [](appserver::Sorgu&) {});
+    appserver::tekYazim(
+        db,
+        R"(INSERT INTO sepet (carino, stokno, miktar, kdv, birimfiyat, indirimorani1, kampanyali, verenid, sec, tarih)
+        SELECT 2, stokno, 1 + stokno % 7, kdv, listefiyat, 5, 0, 2, 1, ?2 FROM stoklar ORDER BY stokno LIMIT ?1)",
+        [&](appserver::Sorgu& s) { s.bagla(1, satirSayisi).bagla(2, appserver::simdi()); });
+
+    SunucuBaglantisi bagc;
+    bagc.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+    bagc.Params[QStringLiteral("Port")] = QString::number(port);
+    bagc.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
+    bagc.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+    TSonucBilgisi sbilgi;
+    sbilgi.setCARINO(2);
+    BellekTablo sepet, kargo;
+    QWidget pencere;
+    auto* sayfa = new QWidget(&pencere);
+    sayfa->resize(1400, 800);
+    pencere.resize(1400, 800);
+    SepetSekmesi sekme({&pencere, sayfa, [](const QString&) {}, &bagc, &sbilgi, &sepet, &kargo});
+    pencere.show();
+
+    SunucuBaglantisi dogrudan;
+    dogrudan.Params = bagc.Params;
+    dogrudan.Open();
+    TServerMethods1Client vekil(dogrudan);
+
+    std::vector<double> sekmede, sunucuda, cagri;
+    for (int i = -1; i < tur; ++i) {
+        auto bas = olcum::Saat::now();
+        const std::string json = appserver::sepetTablosu(db, 2);
+        const double s = olcum::gecenMs(bas);
+        bas = olcum::Saat::now();
+        BellekTablo t;
+        TabloOkuyucu o = vekil.SepetVer(2);
+        TabloKopyala(o, t);
+        const double c = olcum::gecenMs(bas);
+        bas = olcum::Saat::now();
+        sekme.SepetiAl();
+        sekme.cxGrid2->viewport()->repaint();
+        sekme.geneltoplaml->repaint();
+        const double u = olcum::gecenMs(bas);
+        if (sepet.satirSayisi() != satirSayisi || t.satirSayisi() != satirSayisi || json.empty()) {
+            std::fprintf(stderr, "the cart has %d lines, expected %d\n", sepet.satirSayisi(),
+                         satirSayisi);
+            return 1;
+        }
+        if (i >= 0) {
+            sekmede.push_back(u);
+            sunucuda.push_back(s);
+            cagri.push_back(c);
+        }
+    }
+    const double u = olcum::yuzdelik(sekmede, 50), s = olcum::yuzdelik(sunucuda, 50),
+                 c = olcum::yuzdelik(cagri, 50);
+    std::printf("%d-line cart, %d rounds (medians):\n", satirSayisi, tur);
+    std::printf("SepetiAl to totals shown: %.1f ms (p99 %.1f; goal < 200 ms)\n", u,
+                olcum::yuzdelik(sekmede, 99));
+    std::printf("the server's own SepetVer: %.1f ms (the floor); ratio %.2f (goal < 2)\n", s,
+                u / s);
+    std::printf("SepetVer through the protocol into a table: %.1f ms; ratio %.2f\n", c, u / c);
+    std::printf("totals shown: %s\n", qPrintable(sekme.geneltoplaml->text()));
+    dogrudan.Close();
+    sunucu.sunucu().durdur();
+    return 0;
+}
