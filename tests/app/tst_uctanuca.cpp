@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "Unit1.h"
+#include "denemesunucusu.h"
 #include "girisformu.h"
 #include "girismantigi.h"
 #include "izgara.h"
@@ -98,19 +99,6 @@ struct Deneme {
         pencere.show();
         return QTest::qWaitForWindowActive(&pencere);
     }
-
-    // A table the server answers, on a connection of its own.
-    static BellekTablo sunucudan(const TForm1& pencere,
-                                 const std::function<TabloOkuyucu(TServerMethods1Client&)>& al) {
-        SunucuBaglantisi b;
-        b.Params = pencere.bagc.Params;
-        b.Open();
-        TServerMethods1Client vekil(b);
-        TabloOkuyucu o = al(vekil);
-        BellekTablo t;
-        TabloKopyala(o, t);
-        return t;
-    }
 };
 
 // Typed one key at a time, as the keyboard sends Turkish letters.
@@ -162,8 +150,8 @@ class TstUctanUca : public QObject {
         QVERIFY(d.mesajlar.isEmpty());
 
         // The server's cart holds the line.
-        const BellekTablo sepet = Deneme::sunucudan(
-            pencere, [&](auto& v) { return v.SepetVer(pencere.sbilgi.CARINO()); });
+        const BellekTablo sepet = sunucudanTablo(
+            pencere.bagc, [&](auto& v) { return v.SepetVer(pencere.sbilgi.CARINO()); });
         const int bulunan = satirBul(sepet, u"STOKNO", stokno);
         QVERIFY(bulunan >= 0);
         QCOMPARE(sepet.ondalik(bulunan, sepet.sutunBul(u"MIKTAR")), 3.0);
@@ -269,7 +257,7 @@ class TstUctanUca : public QObject {
 
         // The server: the order with its choices, note and line; the cart emptied.
         const BellekTablo siparisler =
-            Deneme::sunucudan(pencere, [&](auto& v) { return v.OncekiSiparisler2(carino); });
+            sunucudanTablo(pencere.bagc, [&](auto& v) { return v.OncekiSiparisler2(carino); });
         int yeni = -1, idno = 0;
         for (int r = 0; r < siparisler.satirSayisi(); ++r)
             if (const int n = siparisler.tamsayi(r, siparisler.sutunBul(u"IDNO")); n > idno)
@@ -283,12 +271,12 @@ class TstUctanUca : public QObject {
         QCOMPARE(alan(u"KARGO"), QStringLiteral("Anlaşmalı"));
         QCOMPARE(alan(u"KARGOADI"), QStringLiteral("Talvekor Servis Aracı"));
         const BellekTablo satirlar =
-            Deneme::sunucudan(pencere, [&](auto& v) { return v.SiparisAyrintisi(carino, idno); });
+            sunucudanTablo(pencere.bagc, [&](auto& v) { return v.SiparisAyrintisi(carino, idno); });
         QCOMPARE(satirlar.satirSayisi(), 1);
         QCOMPARE(satirlar.tamsayi(0, satirlar.sutunBul(u"STOKNO")), stoknolar[0]);
         QCOMPARE(satirlar.ondalik(0, satirlar.sutunBul(u"MIKTAR")), 5.0);
         QCOMPARE(
-            Deneme::sunucudan(pencere, [&](auto& v) { return v.SepetVer(carino); }).satirSayisi(),
+            sunucudanTablo(pencere.bagc, [&](auto& v) { return v.SepetVer(carino); }).satirSayisi(),
             0);
     }
 };

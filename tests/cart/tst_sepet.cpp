@@ -53,6 +53,17 @@ BellekTablo sepetTablosu(const QList<Satir>& satirlar) {
     return t;
 }
 
+// The tab over a given cart table, with no server behind it.
+struct SunucusuzSekme {
+    QWidget sayfa;
+    SunucuBaglantisi bagc;
+    TSonucBilgisi sbilgi;
+    BellekTablo kargo;
+    SepetSekmesi sekme;
+    explicit SunucusuzSekme(BellekTablo& sepet)
+        : sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &sepet, &kargo}) {}
+};
+
 // The tab on a page of its own, against a reference server, logged in as a customer;
 // messages and the confirmation answered by the test.
 struct SepetDenemesi {
@@ -105,21 +116,11 @@ struct SepetDenemesi {
     }
 
     // What the server holds.
-    BellekTablo sunucuTablosu(const std::function<TabloOkuyucu(TServerMethods1Client&)>& al) {
-        SunucuBaglantisi b;
-        sunucu.baglantiKur(b);
-        b.Open();
-        TServerMethods1Client vekil(b);
-        TabloOkuyucu o = al(vekil);
-        BellekTablo t;
-        TabloKopyala(o, t);
-        return t;
-    }
     int sunucuSepeti() {
-        return sunucuTablosu([](auto& v) { return v.SepetVer(2); }).satirSayisi();
+        return sunucudanTablo(bagc, [](auto& v) { return v.SepetVer(2); }).satirSayisi();
     }
     BellekTablo siparisler() {
-        return sunucuTablosu([](auto& v) { return v.OncekiSiparisler2(2); });
+        return sunucudanTablo(bagc, [](auto& v) { return v.OncekiSiparisler2(2); });
     }
 };
 
@@ -164,11 +165,8 @@ class TstSepet : public QObject {
         QCOMPARE(t.gecerliSatir(), satirlar.size() - 1);
 
         // On the tab: the five labels in the locale's format, the last line focused.
-        QWidget sayfa;
-        SunucuBaglantisi bagc;
-        TSonucBilgisi sbilgi;
-        BellekTablo kargo;
-        SepetSekmesi sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &t, &kargo});
+        SunucusuzSekme deneme(t);
+        SepetSekmesi& sekme = deneme.sekme;
         sekme.SepetToplamHesapla();
         QLabel* etiketler[] = {sekme.aratoplaml, sekme.indiriml, sekme.nettutarl, sekme.vergil,
                                sekme.geneltoplaml};
@@ -178,13 +176,10 @@ class TstSepet : public QObject {
     }
 
     void ornekEtiketleri() {
-        // The Part's example as the user reads it.
+        // Two lines of 100 and 50 with 10 and 5 off, as the user reads them.
         BellekTablo t = sepetTablosu({{1, 100, 10, 18}, {1, 50, 5, 18}});
-        QWidget sayfa;
-        SunucuBaglantisi bagc;
-        TSonucBilgisi sbilgi;
-        BellekTablo kargo;
-        SepetSekmesi sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &t, &kargo});
+        SunucusuzSekme deneme(t);
+        SepetSekmesi& sekme = deneme.sekme;
         sekme.SepetToplamHesapla();
         QCOMPARE(sekme.aratoplaml->text(), QStringLiteral("150,00"));
         QCOMPARE(sekme.indiriml->text(), QStringLiteral("15,00"));
@@ -210,11 +205,9 @@ class TstSepet : public QObject {
         QFETCH(int, tip);
         QFETCH(bool, durum);
         QFETCH(bool, kalan);
-        QWidget sayfa;
-        SunucuBaglantisi bagc;
-        TSonucBilgisi sbilgi;
-        BellekTablo sepet, kargo;
-        SepetSekmesi sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &sepet, &kargo});
+        BellekTablo sepet;
+        SunucusuzSekme deneme(sepet);
+        SepetSekmesi& sekme = deneme.sekme;
         sekme.musteriTipineUyarla(tip);
         IzgaraGorunumu* g = sekme.cxGrid2;
         QCOMPARE(g->kolonGorunur(QStringLiteral("DURUM")), durum);

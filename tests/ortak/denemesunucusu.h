@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "baglanti.h"
+#include "bellektablo.h"
+#include "proxim.h"
 #include "referanssunucu.h"
 
 struct DenemeSunucusu {
@@ -37,3 +39,17 @@ struct DenemeSunucusu {
         b.Params[QStringLiteral("DSAuthPassword")] = sifre;
     }
 };
+
+// A table the server answers, asked on a connection of its own with the credentials and
+// address of `ornek`.
+inline velmora::BellekTablo sunucudanTablo(
+    const velmora::SunucuBaglantisi& ornek,
+    const std::function<velmora::TabloOkuyucu(velmora::TServerMethods1Client&)>& al) {
+    auto b = ornek.klonla();
+    b->Open();
+    velmora::TServerMethods1Client vekil(*b);
+    velmora::TabloOkuyucu o = al(vekil);
+    velmora::BellekTablo t;
+    velmora::TabloKopyala(o, t);
+    return t;
+}
