@@ -370,6 +370,11 @@ void TForm1::webSitesiAc() {
 void TForm1::closeEvent(QCloseEvent* olay) {
     olay->ignore();
     if (cikiliyor_) return;
+    // Ending now would leave the user not knowing whether the order was saved.
+    if (sepetSekmesi && sepetSekmesi->gonderiliyor()) {
+        MesajGoster(kSiparisGonderiliyor, mtUyari);
+        return;
+    }
     if (MesajGoster(QStringLiteral("Programdan Çıkmak İstiyor musunuz ?"), mtSoru, kEvetHayir,
                     mbEvet) != mrEvet)
         return;

@@ -57,6 +57,8 @@ inline const QString kKargoTuruSeciniz = QStringLiteral("Lütfen Kargo Türünü
 inline const QString kKargoSeciniz = QStringLiteral("Lütfen Kargo  Seçiniz !");
 inline const QString kSiparisGonderildi = QStringLiteral("Siparişiniz Gönderildi !");
 inline const QString kSiparisHatasi = QStringLiteral("Sipariş Göndermede Hata");
+inline const QString kSiparisGonderiliyor =
+    QStringLiteral("Siparişiniz gönderiliyor, lütfen sonucunu bekleyiniz.");
 struct SiparisSecimi {
     bool seciliVar;  // some line has SEC = 1
     int teslim;      // selected index of the delivery options, -1 for none

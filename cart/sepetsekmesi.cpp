@@ -272,6 +272,7 @@ void SepetSekmesi::kargocomboChange() {
 }
 
 void SepetSekmesi::Deitir1Click() {
+    if (gonderiliyor_) return;
     const int satir = cxGrid2->odakliSatir();
     if (satir < 0) return;
     HataRaporla([&] {
@@ -282,6 +283,7 @@ void SepetSekmesi::Deitir1Click() {
 }
 
 void SepetSekmesi::SatrSil1Click() {
+    if (gonderiliyor_) return;
     const int satir = cxGrid2->odakliSatir();
     if (satir < 0) return;
     HataRaporla([&] {
@@ -297,7 +299,7 @@ void SepetSekmesi::SatrSil1Click() {
 }
 
 void SepetSekmesi::HepsiniSil1Click() {
-    if (!TabloDolu(*p_.sepet)) return;
+    if (gonderiliyor_ || !TabloDolu(*p_.sepet)) return;
     HataRaporla([&] {
         if (MesajGoster(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), mtSoru, kEvetHayir,
                         mbHayir) != mrEvet)
@@ -337,7 +339,7 @@ void SepetSekmesi::Button1Click() {
 
 void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
     gonderiliyor_ = true;
-    Button1->setEnabled(false);
+    setGonderimde(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     struct Sonuc {
         bool gonderildi = false;
@@ -376,9 +378,17 @@ void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
                 MesajGoster(kSiparisHatasi, mtHata);
             }
             bu->gonderiliyor_ = false;
-            bu->Button1->setEnabled(true);
+            bu->setGonderimde(false);
             emit bu->siparisBitti();
         });
+}
+
+void SepetSekmesi::setGonderimde(bool evet) {
+    // While the order travels its choices and lines stay as they were sent.
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, teslimbox, boxkargo, kargocombo})
+        w->setEnabled(!evet);
+    for (QAction* a : {Deitir1, SatrSil1, HepsiniSil1})
+        a->setEnabled(!evet);
 }
 
 void SepetSekmesi::Button2Click() {

@@ -85,6 +85,7 @@ class SepetSekmesi : public QObject {
   private:
     void altPaneliKur();
     void gonderimBaslat(int firmaNo, int kargoTuru, int teslim);
+    void setGonderimde(bool evet);
     Parcalar p_;
     bool gonderiliyor_ = false;
     bool kolonAyariBekliyor_ = false;

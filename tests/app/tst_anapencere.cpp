@@ -1,16 +1,24 @@
-// The main window: its frame, the adaptation to the customer type, the tab-load pattern.
+// The main window: its frame, the adaptation to the customer type, the tab-load pattern,
+// closing it while an order is on its way.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <atomic>
 
 #include "Unit1.h"
+#include "aktaransunucu.h"
+#include "denemesunucusu.h"
 #include "gosterge.h"
 #include "mesaj.h"
+#include "secenekgrubu.h"
 #include "sekmeler.h"
 #include "sekmeyukleme.h"
+#include "sepetsekmesi.h"
 
 using namespace velmora;
 
@@ -140,6 +148,44 @@ class TstAnaPencere : public QObject {
         y.baslat();
         QTRY_COMPARE(mesajlar, QStringList{"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"});
         QVERIFY(izgara.isEnabled());
+        setMesajYanitlayici({});
+    }
+
+    void gonderirkenKapanmaz() {
+        // Closing the window while an order travels would leave its fate unknown: it waits.
+        DenemeSunucusu sunucu(300);
+        std::atomic<bool> bekle{true};
+        AktaranSunucu aktaran(sunucu.port, [&bekle](const std::string& istek) {
+            if (istek.find("/SiparisKaydet ") != std::string::npos)
+                while (bekle)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return AktaranSunucu::Yanit::Ilet;
+        });
+        TForm1 f;
+        sunucu.baglantiKur(f.bagc);
+        f.bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
+        f.sbilgi.setCARINO(2);
+        QStringList mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m.metin;
+            return int(mrTamam);
+        });
+        SepetSekmesi* sekme = f.sepetSekmesi;
+        sekme->onayla = [](TONAYSIP&) { return true; };
+        f.show();
+        sekme->ssepetShow();
+        sekme->boxkargo->dugme(0)->click();
+        sekme->kargocombo->setCurrentIndex(1);
+        QSignalSpy bitti(sekme, &SepetSekmesi::siparisBitti);
+        sekme->Button1Click();
+        QTRY_COMPARE(aktaran.sayi("SiparisKaydet"), 1);
+        QVERIFY(sekme->gonderiliyor());
+        f.close();
+        QCOMPARE(mesajlar, QStringList{kSiparisGonderiliyor});
+        QVERIFY(f.isVisible());
+        bekle = false;
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(mesajlar.last(), kSiparisGonderildi);
         setMesajYanitlayici({});
     }
 };

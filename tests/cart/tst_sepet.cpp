@@ -550,6 +550,12 @@ class TstSepet : public QObject {
         // The window answers meanwhile; a press of the button or of its handler does nothing.
         QTest::mouseClick(d.sekme->Button1, Qt::LeftButton);
         d.sekme->Button1Click();
+        // The lines and choices stay as they were sent: no change, no delete asked.
+        QVERIFY(!d.sekme->kargocombo->isEnabled());
+        QVERIFY(!d.sekme->SatrSil1->isEnabled());
+        d.sekme->SatrSil1Click();
+        d.sekme->HepsiniSil1Click();
+        d.sekme->Deitir1Click();
         QTest::qWait(50);
         QCOMPARE(d.onaySayisi, 1);
         QVERIFY(d.mesajlar.isEmpty());
@@ -564,6 +570,8 @@ class TstSepet : public QObject {
         QCOMPARE(d.sepet.satirSayisi(), 0);
         QCOMPARE(d.sekme->aciklamagir->toPlainText(), QString());
         QVERIFY(d.sekme->Button1->isEnabled());
+        QVERIFY(d.sekme->kargocombo->isEnabled());
+        QVERIFY(d.sekme->SatrSil1->isEnabled());
     }
 
     void excelKaydet() {
