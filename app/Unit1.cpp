@@ -269,10 +269,14 @@ void TForm1::sekmeleriKur() {
     };
     yenilerSekmesi = liste(ListeSekmesi::Tur::Yeniler, syeniler, gifyeniler, &YENILER);
     kampanyaSekmesi = liste(ListeSekmesi::Tur::Kampanyalar, skampanyali, gifkampanyali, &kampstok);
-    SepetSekmesi::Parcalar sepetParcalari{
-        this,  ssepet,  [this](const QString& b) { sPageControl1->setBaslik(ssepet, b); },
-        &bagc, &sbilgi, &sepet,
-        &kargo};
+    SepetSekmesi::Parcalar sepetParcalari;
+    sepetParcalari.pencere = this;
+    sepetParcalari.sayfa = ssepet;
+    sepetParcalari.basligiYaz = [this](const QString& b) { sPageControl1->setBaslik(ssepet, b); };
+    sepetParcalari.bagc = &bagc;
+    sepetParcalari.sbilgi = &sbilgi;
+    sepetParcalari.sepet = &sepet;
+    sepetParcalari.kargo = &kargo;
     sepetSekmesi = new SepetSekmesi(sepetParcalari, this);
     sepetSekmesi->cxGrid2->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
     kolonUyarlamalari.push_back([this](int tip) { sepetSekmesi->musteriTipineUyarla(tip); });
