@@ -25,6 +25,7 @@
 #include "stokayarinti.h"
 #include "stoksekmesi.h"
 #include "veritabani.h"
+#include "yerelbaglanti.h"
 
 using namespace velmora;
 
@@ -40,10 +41,7 @@ int main(int argc, char** argv) {
     sunucu.sunucu().arkaPlanda();
 
     SunucuBaglantisi bagc;
-    bagc.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-    bagc.Params[QStringLiteral("Port")] = QString::number(port);
-    bagc.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
-    bagc.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+    yerelBaglantiKur(bagc, port, QStringLiteral("MUSTERI"));
     TSonucBilgisi sbilgi;
     sbilgi.setCARINO(2);
     BellekTablo stok, sepet;

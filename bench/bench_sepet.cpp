@@ -16,6 +16,7 @@
 #include "referanssunucu.h"
 #include "sepetsekmesi.h"
 #include "veritabani.h"
+#include "yerelbaglanti.h"
 
 using namespace velmora;
 
@@ -41,10 +42,7 @@ int main(int argc, char** argv) {
         [&](appserver::Sorgu& s) { s.bagla(1, satirSayisi).bagla(2, appserver::simdi()); });
 
     SunucuBaglantisi bagc;
-    bagc.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-    bagc.Params[QStringLiteral("Port")] = QString::number(port);
-    bagc.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
-    bagc.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+    yerelBaglantiKur(bagc, port, QStringLiteral("MUSTERI"));
     TSonucBilgisi sbilgi;
     sbilgi.setCARINO(2);
     BellekTablo sepet, kargo;

@@ -14,6 +14,7 @@
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "veritabani.h"
+#include "yerelbaglanti.h"
 
 using namespace velmora;
 using namespace velmora::appserver;
@@ -44,10 +45,7 @@ int main(int argc, char** argv) {
         QStringLiteral("8690000123"), QStringLiteral("FİLTRE"),     QStringLiteral("ÖN SAĞ"),
         QStringLiteral("PASSAT")};
     SunucuBaglantisi b;
-    b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-    b.Params[QStringLiteral("Port")] = QString::number(port);
-    b.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("MUSTERI");
-    b.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+    yerelBaglantiKur(b, port, QStringLiteral("MUSTERI"));
     b.Open();
     TServerMethods1Client p(b);
     TSonucBilgisi bilgi;

@@ -15,6 +15,7 @@
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "veritabani.h"
+#include "yerelbaglanti.h"
 
 using namespace velmora;
 using namespace velmora::appserver;
@@ -61,10 +62,7 @@ int main(int argc, char** argv) {
             std::vector<double> am, em, sm;
             try {
                 SunucuBaglantisi b;
-                b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-                b.Params[QStringLiteral("Port")] = QString::number(port);
-                b.Params[QStringLiteral("DSAuthUser")] = QStringLiteral("FIYATCI");
-                b.Params[QStringLiteral("DSAuthPassword")] = QStringLiteral("1234");
+                yerelBaglantiKur(b, port, QStringLiteral("FIYATCI"));
                 b.Open();
                 TServerMethods1Client p(b);
                 TSonucBilgisi bilgi;

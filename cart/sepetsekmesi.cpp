@@ -271,24 +271,27 @@ void SepetSekmesi::kargocomboChange() {
     }
 }
 
+int SepetSekmesi::odakliSiraNo() {
+    const int satir = cxGrid2->odakliSatir();
+    if (satir < 0) return -1;
+    p_.sepet->git(satir);
+    return p_.sepet->tamsayi(satir, p_.sepet->sutunBul(u"SIRANO"));
+}
+
 void SepetSekmesi::Deitir1Click() {
     if (gonderiliyor_) return;
-    const int satir = cxGrid2->odakliSatir();
-    if (satir < 0) return;
+    const int sirano = odakliSiraNo();
+    if (sirano < 0) return;
     HataRaporla([&] {
-        const int sirano = p_.sepet->tamsayi(satir, p_.sepet->sutunBul(u"SIRANO"));
-        p_.sepet->git(satir);
         if (SepetSatirDegistir(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.sepet, sirano)) SepetiAl();
     });
 }
 
 void SepetSekmesi::SatrSil1Click() {
     if (gonderiliyor_) return;
-    const int satir = cxGrid2->odakliSatir();
-    if (satir < 0) return;
+    const int sirano = odakliSiraNo();
+    if (sirano < 0) return;
     HataRaporla([&] {
-        const int sirano = p_.sepet->tamsayi(satir, p_.sepet->sutunBul(u"SIRANO"));
-        p_.sepet->git(satir);
         if (MesajGoster(QStringLiteral("Satırı silmek istiyor musunuz "), mtSoru, kEvetHayir,
                         mbHayir) != mrEvet)
             return;

@@ -86,6 +86,8 @@ class SepetSekmesi : public QObject {
     void altPaneliKur();
     void gonderimBaslat(int firmaNo, int kargoTuru, int teslim);
     void setGonderimde(bool evet);
+    // The focused line's SIRANO, made the current row of `sepet`; -1 when none is focused.
+    int odakliSiraNo();
     Parcalar p_;
     bool gonderiliyor_ = false;
     bool kolonAyariBekliyor_ = false;
