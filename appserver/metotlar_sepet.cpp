@@ -61,8 +61,20 @@ SatirFiyati satirFiyati(Veritabani& db, const Kimlik& k, qint64 carino, qint64 s
     return {s.ondalik(0), cariIndirimi(db, carino), 0};
 }
 
-void miktarDenetle(double miktar) {
+// What adding and changing a line check first (customer at 1, quantity at 5 in both): an
+// active caller with rights on the customer, and a sensible quantity.
+struct SatirIstegi {
+    const Kimlik& kimlik;
+    qint64 carino;
+    double miktar;
+};
+SatirIstegi satirIstegi(Baglam& b, Cagri& c) {
+    const Kimlik& k = Erisim::gerekli(c);
+    const qint64 carino = c.tamsayi(1);
+    b.erisim.cariDenetle(c, carino);
+    const double miktar = c.ondalik(5);
     if (!(miktar > 0) || miktar > 1e6) throw CagriHatasi(400, QStringLiteral("Geçersiz miktar"));
+    return {k, carino, miktar};
 }
 
 }  // namespace
@@ -80,11 +92,7 @@ void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     });
 
     sunucu.isleyiciEkle("SepetEkle", [&b](Cagri& c, Cevap& r) {
-        const Kimlik& k = Erisim::gerekli(c);
-        const qint64 carino = c.tamsayi(1);
-        b.erisim.cariDenetle(c, carino);
-        const double miktar = c.ondalik(5);
-        miktarDenetle(miktar);
+        const auto [k, carino, miktar] = satirIstegi(b, c);
         auto& db = b.db();
         Islem islem(db);
         const SatirFiyati f = satirFiyati(db, k, carino, c.tamsayi(2), c.ondalik(7), c.ondalik(8));
@@ -107,11 +115,7 @@ void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     });
 
     sunucu.isleyiciEkle("SepetGuncelle", [&b](Cagri& c, Cevap& r) {
-        const Kimlik& k = Erisim::gerekli(c);
-        const qint64 carino = c.tamsayi(1);
-        b.erisim.cariDenetle(c, carino);
-        const double miktar = c.ondalik(5);
-        miktarDenetle(miktar);
+        const auto [k, carino, miktar] = satirIstegi(b, c);
         auto& db = b.db();
         Islem islem(db);
         Sorgu satir(db, "SELECT stokno FROM sepet WHERE sirano = ?1 AND carino = ?2");
