@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "httpkanal.h"
+#include "mesaj.h"
 
 namespace velmora {
 
@@ -60,8 +61,5 @@ BaglantiAcKancalari varsayilanKancalar();
 // last included. True when it is open. After the last failure, shows the connection
 // message when `hataGoster` is true. No error escapes.
 bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster);
-
-inline const QString kBaglantiKurulamiyor =
-    QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
 
 }  // namespace velmora

@@ -54,6 +54,10 @@ struct MesajIstegi {
 };
 void setMesajYanitlayici(std::function<int(const MesajIstegi&)> yanitlayici);
 
+// The message of a connection that could not be opened.
+inline const QString kBaglantiKurulamiyor =
+    QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+
 // The program's default error report: an error dialog with the error's text.
 void HataRaporu(const QString& metin);
 

@@ -1,7 +1,6 @@
 #include "sekmeyukleme.h"
 
 #include "arkaplan.h"
-#include "baglanti.h"
 #include "gosterge.h"
 #include "mesaj.h"
 
