@@ -10,6 +10,8 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "baglantiu.h"
 #include "komut.h"
@@ -148,94 +150,14 @@ class TServerMethods1Client {
     const SunucuKomutu* komutu(std::string_view metot) const;
 
   private:
-    SunucuKomutu& komut(std::unique_ptr<SunucuKomutu>& alan, int sira);
-    template <class K>
-    void nesneVer(SunucuKomutu& k, int sira, std::unique_ptr<K> nesne);
+    // One call: the command of method `ad` (created and prepared on first use), its inputs
+    // set in declaration order with the kinds the catalogue gives, then executed.
+    template <class... Girdiler>
+    SunucuKomutu& calistir(std::string_view ad, Girdiler&&... girdiler);
 
     SunucuBaglantisi& baglanti_;
-    std::unique_ptr<SunucuKomutu> FDSServerModuleCreateCommand;
-    std::unique_ptr<SunucuKomutu> FEchoStringCommand;
-    std::unique_ptr<SunucuKomutu> FReverseStringCommand;
-    std::unique_ptr<SunucuKomutu> FStokAraCommand;
-    std::unique_ptr<SunucuKomutu> FSepetVerCommand;
-    std::unique_ptr<SunucuKomutu> FOncekiSiparislerCommand;
-    std::unique_ptr<SunucuKomutu> FOncekiSiparisler2Command;
-    std::unique_ptr<SunucuKomutu> FCariEkstreVerCommand;
-    std::unique_ptr<SunucuKomutu> FCariEkstreVer2Command;
-    std::unique_ptr<SunucuKomutu> FCariEkstreVer2BaslikCommand;
-    std::unique_ptr<SunucuKomutu> FYenilerVerCommand;
-    std::unique_ptr<SunucuKomutu> FPelvoYenilerVerCommand;
-    std::unique_ptr<SunucuKomutu> FYenilerVerMobileCommand;
-    std::unique_ptr<SunucuKomutu> FKampanyaliVerCommand;
-    std::unique_ptr<SunucuKomutu> FPelvoKampanyaliVerCommand;
-    std::unique_ptr<SunucuKomutu> FKampanyaliVermMobilCommand;
-    std::unique_ptr<SunucuKomutu> FDuyuruVerCommand;
-    std::unique_ptr<SunucuKomutu> FDuyuruVer2Command;
-    std::unique_ptr<SunucuKomutu> FBakiyelerVerCommand;
-    std::unique_ptr<SunucuKomutu> FBuyukGetirCommand;
-    std::unique_ptr<SunucuKomutu> FResimVer5Command;
-    std::unique_ptr<SunucuKomutu> FResimVer6Command;
-    std::unique_ptr<SunucuKomutu> FStokAraZornakCommand;
-    std::unique_ptr<SunucuKomutu> FBorvelinCommand;
-    std::unique_ptr<SunucuKomutu> FStokAraPelvoCommand;
-    std::unique_ptr<SunucuKomutu> FTeslimVerCommand;
-    std::unique_ptr<SunucuKomutu> FKargoVerCommand;
-    std::unique_ptr<SunucuKomutu> FKargolarVerCommand;
-    std::unique_ptr<SunucuKomutu> FSepetEkleCommand;
-    std::unique_ptr<SunucuKomutu> FSepetGuncelleCommand;
-    std::unique_ptr<SunucuKomutu> FSepetHepsiniSilCommand;
-    std::unique_ptr<SunucuKomutu> FCikisGonderCommand;
-    std::unique_ptr<SunucuKomutu> FSepetSatirSilCommand;
-    std::unique_ptr<SunucuKomutu> FSiparisKaydetCommand;
-    std::unique_ptr<SunucuKomutu> FOncekilerCommand;
-    std::unique_ptr<SunucuKomutu> FSiparisAyrintisiCommand;
-    std::unique_ptr<SunucuKomutu> FFaturaGetirCommand;
-    std::unique_ptr<SunucuKomutu> FFaturaAltGetirCommand;
-    std::unique_ptr<SunucuKomutu> FTahsilatCommand;
-    std::unique_ptr<SunucuKomutu> FBakiyeDuzenleCommand;
-    std::unique_ptr<SunucuKomutu> FBakiyeDegistirCommand;
-    std::unique_ptr<SunucuKomutu> FBakiyeFiyatDegistirCommand;
-    std::unique_ptr<SunucuKomutu> FSiparisAytintisiDipCommand;
-    std::unique_ptr<SunucuKomutu> FCariAraCommand;
-    std::unique_ptr<SunucuKomutu> FSepetSayisiCommand;
-    std::unique_ptr<SunucuKomutu> FTusSonuclariVerCommand;
-    std::unique_ptr<SunucuKomutu> FCariSepetVerCommand;
-    std::unique_ptr<SunucuKomutu> FDosyaIndirCommand;
-    std::unique_ptr<SunucuKomutu> FBelgeIndirCommand;
-    std::unique_ptr<SunucuKomutu> FBelgeIndir2Command;
-    std::unique_ptr<SunucuKomutu> FKayanYaziGetirCommand;
-    std::unique_ptr<SunucuKomutu> FBannerResimVerCommand;
-    std::unique_ptr<SunucuKomutu> FRaporGetirCommand;
-    std::unique_ptr<SunucuKomutu> FKurlariAlCommand;
-    std::unique_ptr<SunucuKomutu> FBalonGetirCommand;
-    std::unique_ptr<SunucuKomutu> FTumSiparislerVerCommand;
-    std::unique_ptr<SunucuKomutu> FSepetSecimGuncelleCommand;
-    std::unique_ptr<SunucuKomutu> FMobilStokaraCommand;
-    std::unique_ptr<SunucuKomutu> FMobilStokNoAraCommand;
-    std::unique_ptr<SunucuKomutu> FSepetMobilVerCommand;
-    std::unique_ptr<SunucuKomutu> FMailGonserCariCommand;
-    std::unique_ptr<SunucuKomutu> FMailGonserCariNormalCommand;
-    std::unique_ptr<SunucuKomutu> FMobilCariBilgisiGetirCommand;
-    std::unique_ptr<SunucuKomutu> FAcilisReklamAdetCommand;
-    std::unique_ptr<SunucuKomutu> FAcilisREklamVerCommand;
-    std::unique_ptr<SunucuKomutu> FAcilisEkranlarVerCommand;
-    std::unique_ptr<SunucuKomutu> FAcilisEkranlarVer2Command;
-    std::unique_ptr<SunucuKomutu> FMobilStokaraGeriCommand;
-    std::unique_ptr<SunucuKomutu> FMobilStokaraAdimliCommand;
-    std::unique_ptr<SunucuKomutu> FDepartmanlariGetirCommand;
-    std::unique_ptr<SunucuKomutu> FPelvodeAraCommand;
-    std::unique_ptr<SunucuKomutu> FDosyaListesiCommand;
-    std::unique_ptr<SunucuKomutu> FDosyaListesi2Command;
-    std::unique_ptr<SunucuKomutu> FAcilisEkranlariVerDataCommand;
-    std::unique_ptr<SunucuKomutu> FBuyukResimVerCommand;
-    std::unique_ptr<SunucuKomutu> FHttpResimVerCommand;
-    std::unique_ptr<SunucuKomutu> FKucukResimVerCommand;
-    std::unique_ptr<SunucuKomutu> FSifremiUnuttumCommand;
-    std::unique_ptr<SunucuKomutu> FBalonGetir2Command;
-    std::unique_ptr<SunucuKomutu> FMobilSiparisKaydetCommand;
-    std::unique_ptr<SunucuKomutu> FRaporAlinanSiparislerCommand;
-    std::unique_ptr<SunucuKomutu> FRaporEnCokSatilanStoklarCommand;
-    std::unique_ptr<SunucuKomutu> FKovartekVerCommand;
+    // One command per catalogue entry, by the entry's position.
+    std::vector<std::unique_ptr<SunucuKomutu>> komutlar_;
 };
 
 }  // namespace velmora
