@@ -16,17 +16,14 @@
 #include "girisformu.h"
 #include "girismantigi.h"
 #include "gosterge.h"
-#include "izgara.h"
 #include "kayanyazi.h"
 #include "kimlik.h"
-#include "listesekmesi.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
+#include "sekmekayitlari.h"
 #include "sekmeler.h"
-#include "sepetsekmesi.h"
 #include "simgeler.h"
-#include "stoksekmesi.h"
 #include "yapilandirma.h"
 
 namespace velmora {
@@ -42,8 +39,6 @@ QFont tahoma() {
 
 TForm1::TForm1(bool arayuzuErtele) {
     setObjectName(QStringLiteral("Form1"));
-    _USDKUR = 1.0;
-    _EURKUR = 1.0;
     _acilisadet = 0;
     _acilisgoruldu = false;
     setMesajYaziBoyutu(15);
@@ -79,6 +74,8 @@ void TForm1::arayuzuKur() {
     dikey->addWidget(Panel3);
     dikey->addWidget(Panel5);
     webItem->setText(yapilandirma().webAdresi);
+    // Another customer: the top band follows; the tabs follow on their own.
+    connect(&oturum, &Oturum::cariDegisti, this, &TForm1::AnaBilgiAl);
     araedit->setFocus();
 }
 
@@ -213,80 +210,35 @@ void TForm1::aramaCubuguKur() {
 void TForm1::sekmeleriKur() {
     sPageControl1 = new SekmeSayfalari(this);
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
-    auto sayfa = [this](QWidget*& yer, const char* ad, const QString& baslik, int simge) {
-        yer = new QWidget;
-        yer->setObjectName(QLatin1String(ad));
-        sPageControl1->sayfaEkle(yer, baslik, sekmeSimgesi(simge));
-    };
-    sayfa(sstoklistesi, "sstoklistesi", QStringLiteral("Stok Listesi"), 0);
-    sayfa(ssepet, "ssepet", QStringLiteral("Sepet"), 8);
-    sayfa(sonceki, "sonceki", QStringLiteral("Önceki Siparişler"), 3);
-    sayfa(sccariekstre, "sccariekstre", QStringLiteral("Cari Ekstre"), 1);
-    sayfa(syeniler, "syeniler", QStringLiteral("Yeni Stoklar"), 10);
-    sayfa(skampanyali, "skampanyali", QStringLiteral("Kampanyalı Stoklar"), 6);
-    sayfa(sTabSheetduyuru, "sTabSheetduyuru", QStringLiteral("Duyurular"), 5);
-    sayfa(sTabbakiyeler, "sTabbakiyeler", QStringLiteral("Bakiyeler"), 7);
-    sayfa(tabdosyalar, "tabdosyalar", QStringLiteral("Dosyalar"), 13);
+    for (const SekmeKaydi& k : sekmeKayitlari()) {
+        auto* sayfa = new QWidget;
+        sayfa->setObjectName(QLatin1String(k.tanim.sayfaAdi));
+        sPageControl1->sayfaEkle(sayfa, k.tanim.baslik, sekmeSimgesi(k.tanim.simge));
+        SekmeOrtami o;
+        o.pencere = this;
+        o.sayfa = sayfa;
+        o.oturum = &oturum;
+        o.hizmetler = &hizmetler;
+        o.gosterge = *k.tanim.gosterge
+                         ? Panel2->findChild<EtkinlikGostergesi*>(QLatin1String(k.tanim.gosterge))
+                         : nullptr;
+        o.basligiYaz = [this, sayfa](const QString& b) { sPageControl1->setBaslik(sayfa, b); };
+        o.aktifYap = [this, sayfa] { sPageControl1->setAktifSayfa(sayfa); };
+        o.setGorunur = [this, sayfa](bool g) { sPageControl1->setSayfaGorunur(sayfa, g); };
+        o.araedit = araedit;
+        o.araDugmesi = SpeedButton2;
+        o.temizleDugmesi = SpeedButton1;
+        Sekme* sekme = k.olustur(o);
+        sekmeler_.push_back(sekme);
+        // Each showing of the page.
+        connect(sPageControl1, &SekmeSayfalari::sayfaGosterildi, sekme, [sekme, sayfa](QWidget* s) {
+            if (s == sayfa) sekme->goster();
+        });
+    }
+}
 
-    StokSekmesi::Parcalar parcalar{
-        this,
-        sstoklistesi,
-        araedit,
-        SpeedButton2,
-        SpeedButton1,
-        gifstokara,
-        [this] { sPageControl1->setAktifSayfa(sstoklistesi); },
-        [this](const QString& b) { sPageControl1->setBaslik(sstoklistesi, b); },
-        &bagc,
-        &sbilgi,
-        &stok,
-        &sepet,
-        [this] { SepetiAl(); }};
-    stokSekmesi = new StokSekmesi(parcalar, this);
-    stokSekmesi->cxGrid1->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
-    stokSekmesi->cxGrid1->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
-    kolonUyarlamalari.push_back([this](int tip) { stokSekmesi->musteriTipineUyarla(tip); });
-    auto liste = [this](ListeSekmesi::Tur tur, QWidget* sayfa, EtkinlikGostergesi* gosterge,
-                        BellekTablo* tablo) {
-        ListeSekmesi::Parcalar p{
-            tur,
-            this,
-            sayfa,
-            gosterge,
-            [this, sayfa](const QString& b) { sPageControl1->setBaslik(sayfa, b); },
-            &bagc,
-            &sbilgi,
-            tablo,
-            &sepet,
-            [this] { SepetiAl(); },
-            &_USDKUR,
-            &_EURKUR};
-        auto* sekme = new ListeSekmesi(p, this);
-        sekme->izgara->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
-        sekme->izgara->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
-        kolonUyarlamalari.push_back([sekme](int tip) { sekme->musteriTipineUyarla(tip); });
-        return sekme;
-    };
-    yenilerSekmesi = liste(ListeSekmesi::Tur::Yeniler, syeniler, gifyeniler, &YENILER);
-    kampanyaSekmesi = liste(ListeSekmesi::Tur::Kampanyalar, skampanyali, gifkampanyali, &kampstok);
-    SepetSekmesi::Parcalar sepetParcalari;
-    sepetParcalari.pencere = this;
-    sepetParcalari.sayfa = ssepet;
-    sepetParcalari.basligiYaz = [this](const QString& b) { sPageControl1->setBaslik(ssepet, b); };
-    sepetParcalari.bagc = &bagc;
-    sepetParcalari.sbilgi = &sbilgi;
-    sepetParcalari.sepet = &sepet;
-    sepetParcalari.kargo = &kargo;
-    sepetSekmesi = new SepetSekmesi(sepetParcalari, this);
-    sepetSekmesi->cxGrid2->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
-    kolonUyarlamalari.push_back([this](int tip) { sepetSekmesi->musteriTipineUyarla(tip); });
-    // Each showing of these tabs reloads them.
-    connect(sPageControl1, &SekmeSayfalari::sayfaGosterildi, this, [this](QWidget* sayfa) {
-        if (sayfa == ssepet) sepetSekmesi->ssepetShow();
-        if (sayfa == syeniler) yenilerSekmesi->goster();
-        if (sayfa == skampanyali) kampanyaSekmesi->goster();
-    });
-    // Each tab's content and load come with its own part of the program.
+QWidget* TForm1::sayfa(const char* ad) const {
+    return sPageControl1->findChild<QWidget*>(QLatin1String(ad));
 }
 
 void TForm1::altBantlariKur() {
@@ -339,13 +291,8 @@ bool TForm1::GirisYap() {
 
 void TForm1::MusteriTipineUyarla(int tip) {
     if (tip == 1 || tip == 2) musteritus->setVisible(true);
-    if (tip == 4) sPageControl1->setSayfaGorunur(skampanyali, false);
-    for (const auto& uyarla : kolonUyarlamalari)
-        uyarla(tip);
-}
-
-void TForm1::SepetiAl() {
-    sepetSekmesi->SepetiAl();
+    for (Sekme* s : sekmeler_)
+        s->musteriTipineUyarla(tip);
 }
 
 void TForm1::AnaBilgiAl() {
@@ -361,7 +308,8 @@ void TForm1::AnaBilgiAl() {
 void TForm1::BaslangicYukle() {
     // The scrolling text, the banner, the opening advertisements and the tab badges come
     // with their own part of the program and join this work step then.
-    ArkaPlandaCalistir([this] { AnaBilgiAl(); }, [] {});
+    ArkaPlandaCalistir(
+        this, [this] { AnaBilgiAl(); }, [] {});
 }
 
 void TForm1::webSitesiAc() {
@@ -374,9 +322,11 @@ void TForm1::webSitesiAc() {
 void TForm1::closeEvent(QCloseEvent* olay) {
     olay->ignore();
     if (cikiliyor_) return;
-    // Ending now would leave the user not knowing whether the order was saved.
-    if (sepetSekmesi && sepetSekmesi->gonderiliyor()) {
-        MesajGoster(kSiparisGonderiliyor, mtUyari);
+    // A tab may hold the program back (an order whose answer has not come).
+    for (const Sekme* s : sekmeler_) {
+        const QString engel = s->kapanisEngeli();
+        if (engel.isEmpty()) continue;
+        MesajGoster(engel, mtUyari);
         return;
     }
     if (MesajGoster(QStringLiteral("Programdan Çıkmak İstiyor musunuz ?"), mtSoru, kEvetHayir,
@@ -387,19 +337,14 @@ void TForm1::closeEvent(QCloseEvent* olay) {
 }
 
 void TForm1::CikisGonder() {
-    auto klon = std::shared_ptr<SunucuBaglantisi>(bagc.klonla());
-    auto bilgi = std::shared_ptr<TSonucBilgisi>(sbilgi.kopya());
+    auto anlik = oturum.anlik();
     ArkaPlandaCalistir(
-        [klon, bilgi] {
+        this,
+        [anlik] {
             // Any failure is ignored: the program ends all the same.
-            try {
-                if (BaglantiAc(*klon, false)) {
-                    TServerMethods1Client vekil(*klon);
-                    vekil.CikisGonder(bilgi->kopya());
-                }
-            } catch (...) {
-            }
-            klon->Close();
+            SunucudaCalistir(*anlik->baglanti, [&](TServerMethods1Client& vekil) {
+                vekil.CikisGonder(anlik->bilgi.kopya());
+            });
         },
         [] { ProgramiBitir(); });
 }

@@ -7,7 +7,9 @@
 
 #include "baglanti.h"
 #include "baglantiu.h"
-#include "bellektablo.h"
+#include "hizmetler.h"
+#include "oturum.h"
+#include "sekme.h"
 
 class QGridLayout;
 class QLabel;
@@ -21,12 +23,10 @@ namespace velmora {
 class EtkinlikGostergesi;
 class KayanYazi;
 class SekmeSayfalari;
-class StokSekmesi;
-class ListeSekmesi;
-class SepetSekmesi;
 
 // The main window: top band, search bar, tab pages, status legend and scrolling text.
-// It owns the connection `bagc`, the login record `sbilgi` and the tabs' tables.
+// It owns the login state (the connection `bagc`, the login record `sbilgi`) and the tabs,
+// which it makes from their registrations; each tab owns its tables and windows.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -42,27 +42,29 @@ class TForm1 : public QMainWindow {
     bool GirisYap();
     void BaslangicYukle();
 
-    // Adapts columns and tabs to the customer type (part of GirisYap).
+    // Adapts the button row and every tab to the customer type (part of GirisYap).
     void MusteriTipineUyarla(int tip);
-    // Later parts of the window adapt their grids here; each is called with the type.
-    std::vector<std::function<void(int tip)>> kolonUyarlamalari;
 
     void AnaBilgiAl();   // the three top labels, handed over to the user-interface thread
-    void SepetiAl();     // loads the cart, writes the cart tab's caption and its totals
     void CikisGonder();  // the exit notification, then the end of the process
 
-    SunucuBaglantisi bagc;
-    TSonucBilgisi sbilgi;
+    Oturum oturum;
+    SunucuBaglantisi& bagc = oturum.bagc;
+    TSonucBilgisi& sbilgi = oturum.sbilgi;
+    // What the areas offer each other; each tab fills its part.
+    AlanHizmetleri hizmetler;
     int _acilisadet = 0;
     bool _acilisgoruldu = false;
-    double _USDKUR = 1.0;
-    double _EURKUR = 1.0;
 
-    BellekTablo stok{QStringLiteral("stok")}, sepet{QStringLiteral("sepet")},
-        kargo{QStringLiteral("kargo")}, ONCEKILER{QStringLiteral("ONCEKILER")},
-        EKSTRE{QStringLiteral("EKSTRE")}, YENILER{QStringLiteral("YENILER")},
-        kampstok{QStringLiteral("kampstok")}, duyurular{QStringLiteral("duyurular")},
-        dosyatable{QStringLiteral("dosyatable")};
+    // The tabs, in the order they show; a tab by its kind; a page by its object name.
+    const std::vector<Sekme*>& sekmeler() const { return sekmeler_; }
+    template <class T>
+    T* sekme() const {
+        for (Sekme* s : sekmeler_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+    QWidget* sayfa(const char* ad) const;
 
     // Top band
     QWidget* Panel1;
@@ -90,19 +92,10 @@ class TForm1 : public QMainWindow {
     QLabel* kurlabel;
     // Tabs
     SekmeSayfalari* sPageControl1;
-    QWidget *sstoklistesi, *ssepet, *sonceki, *sccariekstre, *syeniler, *skampanyali,
-        *sTabSheetduyuru, *sTabbakiyeler, *tabdosyalar;
     // Legend and scrolling text
     QWidget* Panel3;
     QWidget* Panel5;
     KayanYazi* kayanyazi;
-    // The stock list tab.
-    StokSekmesi* stokSekmesi = nullptr;
-    // The new-items and campaign tabs.
-    ListeSekmesi* yenilerSekmesi = nullptr;
-    ListeSekmesi* kampanyaSekmesi = nullptr;
-    // The cart tab.
-    SepetSekmesi* sepetSekmesi = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* olay) override;
@@ -113,6 +106,7 @@ class TForm1 : public QMainWindow {
     void sekmeleriKur();
     void altBantlariKur();
     void webSitesiAc();
+    std::vector<Sekme*> sekmeler_;
     bool cikiliyor_ = false;
     bool arayuzVar_ = false;
 };

@@ -18,9 +18,11 @@
 #include "baglanti.h"
 #include "erisim.h"
 #include "gosterge.h"
+#include "hizmetler.h"
 #include "izgara.h"
 #include "metotortak.h"
 #include "olcum.h"
+#include "oturum.h"
 #include "referanssunucu.h"
 #include "stokayarinti.h"
 #include "stoksekmesi.h"
@@ -40,18 +42,28 @@ int main(int argc, char** argv) {
     const int port = sunucu.sunucu().bagla();
     sunucu.sunucu().arkaPlanda();
 
-    SunucuBaglantisi bagc;
+    Oturum oturum;
+    SunucuBaglantisi& bagc = oturum.bagc;
     yerelBaglantiKur(bagc, port, QStringLiteral("MUSTERI"));
-    TSonucBilgisi sbilgi;
-    sbilgi.setCARINO(2);
-    BellekTablo stok, sepet;
+    oturum.sbilgi.setCARINO(2);
+    AlanHizmetleri hizmetler;
     QWidget pencere, sayfa(&pencere);
     pencere.resize(1400, 800);
     QLineEdit araedit(&pencere);
     QToolButton ara(&pencere), temizle(&pencere);
     EtkinlikGostergesi gosterge(&pencere);
-    StokSekmesi sekme({&pencere, &sayfa, &araedit, &ara, &temizle, &gosterge, [] {},
-                       [](const QString&) {}, &bagc, &sbilgi, &stok, &sepet, [] {}});
+    SekmeOrtami ortam;
+    ortam.pencere = &pencere;
+    ortam.sayfa = &sayfa;
+    ortam.oturum = &oturum;
+    ortam.hizmetler = &hizmetler;
+    ortam.gosterge = &gosterge;
+    ortam.basligiYaz = [](const QString&) {};
+    ortam.aktifYap = [] {};
+    ortam.araedit = &araedit;
+    ortam.araDugmesi = &ara;
+    ortam.temizleDugmesi = &temizle;
+    StokSekmesi sekme(ortam);
     sayfa.resize(1400, 700);
     pencere.show();
 

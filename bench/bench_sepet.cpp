@@ -9,9 +9,11 @@
 #include <cstdio>
 
 #include "baglanti.h"
+#include "hizmetler.h"
 #include "izgara.h"
 #include "metotortak.h"
 #include "olcum.h"
+#include "oturum.h"
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "sepetsekmesi.h"
@@ -41,16 +43,23 @@ int main(int argc, char** argv) {
         SELECT 2, stokno, 1 + stokno % 7, kdv, listefiyat, 5, 0, 2, 1, ?2 FROM stoklar ORDER BY stokno LIMIT ?1)",
         [&](appserver::Sorgu& s) { s.bagla(1, satirSayisi).bagla(2, appserver::simdi()); });
 
-    SunucuBaglantisi bagc;
+    Oturum oturum;
+    SunucuBaglantisi& bagc = oturum.bagc;
     yerelBaglantiKur(bagc, port, QStringLiteral("MUSTERI"));
-    TSonucBilgisi sbilgi;
-    sbilgi.setCARINO(2);
-    BellekTablo sepet, kargo;
+    oturum.sbilgi.setCARINO(2);
+    AlanHizmetleri hizmetler;
     QWidget pencere;
     auto* sayfa = new QWidget(&pencere);
     sayfa->resize(1400, 800);
     pencere.resize(1400, 800);
-    SepetSekmesi sekme({&pencere, sayfa, [](const QString&) {}, &bagc, &sbilgi, &sepet, &kargo});
+    SekmeOrtami ortam;
+    ortam.pencere = &pencere;
+    ortam.sayfa = sayfa;
+    ortam.oturum = &oturum;
+    ortam.hizmetler = &hizmetler;
+    ortam.basligiYaz = [](const QString&) {};
+    SepetSekmesi sekme(ortam);
+    const BellekTablo& sepet = *sekme.sepet;
     pencere.show();
 
     SunucuBaglantisi dogrudan;
@@ -69,7 +78,11 @@ int main(int argc, char** argv) {
         TabloKopyala(o, t);
         const double c = olcum::gecenMs(bas);
         bas = olcum::Saat::now();
-        sekme.SepetiAl();
+        // The load runs on a worker; the totals come on this thread when it ends.
+        bool yuklendi = false;
+        sekme.SepetiAl([&](bool) { yuklendi = true; });
+        while (!yuklendi)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         sekme.cxGrid2->viewport()->repaint();
         sekme.geneltoplaml->repaint();
         const double u = olcum::gecenMs(bas);

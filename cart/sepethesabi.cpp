@@ -1,9 +1,7 @@
 #include "sepethesabi.h"
 
-#include "baglanti.h"
+#include "kolontablosu.h"
 #include "ortak.h"
-#include "proxim.h"
-#include "stoklistesi.h"
 
 namespace velmora {
 
@@ -93,39 +91,6 @@ void SepetKolonAyarla(IzgaraGorunumu& izgara, int ekranGenisligi) {
     }
 }
 
-namespace {
-std::vector<Secenek> secenekler(TabloOkuyucu& o) {
-    BellekTablo t;
-    TabloKopyala(o, t);
-    std::vector<Secenek> v;
-    for (int r = 0; r < t.satirSayisi(); ++r)
-        v.push_back({t.tamsayi(r, 0), t.metin(r, 1)});
-    return v;
-}
-}  // namespace
-
-bool TeslimKargoVer(const SunucuBaglantisi& bagc, std::vector<Secenek>& teslim,
-                    std::vector<Secenek>& kargo) {
-    auto klon = bagc.klonla();
-    if (!BaglantiAc(*klon, true)) return false;
-    TServerMethods1Client vekil(*klon);
-    TabloOkuyucu t = vekil.TeslimVer();
-    teslim = secenekler(t);
-    TabloOkuyucu k = vekil.KargoVer();
-    kargo = secenekler(k);
-    klon->Close();
-    return true;
-}
-
-bool KargolariVer(SunucuBaglantisi& bagc, int kargoTuru, BellekTablo& kargo) {
-    if (!BaglantiAc(bagc, true)) return false;
-    TServerMethods1Client vekil(bagc);
-    TabloOkuyucu o = vekil.KargolarVer(kargoTuru);
-    TabloKopyala(o, kargo);
-    bagc.Close();
-    return true;
-}
-
 int kargoSatiri(const BellekTablo& kargo, const QString& adi) {
     const int c = kargo.sutunBul(u"ADI");
     if (c < 0) return -1;
@@ -146,30 +111,6 @@ int kargoFirmaNo(const BellekTablo& kargo, const QString& adi) {
     return r < 0 || c < 0 ? -1 : kargo.tamsayi(r, c);
 }
 
-bool SepetSatiriSil(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi, const BellekTablo& sepet,
-                    int sirano) {
-    const int r = sepet.gecerliSatir();
-    auto alan = [&](const char16_t* ad) {
-        const int c = sepet.sutunBul(ad);
-        return c < 0 || r < 0 ? QString() : sepet.metin(r, c);
-    };
-    const QString aciklama = alan(u"BARKOD") + QLatin1Char('-') + alan(u"STOKADI");
-    if (!BaglantiAc(bagc, true)) return false;
-    TServerMethods1Client vekil(bagc);
-    // The answer is not used: the reload shows what the server did.
-    vekil.SepetSatirSil(sbilgi.kopya(), sirano, aciklama);
-    bagc.Close();
-    return true;
-}
-
-bool SepetiBosalt(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi) {
-    if (!BaglantiAc(bagc, true)) return false;
-    TServerMethods1Client vekil(bagc);
-    vekil.SepetHepsiniSil(sbilgi.kopya());
-    bagc.Close();
-    return true;
-}
-
 QString siparisEngeli(const SiparisSecimi& s) {
     if (!s.seciliVar) return kGonderilecekParcaYok;
     if (s.teslim < 0) return kTeslimSeciniz;
@@ -185,22 +126,6 @@ QString siparisOzetiMetni(const SiparisOzeti& o) {
         QStringLiteral("Tutar    : ") + o.tutar,     QStringLiteral("Kargo    : ") + o.firma,
         QStringLiteral("Açıklama : ") + o.aciklama}
         .join(QStringLiteral("\r\n"));
-}
-
-bool SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
-                   int kargoTuru, int teslim, const QString& aciklama) {
-    auto bilgi = sbilgi.kopya();
-    if (!BaglantiAc(baglanti, true)) return false;
-    const qint32 carino = bilgi->CARINO();
-    const qint32 veren = bilgi->Sirano();
-    bool sonuc = false;
-    {
-        TServerMethods1Client vekil(baglanti);
-        sonuc = vekil.SiparisKaydet(std::move(bilgi), carino, teslim, kargoTuru, aciklama, veren,
-                                    firmaNo);
-    }
-    baglanti.Close();
-    return sonuc;
 }
 
 }  // namespace velmora

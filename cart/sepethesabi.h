@@ -6,10 +6,9 @@
 #include "baglantiu.h"
 #include "bellektablo.h"
 #include "izgara.h"
+#include "sepetislemleri.h"
 
 namespace velmora {
-
-class SunucuBaglantisi;
 
 // The totals block of the cart: only the lines whose SEC is 1 count.
 struct SepetToplamlari {
@@ -28,27 +27,10 @@ std::vector<KolonTanimi> sepetKolonlari();
 // width by their weights, otherwise each fits its content.
 void SepetKolonAyarla(IzgaraGorunumu& izgara, int ekranGenisligi);
 
-// One delivery option or cargo type: the server's id and its text.
-struct Secenek {
-    int id;
-    QString metin;
-};
-// TeslimVer and KargoVer on a clone of `bagc` (the connection message shown on failure);
-// false when the connection could not be opened.
-bool TeslimKargoVer(const SunucuBaglantisi& bagc, std::vector<Secenek>& teslim,
-                    std::vector<Secenek>& kargo);
-// KargolarVer for a cargo type into `kargo` (SIRANO, ADI, UYARI), on `bagc`.
-bool KargolariVer(SunucuBaglantisi& bagc, int kargoTuru, BellekTablo& kargo);
 // The first company row whose ADI is `adi`: its warning text / its SIRANO; -1 when none.
 int kargoSatiri(const BellekTablo& kargo, const QString& adi);
 QString kargoUyarisi(const BellekTablo& kargo, const QString& adi);
 int kargoFirmaNo(const BellekTablo& kargo, const QString& adi);
-
-// SepetSatirSil for the line `sirano` (the current row of `sepet` gives the note:
-// barcode "-" description), on `bagc`; false when the connection could not be opened.
-bool SepetSatiriSil(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi, const BellekTablo& sepet,
-                    int sirano);
-bool SepetiBosalt(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi);
 
 // What "Gönder" checks before it asks, in order; the first failure's message.
 inline const QString kGonderilecekParcaYok = QStringLiteral("Gönderilecek Parça Yok ");
@@ -73,11 +55,5 @@ struct SiparisOzeti {
     QString kullanici, cari, teslim, kargoTuru, tutar, firma, aciklama;
 };
 QString siparisOzetiMetni(const SiparisOzeti& o);
-
-// SiparisKaydet with its seven arguments on `baglanti` (opened with the connection message);
-// false when it cannot be opened or the server says no. A failure of the call itself
-// raises an error: whether the order was saved is then unknown.
-bool SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
-                   int kargoTuru, int teslim, const QString& aciklama);
 
 }  // namespace velmora

@@ -17,12 +17,15 @@
 
 #include "arkaplan.h"
 #include "baglanti.h"
+#include "gosterge.h"
 #include "izgara.h"
 #include "mesaj.h"
 #include "onaysip.h"
 #include "ortak.h"
+#include "oturum.h"
 #include "secenekgrubu.h"
-#include "sepeteekle.h"
+#include "sekmeyukleme.h"
+#include "simgeler.h"
 
 namespace velmora {
 
@@ -43,8 +46,8 @@ void teslimSecenekleriniDoldur(SecenekGrubu& grup, const std::vector<Secenek>& s
     grup.setSecili(grup.sayi() == 1 ? 0 : 1);
 }
 
-SepetSekmesi::SepetSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(p)) {
-    cxGrid2 = new IzgaraGorunumu(p_.sayfa);
+SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
+    cxGrid2 = new IzgaraGorunumu(ortam_.sayfa);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setKolonlar(sepetKolonlari());
     cxGrid2->setGorunum(QStringLiteral("Office2010Blue"));
@@ -55,7 +58,8 @@ SepetSekmesi::SepetSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::mov
     cxGrid2->setOzetler({{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
                          {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
                          {QStringLiteral("NETTUTAR"), OzetTanimi::Tur::Toplam, {}, {}}});
-    cxGrid2->bagla(p_.sepet);
+    cxGrid2->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
+    cxGrid2->bagla(sepet.get());
     cxGrid2->installEventFilter(this);
 
     PopupMenu1 = new QMenu(cxGrid2);
@@ -83,18 +87,87 @@ SepetSekmesi::SepetSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::mov
     connect(HepsiniSil1, &QAction::triggered, this, &SepetSekmesi::HepsiniSil1Click);
 
     altPaneliKur();
-    auto* dikey = new QVBoxLayout(p_.sayfa);
+    auto* dikey = new QVBoxLayout(ortam_.sayfa);
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(4);
     dikey->addWidget(cxGrid2, 1);
     dikey->addWidget(altPanel);
 
     onayla = [](TONAYSIP& d) { return d.exec() == QDialog::Accepted; };
+
+    Oturum* o = ortam_.oturum;
+    yukleme = new SekmeYukleme(
+        cxGrid2, gifsepet,
+        SekmeYukleme::Adimlar{[o, tablo = sepet]() -> SekmeYukleme::Is {
+                                  return [anlik = o->anlik(), tablo] {
+                                      return SepetiYukle(*anlik->baglanti, anlik->bilgi, *tablo);
+                                  };
+                              },
+                              // The grid looks at nothing while the table is refilled.
+                              [this] { cxGrid2->ayir(); },
+                              [this] { cxGrid2->bagla(sepet.get()); },
+                              {}},
+        this);
+    hizmetleriVer();
+    // Another customer: another cart.
+    connect(o, &Oturum::cariDegisti, this, [this] { SepetiAl(); });
     SepetToplamHesapla();
 }
 
+SepetSekmesi::~SepetSekmesi() {
+    // An order's answer will not reach this tab any more: the cursor must not stay busy.
+    if (gonderiliyor_) QApplication::restoreOverrideCursor();
+}
+
+void SepetSekmesi::hizmetleriVer() {
+    AlanHizmetleri& h = *ortam_.hizmetler;
+    // A continuation for another area is dropped when that area's object is gone.
+    auto baglamda = [](QObject* baglam, std::function<void(bool)> sonra) {
+        return [hedef = QPointer<QObject>(baglam), sonra = std::move(sonra)](bool b) {
+            if (hedef && sonra) sonra(b);
+        };
+    };
+    h.sepet = sepet.get();
+    h.sepetHazir = [this, baglamda](QObject* baglam, std::function<void(bool)> sonra) {
+        auto devam = baglamda(baglam, std::move(sonra));
+        if (sepet->sutunSayisi() == 0 && !yukleme->calisiyor())
+            SepetiAl(devam);
+        else
+            yukleme->bekle([devam](const YuklemeSonucu& r) { devam(r.tamam()); });
+    };
+    h.sepetiAl = [this, baglamda](QObject* baglam, std::function<void(bool)> sonra) {
+        SepetiAl(baglamda(baglam, std::move(sonra)));
+    };
+    h.sepettekiSatir = [this](int stokno) { return sepetSatiri(*sepet, stokno); };
+    // Reloaded whatever the server answered, once the line went; an error is reported.
+    auto gonderVeYukle = [this](std::function<YuklemeSonucu(OturumAnligi&)> is,
+                                std::function<void(bool)> devam) {
+        OturumdaCalistir(this, oturum(), std::move(is), [this, devam](const YuklemeSonucu& r) {
+            if (!SonucuBildir(r)) return devam(false);
+            SepetiAl([devam](bool) { devam(true); });
+        });
+    };
+    h.sepeteEkle = [baglamda, gonderVeYukle](QObject* baglam, const YeniSepetSatiri& satir,
+                                             std::function<void(bool)> sonra) {
+        gonderVeYukle(
+            [satir](OturumAnligi& a) { return SepetSatirEkle(*a.baglanti, a.bilgi, satir); },
+            baglamda(baglam, std::move(sonra)));
+    };
+    h.sepetSatiriGuncelle = [this, baglamda, gonderVeYukle](QObject* baglam, int sirano,
+                                                            const SatirDegerleri& d,
+                                                            std::function<void(bool)> sonra) {
+        auto devam = baglamda(baglam, std::move(sonra));
+        const int satir = sepetSiraSatiri(*sepet, sirano);
+        if (satir < 0) return devam(false);
+        const GuncellenecekSatir g = guncellenecekSatir(*sepet, satir);
+        gonderVeYukle(
+            [g, d](OturumAnligi& a) { return SepetSatirGuncelle(*a.baglanti, a.bilgi, g, d); },
+            devam);
+    };
+}
+
 void SepetSekmesi::altPaneliKur() {
-    altPanel = new QWidget(p_.sayfa);
+    altPanel = new QWidget(ortam_.sayfa);
     altPanel->setObjectName(QStringLiteral("Panel4"));
     altPanel->setFixedHeight(190);
     auto* yatay = new QHBoxLayout(altPanel);
@@ -168,6 +241,9 @@ void SepetSekmesi::altPaneliKur() {
     Button1->setFont(f);
     dugmeler->addWidget(Button1);
     dugmeler->addWidget(Button2);
+    gifsepet = new EtkinlikGostergesi(altPanel);
+    gifsepet->setObjectName(QStringLiteral("gifsepet"));
+    dugmeler->addWidget(gifsepet, 0, Qt::AlignHCenter);
     dugmeler->addStretch(1);
     yatay->addLayout(dugmeler);
     connect(Button1, &QPushButton::clicked, this, &SepetSekmesi::Button1Click);
@@ -191,32 +267,40 @@ bool SepetSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
     return QObject::eventFilter(nesne, olay);
 }
 
-void SepetSekmesi::ssepetShow() {
-    SepetiAl();
-    TeslimKargoAl();
+bool SepetSekmesi::mesgul() const {
+    return gonderiliyor_ || islemde_ || yukleme->calisiyor();
 }
 
-void SepetSekmesi::SepetiAl() {
-    bool yuklendi = false;
-    // The grid looks at nothing while the table is refilled.
-    cxGrid2->ayir();
-    HataRaporla([&] { yuklendi = SepetiYukle(*p_.bagc, *p_.sbilgi, *p_.sepet); });
-    cxGrid2->bagla(p_.sepet);
-    if (!yuklendi) return;
-    p_.basligiYaz(QString::number(p_.sepet->satirSayisi()) + QStringLiteral("=Sepet"));
-    SepetToplamHesapla();
+QString SepetSekmesi::kapanisEngeli() const {
+    // Ending now would leave the user not knowing whether the order was saved.
+    return gonderiliyor_ ? kSiparisGonderiliyor : QString();
+}
+
+void SepetSekmesi::ssepetShow() {
+    // The choices follow the cart, as the two calls did one after the other.
+    SepetiAl([this](bool) { TeslimKargoAl(); });
+}
+
+void SepetSekmesi::SepetiAl(std::function<void(bool)> sonra) {
+    yukleme->baslat([this, sonra = std::move(sonra)](const YuklemeSonucu& r) {
+        if (r.tamam()) {
+            ortam_.basligiYaz(QString::number(sepet->satirSayisi()) + QStringLiteral("=Sepet"));
+            SepetToplamHesapla();
+        }
+        if (sonra) sonra(r.tamam());
+    });
 }
 
 void SepetSekmesi::SepetToplamHesapla() {
     cxGrid2->guncellemeBaslat();
-    const SepetToplamlari t = SepetToplamiHesapla(*p_.sepet);
+    const SepetToplamlari t = SepetToplamiHesapla(*sepet);
     aratoplaml->setText(SayiBicimle(t.toplam));
     indiriml->setText(SayiBicimle(t.indirim));
     nettutarl->setText(SayiBicimle(t.net));
     vergil->setText(SayiBicimle(t.vergi));
     geneltoplaml->setText(SayiBicimle(t.genel));
     // The walk's last line is the focused row.
-    const int son = p_.sepet->gecerliSatir();
+    const int son = sepet->gecerliSatir();
     if (son >= 0) {
         int kolon = cxGrid2->currentIndex().column();
         if (kolon < 0) kolon = cxGrid2->modeli()->kolonBul(u"STOKADI");
@@ -228,21 +312,38 @@ void SepetSekmesi::SepetToplamHesapla() {
 }
 
 void SepetSekmesi::SepetKolonAyarla() {
-    QScreen* ekran = p_.pencere->screen();
+    QScreen* ekran = ortam_.pencere->screen();
     velmora::SepetKolonAyarla(*cxGrid2, ekran ? ekran->geometry().width() : 0);
 }
 
 void SepetSekmesi::TeslimKargoAl() {
-    HataRaporla([&] {
+    struct Secenekler {
         std::vector<Secenek> teslim, kargo;
-        if (!TeslimKargoVer(*p_.bagc, teslim, kargo)) return;
-        teslimSecenekleriniDoldur(*teslimbox, teslim);
-        secenekleriDoldur(*boxkargo, kargo);
-        // The companies belong to a cargo type: with none chosen there are none.
-        kargocombo->clear();
-        p_.kargo->satirlariSil();
-        uyarikargo->clear();
-    });
+    };
+    auto gelen = std::make_shared<Secenekler>();
+    teslimbox->setEnabled(false);
+    boxkargo->setEnabled(false);
+    ++secenekIstekleri_;
+    OturumdaCalistir(
+        this, oturum(),
+        [gelen](OturumAnligi& a) {
+            return TeslimKargoVer(*a.baglanti, gelen->teslim, gelen->kargo);
+        },
+        [this, gelen](const YuklemeSonucu& r) {
+            --secenekIstekleri_;
+            const bool kilitli = gonderiliyor_;
+            teslimbox->setEnabled(!kilitli);
+            boxkargo->setEnabled(!kilitli);
+            if (!SonucuBildir(r)) return;
+            teslimSecenekleriniDoldur(*teslimbox, gelen->teslim);
+            secenekleriDoldur(*boxkargo, gelen->kargo);
+            // The companies belong to a cargo type: with none chosen there are none.
+            ++kargoIstegi_;
+            kargocombo->clear();
+            kargo.satirlariSil();
+            uyarikargo->clear();
+            emit seceneklerGeldi();
+        });
 }
 
 void SepetSekmesi::boxkargoClick() {
@@ -251,73 +352,122 @@ void SepetSekmesi::boxkargoClick() {
 }
 
 void SepetSekmesi::KargolariAl(int kargoTuru) {
-    HataRaporla([&] {
-        if (!KargolariVer(*p_.bagc, kargoTuru, *p_.kargo)) return;
-        const QSignalBlocker sessiz(kargocombo);
-        kargocombo->clear();
-        kargocombo->addItem(QStringLiteral(" "));
-        const int adi = p_.kargo->sutunBul(u"ADI");
-        for (int r = 0; adi >= 0 && r < p_.kargo->satirSayisi(); ++r)
-            kargocombo->addItem(p_.kargo->metin(r, adi));
-        kargocombo->setCurrentIndex(-1);
-    });
+    const int istek = ++kargoIstegi_;
+    auto gelen = std::make_shared<BellekTablo>(QStringLiteral("kargo"));
+    kargocombo->setEnabled(false);
+    gifsepet->GosterAnim();
+    ++secenekIstekleri_;
+    OturumdaCalistir(
+        this, oturum(),
+        [gelen, kargoTuru](OturumAnligi& a) {
+            return KargolariVer(*a.baglanti, kargoTuru, *gelen);
+        },
+        [this, istek, gelen](const YuklemeSonucu& r) {
+            --secenekIstekleri_;
+            // Another type was chosen meanwhile: its answer decides.
+            if (istek != kargoIstegi_) return;
+            kargocombo->setEnabled(!gonderiliyor_);
+            if (!yukleme->calisiyor()) gifsepet->GizleDurdur();
+            if (!SonucuBildir(r)) return;
+            kargo = std::move(*gelen);
+            const QSignalBlocker sessiz(kargocombo);
+            kargocombo->clear();
+            kargocombo->addItem(QStringLiteral(" "));
+            const int adi = kargo.sutunBul(u"ADI");
+            for (int r2 = 0; adi >= 0 && r2 < kargo.satirSayisi(); ++r2)
+                kargocombo->addItem(kargo.metin(r2, adi));
+            kargocombo->setCurrentIndex(-1);
+            emit kargolarGeldi();
+        });
 }
 
 void SepetSekmesi::kargocomboChange() {
     try {
-        uyarikargo->setText(kargoUyarisi(*p_.kargo, kargocombo->currentText()));
+        uyarikargo->setText(kargoUyarisi(kargo, kargocombo->currentText()));
     } catch (...) {
         uyarikargo->clear();
     }
 }
 
-int SepetSekmesi::odakliSiraNo() {
+int SepetSekmesi::odakliSiraNo(int* satirYeri) const {
     const int satir = cxGrid2->odakliSatir();
+    if (satirYeri) *satirYeri = satir;
     if (satir < 0) return -1;
-    p_.sepet->git(satir);
-    return p_.sepet->tamsayi(satir, p_.sepet->sutunBul(u"SIRANO"));
+    sepet->git(satir);
+    return sepet->tamsayi(satir, sepet->sutunBul(u"SIRANO"));
+}
+
+void SepetSekmesi::satirIsi(
+    std::function<YuklemeSonucu(SunucuBaglantisi&, const TSonucBilgisi&)> is,
+    std::function<void()> yuklemedenOnce, std::function<void()> yuklemedenSonra) {
+    islemde_ = true;
+    setKilitli(true);
+    gifsepet->GosterAnim();
+    auto bitir = [this] {
+        islemde_ = false;
+        setKilitli(false);
+        emit islemBitti();
+    };
+    OturumdaCalistir(
+        this, oturum(), [is](OturumAnligi& a) { return is(*a.baglanti, a.bilgi); },
+        [=, this](const YuklemeSonucu& r) {
+            gifsepet->GizleDurdur();
+            if (!SonucuBildir(r)) return bitir();
+            if (yuklemedenOnce) yuklemedenOnce();
+            SepetiAl([=](bool) {
+                if (yuklemedenSonra) yuklemedenSonra();
+                bitir();
+            });
+        });
 }
 
 void SepetSekmesi::Deitir1Click() {
-    if (gonderiliyor_) return;
-    const int sirano = odakliSiraNo();
+    if (mesgul()) return;
+    int satir = -1;
+    const int sirano = odakliSiraNo(&satir);
     if (sirano < 0) return;
     HataRaporla([&] {
-        if (SepetSatirDegistir(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.sepet, sirano)) SepetiAl();
+        SatirDegerleri d;
+        const auto& pencere = ortam_.hizmetler->sepetSatiriPenceresi;
+        if (!pencere || !pencere(ortam_.pencere, *sepet, satir, d)) return;
+        const GuncellenecekSatir g = guncellenecekSatir(*sepet, satir);
+        satirIsi([g, d](SunucuBaglantisi& b,
+                        const TSonucBilgisi& bilgi) { return SepetSatirGuncelle(b, bilgi, g, d); },
+                 {}, {});
     });
 }
 
 void SepetSekmesi::SatrSil1Click() {
-    if (gonderiliyor_) return;
-    const int sirano = odakliSiraNo();
+    if (mesgul()) return;
+    int satir = -1;
+    const int sirano = odakliSiraNo(&satir);
     if (sirano < 0) return;
-    HataRaporla([&] {
-        if (MesajGoster(QStringLiteral("Satırı silmek istiyor musunuz "), mtSoru, kEvetHayir,
-                        mbHayir) != mrEvet)
-            return;
-        if (!SepetSatiriSil(*p_.bagc, *p_.sbilgi, *p_.sepet, sirano)) return;
-        SepetiAl();
-        MesajGoster(QStringLiteral("Satır silindi !"), mtBilgi);
-    });
+    if (MesajGoster(QStringLiteral("Satırı silmek istiyor musunuz "), mtSoru, kEvetHayir,
+                    mbHayir) != mrEvet)
+        return;
+    const QString aciklama = silmeAciklamasi(*sepet, satir);
+    satirIsi(
+        [sirano, aciklama](SunucuBaglantisi& b, const TSonucBilgisi& bilgi) {
+            return SepetSatiriSil(b, bilgi, sirano, aciklama);
+        },
+        {}, [] { MesajGoster(QStringLiteral("Satır silindi !"), mtBilgi); });
 }
 
 void SepetSekmesi::HepsiniSil1Click() {
-    if (gonderiliyor_ || !TabloDolu(*p_.sepet)) return;
-    HataRaporla([&] {
-        if (MesajGoster(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), mtSoru, kEvetHayir,
-                        mbHayir) != mrEvet)
-            return;
-        if (!SepetiBosalt(*p_.bagc, *p_.sbilgi)) return;
-        MesajGoster(QStringLiteral("Sepet Silindi !"), mtBilgi);
-        SepetiAl();
-    });
+    if (mesgul() || !TabloDolu(*sepet)) return;
+    if (MesajGoster(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), mtSoru, kEvetHayir,
+                    mbHayir) != mrEvet)
+        return;
+    satirIsi([](SunucuBaglantisi& b, const TSonucBilgisi& bilgi) { return SepetiBosalt(b, bilgi); },
+             [] { MesajGoster(QStringLiteral("Sepet Silindi !"), mtBilgi); }, {});
 }
 
 void SepetSekmesi::Button1Click() {
-    // One press sends at most one order: nothing happens while one is on its way.
-    if (gonderiliyor_) return;
+    // One press sends at most one order: nothing happens while one is on its way, nor
+    // while the cart is loading or a line is changing.
+    if (mesgul()) return;
     HataRaporla([&] {
-        const QString engel = siparisEngeli({SeciliVar(*p_.sepet), teslimbox->secili(),
+        const QString engel = siparisEngeli({SeciliVar(*sepet), teslimbox->secili(),
                                              boxkargo->secili(), kargocombo->currentIndex()});
         if (!engel.isEmpty()) {
             MesajGoster(engel, mtUyari);
@@ -327,14 +477,14 @@ void SepetSekmesi::Button1Click() {
             }
             return;
         }
-        const int firmaNo = kargoFirmaNo(*p_.kargo, kargocombo->currentText());
+        const int firmaNo = kargoFirmaNo(kargo, kargocombo->currentText());
         const int teslim = teslimbox->seciliId();
         const int kargoTuru = boxkargo->seciliId();
-        TONAYSIP d(p_.pencere);
-        d.Label2->setText(
-            siparisOzetiMetni({p_.sbilgi->ADI(), p_.sbilgi->CariAdi(), teslimbox->seciliMetin(),
-                               boxkargo->seciliMetin(), geneltoplaml->text(),
-                               kargocombo->currentText(), aciklamagir->toPlainText()}));
+        const TSonucBilgisi& sbilgi = oturum().sbilgi;
+        TONAYSIP d(ortam_.pencere);
+        d.Label2->setText(siparisOzetiMetni(
+            {sbilgi.ADI(), sbilgi.CariAdi(), teslimbox->seciliMetin(), boxkargo->seciliMetin(),
+             geneltoplaml->text(), kargocombo->currentText(), aciklamagir->toPlainText()}));
         if (!onayla(d)) return;
         gonderimBaslat(firmaNo, kargoTuru, teslim);
     });
@@ -342,7 +492,7 @@ void SepetSekmesi::Button1Click() {
 
 void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
     gonderiliyor_ = true;
-    setGonderimde(true);
+    setKilitli(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     struct Sonuc {
         bool gonderildi = false;
@@ -350,44 +500,46 @@ void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
         QString hata;
     };
     auto sonuc = std::make_shared<Sonuc>();
-    auto klon = std::shared_ptr<SunucuBaglantisi>(p_.bagc->klonla());
-    auto bilgi = std::shared_ptr<TSonucBilgisi>(p_.sbilgi->kopya());
+    auto anlik = oturum().anlik();
     const QString aciklama = aciklamagir->toPlainText();
-    QPointer<SepetSekmesi> bu(this);
+    auto bitir = [this] {
+        gonderiliyor_ = false;
+        setKilitli(false);
+        emit siparisBitti();
+    };
     // The window stays responsive while the order travels, on a connection of its own.
     ArkaPlandaCalistir(
+        this,
         [=] {
             try {
-                sonuc->gonderildi =
-                    SiparisGonder(*klon, *bilgi, firmaNo, kargoTuru, teslim, aciklama);
+                sonuc->gonderildi = SiparisGonder(*anlik->baglanti, anlik->bilgi, firmaNo,
+                                                  kargoTuru, teslim, aciklama);
             } catch (...) {
                 sonuc->belirsiz = true;
                 sonuc->hata = hataMetni(std::current_exception());
             }
-            klon->Close();
         },
-        [bu, sonuc] {
+        [this, sonuc, bitir] {
             QApplication::restoreOverrideCursor();
-            if (!bu) return;
             if (sonuc->belirsiz) {
                 // What the server now holds tells whether the order went through.
-                bu->SepetiAl();
-                MesajGoster(sonuc->hata + QStringLiteral("\n\n") + kBelirsizSonuc, mtHata);
+                SepetiAl([sonuc, bitir](bool) {
+                    MesajGoster(sonuc->hata + QStringLiteral("\n\n") + kBelirsizSonuc, mtHata);
+                    bitir();
+                });
             } else if (sonuc->gonderildi) {
                 MesajGoster(kSiparisGonderildi, mtBilgi);
-                bu->SepetiAl();
-                bu->aciklamagir->clear();
+                aciklamagir->clear();
+                SepetiAl([bitir](bool) { bitir(); });
             } else {
                 MesajGoster(kSiparisHatasi, mtHata);
+                bitir();
             }
-            bu->gonderiliyor_ = false;
-            bu->setGonderimde(false);
-            emit bu->siparisBitti();
         });
 }
 
-void SepetSekmesi::setGonderimde(bool evet) {
-    // While the order travels its choices and lines stay as they were sent.
+void SepetSekmesi::setKilitli(bool evet) {
+    // While the action runs, its choices and lines stay as they were sent.
     for (QWidget* w : std::initializer_list<QWidget*>{Button1, teslimbox, boxkargo, kargocombo})
         w->setEnabled(!evet);
     for (QAction* a : {Deitir1, SatrSil1, HepsiniSil1})
@@ -395,7 +547,7 @@ void SepetSekmesi::setGonderimde(bool evet) {
 }
 
 void SepetSekmesi::Button2Click() {
-    IzgaraKaydet(cxGrid2, p_.pencere);
+    IzgaraKaydet(cxGrid2, ortam_.pencere);
 }
 
 void SepetSekmesi::musteriTipineUyarla(int tip) {

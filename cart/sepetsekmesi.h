@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QObject>
 #include <functional>
+#include <memory>
 
-#include "baglantiu.h"
 #include "bellektablo.h"
+#include "sekme.h"
 #include "sepethesabi.h"
 
 class QAction;
@@ -17,9 +17,10 @@ class QWidget;
 
 namespace velmora {
 
+class EtkinlikGostergesi;
 class IzgaraGorunumu;
 class SecenekGrubu;
-class SunucuBaglantisi;
+class SekmeYukleme;
 class TONAYSIP;
 
 // The delivery options of the cart: the second is the usual one and comes preselected; a
@@ -27,20 +28,19 @@ class TONAYSIP;
 void teslimSecenekleriniDoldur(SecenekGrubu& grup, const std::vector<Secenek>& secenekler);
 
 // The cart tab "Sepet": the cart grid with its line changes and deletes, the delivery and
-// cargo choices, the note, the totals, the order button and the export.
-class SepetSekmesi : public QObject {
+// cargo choices, the note, the totals, the order button and the export. It owns the cart
+// and offers it to the other areas (AlanHizmetleri). Every call to the server runs in the
+// background; while one runs, the controls of its action are locked and `gifsepet` turns.
+class SepetSekmesi : public Sekme {
     Q_OBJECT
   public:
-    struct Parcalar {
-        QWidget* pencere;                                // the main window
-        QWidget* sayfa;                                  // the tab page ssepet
-        std::function<void(const QString&)> basligiYaz;  // the tab's caption
-        SunucuBaglantisi* bagc;
-        TSonucBilgisi* sbilgi;
-        BellekTablo* sepet;
-        BellekTablo* kargo;
-    };
-    explicit SepetSekmesi(Parcalar p, QObject* ust = nullptr);
+    static SekmeTanimi tanim() { return {"ssepet", QStringLiteral("Sepet"), 8, ""}; }
+    explicit SepetSekmesi(const SekmeOrtami& ortam);
+    ~SepetSekmesi() override;
+
+    // Shared with a running load, which fills it while the grid is detached.
+    std::shared_ptr<BellekTablo> sepet = std::make_shared<BellekTablo>(QStringLiteral("sepet"));
+    BellekTablo kargo{QStringLiteral("kargo")};
 
     IzgaraGorunumu* cxGrid2;
     QMenu* PopupMenu1;
@@ -54,9 +54,14 @@ class SepetSekmesi : public QObject {
     QLabel *aratoplaml, *indiriml, *nettutarl, *vergil, *geneltoplaml;
     QPushButton* Button1;  // "Gönder"
     QPushButton* Button2;  // "Excel Kaydet"
+    EtkinlikGostergesi* gifsepet;
+    SekmeYukleme* yukleme;
 
+    void goster() override { ssepetShow(); }
     void ssepetShow();  // the tab was shown: the cart, then the choices
-    void SepetiAl();    // loads the cart, writes the caption, recomputes the totals
+    // Loads the cart, writes the caption, recomputes the totals; then `sonra(true)`, or
+    // `sonra(false)` when it failed (the message was shown).
+    void SepetiAl(std::function<void(bool)> sonra = {});
     void SepetToplamHesapla();
     void SepetKolonAyarla();
     void TeslimKargoAl();
@@ -68,29 +73,48 @@ class SepetSekmesi : public QObject {
     void HepsiniSil1Click();
     void Button1Click();
     void Button2Click();
-    void musteriTipineUyarla(int tip);
+    void musteriTipineUyarla(int tip) override;
+    QString kapanisEngeli() const override;
 
     // True while an order is on its way: "Gönder" does nothing then.
     bool gonderiliyor() const { return gonderiliyor_; }
+    // True while the cart loads, or a line change, a delete or an order travels: the line
+    // actions and "Gönder" do nothing then.
+    bool mesgul() const;
+    // Nothing of this tab waits on the server (the choices' lists included).
+    bool bosta() const { return !mesgul() && secenekIstekleri_ == 0; }
     // Asks the confirmation; tests answer it without a modal loop.
     std::function<bool(TONAYSIP&)> onayla;
 
   signals:
     // An order's answer was handled (message shown, cart reloaded where it should be).
     void siparisBitti();
+    // A line change or delete has ended, however it ended.
+    void islemBitti();
+    // The delivery options and cargo types / the companies of a cargo type arrived.
+    void seceneklerGeldi();
+    void kargolarGeldi();
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:
     void altPaneliKur();
+    void hizmetleriVer();
     void gonderimBaslat(int firmaNo, int kargoTuru, int teslim);
-    void setGonderimde(bool evet);
-    // The focused line's SIRANO, made the current row of `sepet`; -1 when none is focused.
-    int odakliSiraNo();
-    Parcalar p_;
+    void setKilitli(bool evet);
+    // A line change or delete on the server with the line actions locked; when it went,
+    // `yuklemedenOnce`, the cart reloaded, `yuklemedenSonra`.
+    void satirIsi(std::function<YuklemeSonucu(SunucuBaglantisi&, const TSonucBilgisi&)> is,
+                  std::function<void()> yuklemedenOnce, std::function<void()> yuklemedenSonra);
+    // The focused line's SIRANO and row; -1 when none is focused.
+    int odakliSiraNo(int* satir = nullptr) const;
+    Oturum& oturum() const { return *ortam_.oturum; }
     bool gonderiliyor_ = false;
+    bool islemde_ = false;
     bool kolonAyariBekliyor_ = false;
+    int kargoIstegi_ = 0;  // the latest cargo-type request; older answers are dropped
+    int secenekIstekleri_ = 0;  // option and company lists on their way
 };
 
 }  // namespace velmora

@@ -8,9 +8,11 @@
 #include "baglanti.h"
 #include "izgara.h"
 #include "ortak.h"
+#include "oturum.h"
 #include "proxim.h"
 #include "sekmeyukleme.h"
 #include "sepeteekle.h"
+#include "simgeler.h"
 #include "stoklistesi.h"
 
 namespace velmora {
@@ -88,80 +90,104 @@ std::vector<KolonTanimi> kampanyaKolonlari() {
                         {"DURUM", "Durum", true, true, 1, T::DurumSimgesi}});
 }
 
-ListeSekmesi::ListeSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(p)) {
-    izgara = new IzgaraGorunumu(p_.sayfa);
-    izgara->setObjectName(p_.tur == Tur::Yeniler ? QStringLiteral("cxGrid6")
-                                                 : QStringLiteral("cxkampanyali"));
-    izgara->setKolonlar(p_.tur == Tur::Yeniler ? yenilerKolonlari() : kampanyaKolonlari());
+ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)
+    : Sekme(ortam),
+      tur(tur_),
+      tablo(std::make_shared<BellekTablo>(tur_ == Tur::Yeniler ? QStringLiteral("YENILER")
+                                                               : QStringLiteral("kampstok"))) {
+    izgara = new IzgaraGorunumu(ortam_.sayfa);
+    izgara->setObjectName(tur == Tur::Yeniler ? QStringLiteral("cxGrid6")
+                                              : QStringLiteral("cxkampanyali"));
+    izgara->setKolonlar(tur == Tur::Yeniler ? yenilerKolonlari() : kampanyaKolonlari());
     izgara->setGorunum(QStringLiteral("Whiteprint"));
     izgara->setBaslikYuksekligi(40);
     izgara->setSatirYuksekligi(40);
-    izgara->bagla(p_.tablo);
-    auto* yerlesim = new QVBoxLayout(p_.sayfa);
+    izgara->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
+    izgara->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
+    izgara->bagla(tablo.get());
+    auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(izgara);
     connect(izgara, &IzgaraGorunumu::ciftTiklandi, this, &ListeSekmesi::sepeteEkle);
-    Parcalar kopya = p_;
     auto baslik = std::make_shared<QString>();
-    yukleme_ = std::make_unique<SekmeYukleme>(
-        izgara, p_.gosterge,
-        SekmeYukleme::Adimlar{[kopya, baslik] { return getir(kopya, *baslik); },
+    Oturum* o = ortam_.oturum;
+    yukleme = new SekmeYukleme(
+        izgara, ortam_.gosterge,
+        SekmeYukleme::Adimlar{[o, t = tur, tablo = tablo, baslik]() -> SekmeYukleme::Is {
+                                  return [anlik = o->anlik(), t, tablo, baslik] {
+                                      return getir(t, *anlik->baglanti, anlik->bilgi, *tablo,
+                                                   *baslik);
+                                  };
+                              },
                               [this] { izgara->ayir(); },
                               [this] {
-                                  izgara->bagla(p_.tablo);
-                                  if (p_.tur == Tur::Kampanyalar) KolonAyarla();
+                                  izgara->bagla(tablo.get());
+                                  if (tur == Tur::Kampanyalar) KolonAyarla();
                               },
-                              [this, baslik] {
+                              [this, baslik](const YuklemeSonucu&) {
                                   // The caption on the user-interface thread.
-                                  if (!baslik->isEmpty()) p_.basligiYaz(*baslik);
+                                  if (!baslik->isEmpty()) ortam_.basligiYaz(*baslik);
                                   baslik->clear();
-                              }});
-    if (p_.tur == Tur::Kampanyalar) p_.pencere->installEventFilter(this);
+                              }},
+        this);
+    if (tur == Tur::Kampanyalar) ortam_.pencere->installEventFilter(this);
 }
 
 ListeSekmesi::~ListeSekmesi() = default;
 
-bool ListeSekmesi::getir(const Parcalar& p, QString& baslik) {
-    auto klon = p.bagc->klonla();
-    if (!BaglantiAc(*klon, false)) return true;
-    TServerMethods1Client vekil(*klon);
-    if (p.tur == Tur::Yeniler) {
-        TabloOkuyucu o = vekil.YenilerVer(p.sbilgi->CARINO());
-        TabloKopyala(o, *p.tablo);
-        baslik = QString::number(p.tablo->satirSayisi()) + QStringLiteral("=Yeni Stoklar");
-    } else {
-        TabloOkuyucu o = vekil.KampanyaliVer(p.sbilgi->CARINO(), p.sbilgi->MusteriTipi());
-        TabloKopyala(o, *p.tablo);
-        baslik = QString::number(p.tablo->satirSayisi()) + QStringLiteral("=Kampanyalı");
-    }
-    SayiBicimlendir(*p.tablo);
-    klon->Close();
-    return false;
+YuklemeSonucu ListeSekmesi::getir(Tur tur, SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
+                                  BellekTablo& tablo, QString& baslik) {
+    return SunucudaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
+        if (tur == Tur::Yeniler) {
+            TabloOkuyucu o = vekil.YenilerVer(sbilgi.CARINO());
+            TabloKopyala(o, tablo);
+            baslik = QString::number(tablo.satirSayisi()) + QStringLiteral("=Yeni Stoklar");
+        } else {
+            TabloOkuyucu o = vekil.KampanyaliVer(sbilgi.CARINO(), sbilgi.MusteriTipi());
+            TabloKopyala(o, tablo);
+            baslik = QString::number(tablo.satirSayisi()) + QStringLiteral("=Kampanyalı");
+        }
+        SayiBicimlendir(tablo);
+    });
 }
 
 void ListeSekmesi::goster() {
-    yukleme_->baslat();
+    yukleme->baslat();
 }
 
 bool ListeSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == p_.pencere && olay->type() == QEvent::Resize && izgara->isEnabled() &&
+    if (nesne == ortam_.pencere && olay->type() == QEvent::Resize && izgara->isEnabled() &&
         izgara->isVisible())
         KolonAyarla();
     return QObject::eventFilter(nesne, olay);
 }
 
 void ListeSekmesi::sepeteEkle() {
-    SepeteKoy(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, izgara->odakliSatir(), *p_.sepet,
-              p_.sepetiAl, [this](int stokno) {
-                  if (p_.tur == Tur::Yeniler)
-                      return YeniSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, stokno);
-                  return KampanyaliSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.tablo, stokno,
-                                              *p_.usdKur, *p_.eurKur);
-              });
+    if (ekleniyor_ || yukleme->calisiyor()) return;
+    ekleniyor_ = true;
+    izgara->setEnabled(false);
+    Oturum* o = ortam_.oturum;
+    QWidget* sahip = ortam_.pencere;
+    const SepetListesi liste = tur == Tur::Yeniler ? SepetListesi::Yeni : SepetListesi::Kampanya;
+    SepeteKoy(
+        this, *ortam_.hizmetler, *tablo, izgara->odakliSatir(),
+        [o, sahip](const BellekTablo& sepet, int satir, SatirDegerleri& d) {
+            return SepetSatiriPenceresi(sahip, o->bagc, o->sbilgi, sepet, satir, d);
+        },
+        [this, o, sahip, liste](int stokno, SatirDegerleri& d) {
+            return YeniSatirPenceresi(sahip, o->bagc, o->sbilgi, *tablo, stokno, liste, o->usdKur,
+                                      o->eurKur, d);
+        },
+        [this] {
+            ekleniyor_ = false;
+            izgara->setEnabled(true);
+            izgara->setFocus();
+            emit sepeteEklemeBitti();
+        });
 }
 
 void ListeSekmesi::KolonAyarla() {
-    const QScreen* ekran = p_.pencere->screen();
+    const QScreen* ekran = ortam_.pencere->screen();
     if (ekran && ekran->geometry().width() > 1152)
         izgara->agirlikliGenislik(30);
     else
@@ -172,9 +198,11 @@ void ListeSekmesi::musteriTipineUyarla(int tip) {
     if (tip == 1 || tip == 2)
         for (const char* ad : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"})
             izgara->setKolonGorunur(QString::fromLatin1(ad), true, true);
-    if (tip == 4 && p_.tur == Tur::Yeniler)
+    if (tip == 4 && tur == Tur::Yeniler)
         for (const char* ad : {"K", "KAMPFIYAT"})
             izgara->setKolonGorunur(QString::fromLatin1(ad), false, false);
+    // A customer without campaigns does not see the campaign list.
+    if (tip == 4 && tur == Tur::Kampanyalar) ortam_.setGorunur(false);
 }
 
 }  // namespace velmora

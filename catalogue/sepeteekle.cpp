@@ -6,77 +6,52 @@
 #include <QSpinBox>
 #include <stdexcept>
 
+#include "arkaplan.h"
 #include "baglanti.h"
 #include "ortak.h"
-#include "proxim.h"
 #include "stokayarinti.h"
 
 namespace velmora {
 
 namespace {
-double sayi(const BellekTablo& t, const char* alan) {
+double sayi(const BellekTablo& t, const char* alan, int satir) {
     const int c = t.sutunBul(QString::fromLatin1(alan));
-    return c < 0 || t.gecerliSatir() < 0 ? 0.0 : t.ondalik(t.gecerliSatir(), c);
+    return c < 0 || satir < 0 ? 0.0 : t.ondalik(satir, c);
+}
+QString metin(const BellekTablo& t, const char* alan, int satir) {
+    const int c = t.sutunBul(QString::fromLatin1(alan));
+    return c < 0 || satir < 0 ? QString() : t.metin(satir, c);
+}
+// The current row's values.
+double sayi(const BellekTablo& t, const char* alan) {
+    return sayi(t, alan, t.gecerliSatir());
 }
 QString metin(const BellekTablo& t, const char* alan) {
-    const int c = t.sutunBul(QString::fromLatin1(alan));
-    return c < 0 || t.gecerliSatir() < 0 ? QString() : t.metin(t.gecerliSatir(), c);
+    return metin(t, alan, t.gecerliSatir());
+}
+SatirDegerleri degerler(const Tstokayarinti& d) {
+    return {static_cast<double>(d.adet->value()), d.birimfiyat->value(), d.indoran->value()};
 }
 }  // namespace
 
-bool SepetiYukle(const SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi, BellekTablo& sepet) {
-    auto klon = bagc.klonla();
-    if (!BaglantiAc(*klon, true)) return false;
-    TServerMethods1Client vekil(*klon);
-    TabloOkuyucu o = vekil.SepetVer(sbilgi.CARINO());
-    TabloKopyala(o, sepet);
-    SayiBicimlendir(sepet);
-    klon->Close();
-    return true;
+YeniSepetSatiri yeniSepetSatiri(const BellekTablo& t, const SatirDegerleri& d) {
+    YeniSepetSatiri s;
+    s.stokno = static_cast<qint32>(sayi(t, "STOK_STOKNO"));
+    s.barkod = metin(t, "BARKOD");
+    s.adi = metin(t, "ADI");
+    // The VAT travels as a whole number of percent.
+    s.kdv = static_cast<qint32>(sayi(t, "KDV"));
+    s.kampanya = static_cast<qint32>(sayi(t, "K"));
+    s.degerler = d;
+    return s;
 }
 
-int sepetSatiri(const BellekTablo& sepet, int stokno) {
-    const int c = sepet.sutunBul(u"STOKNO");
-    if (c < 0) return -1;
-    for (int r = 0; r < sepet.satirSayisi(); ++r)
-        if (sepet.tamsayi(r, c) == stokno) return r;
-    return -1;
-}
-
-bool SepetSatirEkle(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi, const BellekTablo& t,
-                    double miktar, double birimfiyat, double indoran) {
-    if (!BaglantiAc(bagc, true)) return false;
-    TServerMethods1Client vekil(bagc);
-    vekil.SepetEkle(sbilgi.kopya(), sbilgi.CARINO(), static_cast<qint32>(sayi(t, "STOK_STOKNO")),
-                    metin(t, "BARKOD"), metin(t, "ADI"), miktar,
-                    static_cast<qint32>(sayi(t, "KDV")), birimfiyat, indoran, sbilgi.Sirano(),
-                    static_cast<qint32>(sayi(t, "K")));
-    bagc.Close();
-    return true;
-}
-
-bool SepetSatirGuncelle(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                        const BellekTablo& sepet, int sirano, double miktar, double birimfiyat,
-                        double indoran) {
-    if (!BaglantiAc(bagc, true)) return false;
-    TServerMethods1Client vekil(bagc);
-    vekil.SepetGuncelle(sbilgi.kopya(), sbilgi.CARINO(), 0, metin(sepet, "BARKOD"),
-                        metin(sepet, "STOKADI"), miktar, static_cast<qint32>(sayi(sepet, "KDV")),
-                        birimfiyat, indoran, sbilgi.Sirano(), sirano);
-    bagc.Close();
-    return true;
-}
-
-namespace {
-enum class Liste { Stok, Yeni, Kampanya };
-
-// The dialog filled from the current row of a stock-like list, as each list does it.
-bool yeniSatir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-               const BellekTablo& t, int stokno, Liste liste, double usdKur = 1,
-               double eurKur = 1) {
+bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
+                        const TSonucBilgisi& sbilgi, const BellekTablo& t, int stokno,
+                        SepetListesi liste, double usdKur, double eurKur, SatirDegerleri& sonuc) {
     Tstokayarinti d(sahip);
     d._stokno = stokno;
-    d._bag = &bagc;
+    d._bag = &resimBaglantisi;
     d.kdvoran = sayi(t, "KDV");
     d.barkod->setText(metin(t, "BARKOD"));
     d.adi->setText(metin(t, "ADI"));
@@ -90,19 +65,19 @@ bool yeniSatir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbil
     d.indtutar->setValue(sayi(t, "NETFIYAT"));
     d.kdvlifiyat = sayi(t, "KDVDAHIL");
     switch (liste) {
-        case Liste::Stok:
+        case SepetListesi::Stok:
             d.kdvdahiltutar->setValue(sayi(t, "KDVDAHIL"));
             d.indirimoran->setText(kampanyali ? QStringLiteral("Kampanyalı") : indirimMetni);
             if (!kampanyali) d.indoran->setValue(sayi(t, "INDIRIM"));
             break;
-        case Liste::Yeni:
+        case SepetListesi::Yeni:
             d.indoran->setValue(sayi(t, "INDIRIM"));
             d.indirimoran->setText(kampanyali ? QStringLiteral("Kampanyalı") : indirimMetni);
             d.kdvdahiltutar->setValue(
                 kampanyali ? sayi(t, "KDVDAHIL")
                            : Yuvarla(sayi(t, "NETFIYAT") * (sayi(t, "KDV") / 100 + 1)));
             break;
-        case Liste::Kampanya: {
+        case SepetListesi::Kampanya: {
             d.indoran->setValue(sayi(t, "INDIRIM"));
             d.kdvdahiltutar->setValue(Yuvarla(sayi(t, "NETFIYAT") * (sayi(t, "KDV") / 100 + 1)));
             if (sbilgi.carikod().contains(QLatin1String("BDM"))) {
@@ -123,10 +98,9 @@ bool yeniSatir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbil
         }
     }
     if (d.exec() != QDialog::Accepted) return false;
-    return SepetSatirEkle(bagc, sbilgi, t, d.adet->value(), d.birimfiyat->value(),
-                          d.indoran->value());
+    sonuc = degerler(d);
+    return true;
 }
-}  // namespace
 
 double MaliyetHesapla(QString m, double usdKur, double eurKur, bool* gecerli) {
     double kur = 1;
@@ -142,44 +116,65 @@ double MaliyetHesapla(QString m, double usdKur, double eurKur, bool* gecerli) {
     return tamam ? Yuvarla(d / 1.18 * kur) : 0.0;
 }
 
-bool StokSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                    const BellekTablo& t, int stokno) {
-    return yeniSatir(sahip, bagc, sbilgi, t, stokno, Liste::Stok);
-}
-
-bool YeniSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                    const BellekTablo& t, int stokno) {
-    return yeniSatir(sahip, bagc, sbilgi, t, stokno, Liste::Yeni);
-}
-
-bool KampanyaliSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                          const BellekTablo& t, int stokno, double usdKur, double eurKur) {
-    return yeniSatir(sahip, bagc, sbilgi, t, stokno, Liste::Kampanya, usdKur, eurKur);
-}
-
-bool SepetSatirDegistir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                        const BellekTablo& sepet, int sirano) {
+bool SepetSatiriPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
+                          const TSonucBilgisi& sbilgi, const BellekTablo& sepet, int satir,
+                          SatirDegerleri& sonuc) {
     Tstokayarinti d(sahip);
-    d._stokno = static_cast<int>(sayi(sepet, "STOKNO"));
-    d._bag = &bagc;
-    d.barkod->setText(metin(sepet, "BARKOD"));
-    d.adi->setText(metin(sepet, "STOKADI"));
-    d.marka->setText(metin(sepet, "MARKA"));
-    d.finishkod->setText(metin(sepet, "FINISHKOD"));
-    d.model->setText(metin(sepet, "MODEL"));
-    d.kdvoran = sayi(sepet, "KDV");
+    d._stokno = static_cast<int>(sayi(sepet, "STOKNO", satir));
+    d._bag = &resimBaglantisi;
+    d.barkod->setText(metin(sepet, "BARKOD", satir));
+    d.adi->setText(metin(sepet, "STOKADI", satir));
+    d.marka->setText(metin(sepet, "MARKA", satir));
+    d.finishkod->setText(metin(sepet, "FINISHKOD", satir));
+    d.model->setText(metin(sepet, "MODEL", satir));
+    d.kdvoran = sayi(sepet, "KDV", satir);
     d.setDuzenlenebilir(sbilgi.MusteriTipi() == 1 || sbilgi.MusteriTipi() == 2);
-    d.birimfiyat->setValue(sayi(sepet, "BIRIMFIYAT"));
-    const double kdvli = Yuvarla(sayi(sepet, "NETBIRIMFIYAT") * (sayi(sepet, "KDV") / 100 + 1));
+    d.birimfiyat->setValue(sayi(sepet, "BIRIMFIYAT", satir));
+    const double kdvli =
+        Yuvarla(sayi(sepet, "NETBIRIMFIYAT", satir) * (sayi(sepet, "KDV", satir) / 100 + 1));
     d.kdvdahiltutar->setValue(kdvli);
-    d.indoran->setValue(sayi(sepet, "INDIRIMORANI1"));
-    d.indtutar->setValue(sayi(sepet, "NETBIRIMFIYAT"));
+    d.indoran->setValue(sayi(sepet, "INDIRIMORANI1", satir));
+    d.indtutar->setValue(sayi(sepet, "NETBIRIMFIYAT", satir));
     d.kdvlifiyat = kdvli;
     // A quantity other than 1 is a change of the quantity: the amounts are recomputed.
-    d.adet->setValue(static_cast<int>(sayi(sepet, "MIKTAR")));
+    d.adet->setValue(static_cast<int>(sayi(sepet, "MIKTAR", satir)));
     if (d.exec() != QDialog::Accepted) return false;
-    return SepetSatirGuncelle(bagc, sbilgi, sepet, sirano, d.adet->value(), d.birimfiyat->value(),
-                              d.indoran->value());
+    sonuc = degerler(d);
+    return true;
+}
+
+void SepeteKoy(QObject* baglam, AlanHizmetleri& h, BellekTablo& tablo, int satir,
+               const std::function<bool(const BellekTablo&, int, SatirDegerleri&)>& satirDegistir,
+               const std::function<bool(int, SatirDegerleri&)>& yeniSatir,
+               std::function<void()> bitti) {
+    const int no = tablo.sutunBul(u"STOK_STOKNO");
+    if (satir < 0 || no < 0) return bitti();
+    const int stokno = tablo.tamsayi(satir, no);
+    tablo.git(satir);
+    // Reloaded whatever the server answered, once a line was sent.
+    auto gonderildi = [bitti](bool) { bitti(); };
+    h.sepetHazir(baglam, [=, &h, &tablo](bool yuklendi) {
+        if (!yuklendi) return bitti();
+        bool gonderiliyor = false;
+        HataRaporla([&] {
+            SatirDegerleri d;
+            const int sepetteki = h.sepettekiSatir(stokno);
+            if (sepetteki >= 0) {
+                const int sirano = h.sepet->tamsayi(sepetteki, h.sepet->sutunBul(u"SIRANO"));
+                if (satirDegistir(*h.sepet, sepetteki, d)) {
+                    h.sepetSatiriGuncelle(baglam, sirano, d, gonderildi);
+                    gonderiliyor = true;
+                }
+            } else {
+                tablo.git(satir);
+                if (yeniSatir(stokno, d)) {
+                    h.sepeteEkle(baglam, yeniSepetSatiri(tablo, d), gonderildi);
+                    gonderiliyor = true;
+                }
+            }
+        });
+        if (!gonderiliyor) bitti();
+    });
 }
 
 }  // namespace velmora

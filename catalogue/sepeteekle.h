@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "baglantiu.h"
 #include "bellektablo.h"
+#include "hizmetler.h"
 
 class QWidget;
 
@@ -11,40 +13,40 @@ namespace velmora {
 
 class SunucuBaglantisi;
 
-// What the catalogue needs of the cart: loading it (SepetVer into `sepet`, on a clone of
-// `bagc`, the connection message shown on failure) and sending a line.
-bool SepetiYukle(const SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi, BellekTablo& sepet);
-// The cart line of a stock number, -1 when the part is not in the cart.
-int sepetSatiri(const BellekTablo& sepet, int stokno);
+// The lists a part is put into the cart from; each fills the dialog its own way.
+enum class SepetListesi { Stok, Yeni, Kampanya };
 
-// SepetEkle with its eleven arguments, read from the current row of a stock-like table
-// (`stok`, `YENILER`, `kampstok`); on `bagc`, opened with the connection message.
-bool SepetSatirEkle(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi, const BellekTablo& tablo,
-                    double miktar, double birimfiyat, double indoran);
-// SepetGuncelle for the cart line `sirano`, its other data from the current row of `sepet`.
-bool SepetSatirGuncelle(SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                        const BellekTablo& sepet, int sirano, double miktar, double birimfiyat,
-                        double indoran);
+// A new cart line from the current row of a stock-like table (`stok`, `YENILER`,
+// `kampstok`) with the values chosen in the dialog.
+YeniSepetSatiri yeniSepetSatiri(const BellekTablo& tablo, const SatirDegerleri& degerler);
 
-// The stock detail dialog for a new line from the current row of `tablo`; true when a line
-// was sent.
-bool StokSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                    const BellekTablo& tablo, int stokno);
-// The same from the new-items list: the discount rate kept also for a campaign item.
-bool YeniSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                    const BellekTablo& tablo, int stokno);
-// The same from the campaign list; a customer whose code holds "BDM" buys at cost (the
-// cost text through MaliyetHesapla with the given exchange rates). Raises an error when
-// the cost text is not a number, before any dialog.
-bool KampanyaliSepeteEkle(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                          const BellekTablo& tablo, int stokno, double usdKur, double eurKur);
+// The stock detail dialog for a new line from the current row of `tablo`, filled as
+// `liste` does it; true with the chosen values when the user sent it. `resimBaglantisi`
+// is cloned for the picture. From the campaign list a customer whose code holds "BDM" buys
+// at cost (the cost text through MaliyetHesapla with the given exchange rates); a cost text
+// that is not a number raises an error before any dialog.
+bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
+                        const TSonucBilgisi& sbilgi, const BellekTablo& tablo, int stokno,
+                        SepetListesi liste, double usdKur, double eurKur, SatirDegerleri& d);
+
+// The same dialog over cart row `satir` (a change of that line).
+bool SepetSatiriPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
+                          const TSonucBilgisi& sbilgi, const BellekTablo& sepet, int satir,
+                          SatirDegerleri& d);
 
 // A cost text ("$ 118.00 TL") as a net price: blanks and currency marks removed, "." the
 // decimal point, divided by 1.18 and multiplied by the rate of its currency. `gecerli`
 // is false when what is left is not a number.
 double MaliyetHesapla(QString metin, double usdKur, double eurKur, bool* gecerli = nullptr);
-// The dialog for the cart line `sirano` (the current row of `sepet`); true when sent.
-bool SepetSatirDegistir(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                        const BellekTablo& sepet, int sirano);
+
+// Double-click on a list, through the cart's services: the cart made ready (loaded when it
+// never was), the part's cart line opened for change when there is one, else the list's
+// own new-line dialog (`yeniSatir`); the line sent in the background and the cart
+// reloaded. `bitti` runs on the user-interface thread when it is over, however it ended
+// (not after `baglam` is gone). Errors reach the default error report.
+void SepeteKoy(
+    QObject* baglam, AlanHizmetleri& h, BellekTablo& tablo, int satir,
+    const std::function<bool(const BellekTablo& sepet, int satir, SatirDegerleri&)>& satirDegistir,
+    const std::function<bool(int stokno, SatirDegerleri&)>& yeniSatir, std::function<void()> bitti);
 
 }  // namespace velmora

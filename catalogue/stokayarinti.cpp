@@ -239,6 +239,7 @@ void Tstokayarinti::ResimGoster() {
         });
     };
     ArkaPlandaCalistir(
+        this,
         [klon, iptal, stokno, resim, arayuzde] {
             if (!BaglantiAc(*klon, true)) return;
             try {
@@ -276,7 +277,7 @@ void Tstokayarinti::ResimGoster() {
             klon->Close();
         },
         [bu, iptal, resim] {
-            if (!bu || *iptal) return;
+            if (*iptal) return;
             bu->ProgressBar1->setVisible(false);
             if (!resim->isNull()) {
                 bu->Image1->setPixmap(QPixmap::fromImage(*resim).scaled(

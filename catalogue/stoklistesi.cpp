@@ -6,8 +6,8 @@
 #include "arkaplan.h"
 #include "baglanti.h"
 #include "ortak.h"
+#include "oturum.h"
 #include "proxim.h"
-#include "sepeteekle.h"
 
 namespace velmora {
 
@@ -65,63 +65,14 @@ bool aramaYeterli(const QString& metin) {
     return son - bas >= 3;
 }
 
-bool StokListesiAl(const QString& aranan, const SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-                   BellekTablo& stok, QString& baslik) {
-    auto bilgi = sbilgi.kopya();
-    auto klon = bagc.klonla();
-    if (!BaglantiAc(*klon, false)) return true;
-    try {
-        TServerMethods1Client vekil(*klon);
-        TabloOkuyucu okuyucu = vekil.StokAraZornak(aranan, std::move(bilgi));
+YuklemeSonucu StokListesiAl(const QString& aranan, SunucuBaglantisi& baglanti,
+                            const TSonucBilgisi& sbilgi, BellekTablo& stok, QString& baslik) {
+    return SunucudaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu okuyucu = vekil.StokAraZornak(aranan, sbilgi.kopya());
         TabloKopyala(okuyucu, stok);
         baslik = QString::number(stok.satirSayisi()) + QStringLiteral("=Stok Listesi");
         SayiBicimlendir(stok);
-    } catch (...) {
-        return true;
-    }
-    klon->Close();
-    return false;
-}
-
-void SepeteKoy(QWidget* sahip, SunucuBaglantisi& bagc, const TSonucBilgisi& sbilgi,
-               BellekTablo& tablo, int satir, BellekTablo& sepet,
-               const std::function<void()>& sepetiAl, const std::function<bool(int)>& yeniSatir) {
-    const int no = tablo.sutunBul(u"STOK_STOKNO");
-    if (satir < 0 || no < 0) return;
-    const int stokno = tablo.tamsayi(satir, no);
-    tablo.git(satir);
-    HataRaporla([&] {
-        if (sepet.sutunSayisi() == 0) sepetiAl();
-        const int sepetteki = sepetSatiri(sepet, stokno);
-        bool gonderildi = false;
-        if (sepetteki >= 0) {
-            sepet.git(sepetteki);
-            gonderildi = SepetSatirDegistir(sahip, bagc, sbilgi, sepet,
-                                            sepet.tamsayi(sepetteki, sepet.sutunBul(u"SIRANO")));
-        } else {
-            gonderildi = yeniSatir(stokno);
-        }
-        // Reloaded whatever the server answered, once a line was sent.
-        if (gonderildi) sepetiAl();
     });
-}
-
-std::vector<KolonTanimi> kolonlarKur(std::initializer_list<KolonSatiri> satirlar) {
-    std::vector<KolonTanimi> k;
-    for (const auto& s : satirlar) {
-        KolonTanimi t(QString::fromLatin1(s.alan));
-        if (s.baslik) t.baslik = QString::fromUtf8(s.baslik);
-        t.gorunur = s.gorunur;
-        t.sunulur = s.sunulur;
-        t.etiket = s.etiket;
-        t.tur = s.tur;
-        t.kaydir = true;
-        if (t.tur == KolonTanimi::Tur::Sayi) t.hiza = Qt::AlignRight | Qt::AlignVCenter;
-        if (t.tur == KolonTanimi::Tur::DurumSimgesi || t.tur == KolonTanimi::Tur::EvetHayirSimgesi)
-            t.hiza = Qt::AlignCenter;
-        k.push_back(std::move(t));
-    }
-    return k;
 }
 
 std::vector<KolonTanimi> stokKolonlari() {

@@ -15,13 +15,15 @@
 #include "gosterge.h"
 #include "izgara.h"
 #include "mesaj.h"
+#include "oturum.h"
 #include "sepeteekle.h"
+#include "simgeler.h"
 #include "stoklistesi.h"
 
 namespace velmora {
 
-StokSekmesi::StokSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(p)) {
-    cxGrid1 = new IzgaraGorunumu(p_.sayfa);
+StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
+    cxGrid1 = new IzgaraGorunumu(ortam_.sayfa);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     auto kolonlar = stokKolonlari();
     // The price summary is drawn by the program: right-aligned lines, the skin's colours.
@@ -41,15 +43,17 @@ StokSekmesi::StokSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(
             f.setPixelSize(10);
             r->setFont(f);
             r->drawText(o.rect.adjusted(10, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter,
-                        FiyatBilgisi(*p_.stok, satir).trimmed());
+                        FiyatBilgisi(*stok, satir).trimmed());
         };
     }
     cxGrid1->setKolonlar(std::move(kolonlar));
     cxGrid1->setGorunum(QStringLiteral("Office2010Blue"));
     cxGrid1->setBaslikYuksekligi(40);
     cxGrid1->setSiralanabilir(true);
-    cxGrid1->bagla(p_.stok);
-    auto* yerlesim = new QVBoxLayout(p_.sayfa);
+    cxGrid1->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
+    cxGrid1->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
+    cxGrid1->bagla(stok.get());
+    auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(cxGrid1);
 
@@ -67,15 +71,22 @@ StokSekmesi::StokSekmesi(Parcalar p, QObject* ust) : QObject(ust), p_(std::move(
     popstok->addAction(QStringLiteral("Siparişleri Göster"))->setObjectName(QStringLiteral("s3"));
     cxGrid1->setAcilirMenu(popstok);
 
-    AramaKutusunuDuzenle(p_.araedit);
-    p_.araedit->installEventFilter(this);
-    p_.pencere->installEventFilter(this);
-    connect(p_.SpeedButton2, &QToolButton::clicked, this, &StokSekmesi::SpeedButton2Click);
-    connect(p_.SpeedButton1, &QToolButton::clicked, this, &StokSekmesi::SpeedButton1Click);
+    AramaKutusunuDuzenle(ortam_.araedit);
+    ortam_.araedit->installEventFilter(this);
+    ortam_.pencere->installEventFilter(this);
+    connect(ortam_.araDugmesi, &QToolButton::clicked, this, &StokSekmesi::SpeedButton2Click);
+    connect(ortam_.temizleDugmesi, &QToolButton::clicked, this, &StokSekmesi::SpeedButton1Click);
+    connect(ortam_.oturum, &Oturum::cariDegisti, this, &StokSekmesi::cariDegisti);
+    // The cart changes its lines in the stock detail dialog.
+    Oturum* o = ortam_.oturum;
+    ortam_.hizmetler->sepetSatiriPenceresi = [o](QWidget* sahip, const BellekTablo& sepet,
+                                                 int satir, SatirDegerleri& d) {
+        return SepetSatiriPenceresi(sahip, o->bagc, o->sbilgi, sepet, satir, d);
+    };
 }
 
 bool StokSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == p_.araedit && olay->type() == QEvent::KeyPress) {
+    if (nesne == ortam_.araedit && olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             SpeedButton2Click();
@@ -83,73 +94,104 @@ bool StokSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
         }
     }
     // The layout follows the window, never during a search.
-    if (nesne == p_.pencere && olay->type() == QEvent::Resize && p_.araedit->isEnabled())
+    if (nesne == ortam_.pencere && olay->type() == QEvent::Resize && ortam_.araedit->isEnabled())
         StokKolonAyarla();
     return QObject::eventFilter(nesne, olay);
 }
 
 void StokSekmesi::SpeedButton2Click() {
-    if (!p_.araedit->isEnabled()) return;
-    p_.sekmeyiAc();
-    const QString aranan = p_.araedit->text();
+    QLineEdit* araedit = ortam_.araedit;
+    if (!araedit->isEnabled()) return;
+    ortam_.aktifYap();
+    const QString aranan = araedit->text();
     if (!aramaYeterli(aranan)) {
         MesajGoster(kEnAz3Harf, mtUyari);
         return;
     }
-    p_.araedit->setEnabled(false);
-    p_.gifstokara->GosterAnim();
+    araedit->setEnabled(false);
+    ortam_.gosterge->GosterAnim();
     cxGrid1->ayir();
     cxGrid1->filtre()->temizle();
-    auto hata = std::make_shared<bool>(true);
+    auto sonuc = std::make_shared<YuklemeSonucu>();
     auto baslik = std::make_shared<QString>();
-    Parcalar p = p_;
+    auto anlik = oturum().anlik();
     // The untrimmed text goes to the server; the table is filled while the grid is detached.
     ArkaPlandaCalistir(
-        [p, aranan, hata, baslik] {
-            *hata = StokListesiAl(aranan, *p.bagc, *p.sbilgi, *p.stok, *baslik);
+        this,
+        [tablo = stok, anlik, aranan, sonuc, baslik] {
+            *sonuc = StokListesiAl(aranan, *anlik->baglanti, anlik->bilgi, *tablo, *baslik);
         },
-        [this, hata, baslik] {
-            p_.araedit->setEnabled(true);
-            cxGrid1->bagla(p_.stok);
-            p_.araedit->selectAll();
-            p_.araedit->setFocus();
-            p_.gifstokara->GizleDurdur();
-            if (*hata) {
+        [this, sonuc, baslik] {
+            QLineEdit* araedit = ortam_.araedit;
+            araedit->setEnabled(true);
+            cxGrid1->bagla(stok.get());
+            araedit->selectAll();
+            araedit->setFocus();
+            ortam_.gosterge->GizleDurdur();
+            const bool hata = !sonuc->tamam();
+            if (hata) {
+                // Whatever went wrong, the search says the connection failed.
                 MesajGoster(kBaglantiKurulamiyor, mtHata);
-                cxGrid1->ayir();
-                p_.stok->satirlariSil();
-                cxGrid1->bagla(p_.stok);
-                p_.basligiYaz(QStringLiteral("Stok Listesi"));
+                listeyiBosalt(QStringLiteral("Stok Listesi"));
             } else {
-                p_.basligiYaz(*baslik);
+                ortam_.basligiYaz(*baslik);
             }
             StokKolonAyarla();
-            emit aramaBitti(*hata);
+            emit aramaBitti(hata);
         });
 }
 
-void StokSekmesi::SpeedButton1Click() {
-    if (!p_.araedit->isEnabled()) return;
+void StokSekmesi::listeyiBosalt(const QString& baslik) {
     cxGrid1->ayir();
-    p_.stok->satirlariSil();
-    cxGrid1->bagla(p_.stok);
-    p_.basligiYaz(QStringLiteral("Stok Listesi"));
-    p_.sekmeyiAc();
+    stok->satirlariSil();
+    cxGrid1->bagla(stok.get());
+    ortam_.basligiYaz(baslik);
+}
+
+void StokSekmesi::SpeedButton1Click() {
+    if (!ortam_.araedit->isEnabled()) return;
+    listeyiBosalt(QStringLiteral("Stok Listesi"));
+    ortam_.aktifYap();
     cxGrid1->filtre()->temizle();
-    p_.araedit->clear();
-    p_.araedit->selectAll();
-    p_.araedit->setFocus();
+    ortam_.araedit->clear();
+    ortam_.araedit->selectAll();
+    ortam_.araedit->setFocus();
+}
+
+void StokSekmesi::cariDegisti() {
+    // The prices were the previous customer's. A search under way fills the list after this
+    // and then shows the new customer's prices no more than the old: it is left to finish.
+    if (ortam_.araedit->isEnabled()) listeyiBosalt(QStringLiteral("0=Stok Listesi"));
+    ortam_.aktifYap();
+    ortam_.araedit->selectAll();
+    ortam_.araedit->setFocus();
 }
 
 void StokSekmesi::sepeteEkle() {
-    SepeteKoy(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.stok, cxGrid1->odakliSatir(), *p_.sepet,
-              p_.sepetiAl, [this](int stokno) {
-                  return StokSepeteEkle(p_.pencere, *p_.bagc, *p_.sbilgi, *p_.stok, stokno);
-              });
+    if (ekleniyor_ || !ortam_.araedit->isEnabled()) return;
+    ekleniyor_ = true;
+    cxGrid1->setEnabled(false);
+    Oturum* o = ortam_.oturum;
+    QWidget* sahip = ortam_.pencere;
+    SepeteKoy(
+        this, *ortam_.hizmetler, *stok, cxGrid1->odakliSatir(),
+        [o, sahip](const BellekTablo& sepet, int satir, SatirDegerleri& d) {
+            return SepetSatiriPenceresi(sahip, o->bagc, o->sbilgi, sepet, satir, d);
+        },
+        [this, o, sahip](int stokno, SatirDegerleri& d) {
+            return YeniSatirPenceresi(sahip, o->bagc, o->sbilgi, *stok, stokno, SepetListesi::Stok,
+                                      o->usdKur, o->eurKur, d);
+        },
+        [this] {
+            ekleniyor_ = false;
+            cxGrid1->setEnabled(true);
+            cxGrid1->setFocus();
+            emit sepeteEklemeBitti();
+        });
 }
 
 void StokSekmesi::StokKolonAyarla() {
-    velmora::StokKolonAyarla(*cxGrid1, p_.pencere->width(),
+    velmora::StokKolonAyarla(*cxGrid1, ortam_.pencere->width(),
                              cxGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 

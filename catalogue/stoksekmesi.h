@@ -1,44 +1,30 @@
 #pragma once
 
-#include <QObject>
-#include <functional>
+#include <memory>
 
-#include "baglantiu.h"
 #include "bellektablo.h"
+#include "sekme.h"
 
-class QLineEdit;
 class QMenu;
-class QToolButton;
-class QWidget;
 
 namespace velmora {
 
-class EtkinlikGostergesi;
 class IzgaraGorunumu;
-class SunucuBaglantisi;
+class Oturum;
 
 // The stock list tab: the search box and its buttons, the search in the background, the
-// stock grid and its layout pass.
-class StokSekmesi : public QObject {
+// stock grid and its layout pass, and putting a part into the cart. It also offers the
+// cart the stock detail dialog over a cart line.
+class StokSekmesi : public Sekme {
     Q_OBJECT
   public:
-    struct Parcalar {
-        QWidget* pencere;  // the main window (its width decides the layout)
-        QWidget* sayfa;    // the tab page sstoklistesi
-        QLineEdit* araedit;
-        QToolButton* SpeedButton2;  // "Ara"
-        QToolButton* SpeedButton1;  // "Temizle"
-        EtkinlikGostergesi* gifstokara;
-        std::function<void()> sekmeyiAc;                 // makes the tab active
-        std::function<void(const QString&)> basligiYaz;  // the tab's caption
-        SunucuBaglantisi* bagc;
-        TSonucBilgisi* sbilgi;
-        BellekTablo* stok;
-        BellekTablo* sepet;
-        std::function<void()> sepetiAl;  // loads the cart and writes its tab's caption
-    };
-    explicit StokSekmesi(Parcalar p, QObject* ust = nullptr);
+    static SekmeTanimi tanim() {
+        return {"sstoklistesi", QStringLiteral("Stok Listesi"), 0, "gifstokara"};
+    }
+    explicit StokSekmesi(const SekmeOrtami& ortam);
 
+    // Shared with a running search, which fills it while the grid is detached.
+    std::shared_ptr<BellekTablo> stok = std::make_shared<BellekTablo>(QStringLiteral("stok"));
     IzgaraGorunumu* cxGrid1;
     QMenu* popstok;
 
@@ -47,17 +33,23 @@ class StokSekmesi : public QObject {
     void StokKolonAyarla();
     // Double-click or "Sepete Ekle": the focused part into the cart, or its cart line opened.
     void sepeteEkle();
-    // Adapts the columns to the customer type.
-    void musteriTipineUyarla(int tip);
+    void musteriTipineUyarla(int tip) override;
+    // Another customer: the list is emptied and shown, the search box focused.
+    void cariDegisti();
+    // A part is on its way into the cart: the grid is locked.
+    bool ekleniyor() const { return ekleniyor_; }
 
   signals:
     void aramaBitti(bool hata);
+    void sepeteEklemeBitti();
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:
-    Parcalar p_;
+    Oturum& oturum() const { return *ortam_.oturum; }
+    void listeyiBosalt(const QString& baslik);
+    bool ekleniyor_ = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "arkaplan.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -35,9 +36,12 @@ QThreadPool& havuz() {
 }
 }  // namespace
 
-void ArkaPlandaCalistir(std::function<void()> is, std::function<void()> tamamlandi) {
-    QObject* baglam = qApp;
-    havuz().start([is = std::move(is), tamamlandi = std::move(tamamlandi), baglam]() mutable {
+void ArkaPlandaCalistir(QObject* baglam, std::function<void()> is,
+                        std::function<void()> tamamlandi) {
+    Q_ASSERT(QThread::currentThread() == qApp->thread());
+    // Taken here, on the user-interface thread, and only looked at there.
+    QPointer<QObject> hedef(baglam);
+    havuz().start([is = std::move(is), tamamlandi = std::move(tamamlandi), hedef]() mutable {
         std::exception_ptr hata;
         try {
             is();
@@ -45,8 +49,9 @@ void ArkaPlandaCalistir(std::function<void()> is, std::function<void()> tamamlan
             hata = std::current_exception();
         }
         QMetaObject::invokeMethod(
-            baglam,
-            [tamamlandi = std::move(tamamlandi), hata] {
+            qApp,
+            [tamamlandi = std::move(tamamlandi), hata, hedef] {
+                if (!hedef) return;
                 HataRaporla([&] {
                     if (tamamlandi) tamamlandi();
                 });

@@ -7,10 +7,13 @@
 namespace velmora {
 
 // A background task: the work step runs on a worker of the shared pool, the completion
-// step afterwards on the user-interface thread. An error that escaped the work step is
-// raised again there right after the completion step and reaches the default error report.
-// Starting returns at once.
-void ArkaPlandaCalistir(std::function<void()> is, std::function<void()> tamamlandi = {});
+// step afterwards on the user-interface thread, and only while `baglam` (the window or
+// object the result is for) still lives: a completion whose context is gone is dropped.
+// An error that escaped the work step is raised again right after the completion step
+// and reaches the default error report. Start it on the user-interface thread; starting
+// returns at once.
+void ArkaPlandaCalistir(QObject* baglam, std::function<void()> is,
+                        std::function<void()> tamamlandi = {});
 
 // The hand-over: runs `is` on the user-interface thread and waits for it (directly when
 // already there).

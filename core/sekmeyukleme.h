@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
+#include <vector>
+
+#include "yukleme.h"
 
 namespace velmora {
 
@@ -12,34 +14,47 @@ class EtkinlikGostergesi;
 
 // The tab-load pattern: each showing of the tab refills its table in the background.
 // The indicator turns, the tab's control is disabled and its view detached while the
-// fetch runs on a worker; the completion re-attaches and reports a connection failure.
-// A new load never fills the table while the previous one runs: it waits for it.
-class SekmeYukleme {
+// fetch runs on a worker; the completion re-attaches and reports a failure. A new load
+// never fills the table while the previous one runs: it waits for it and runs once more.
+// The object is the tasks' context: a completion after it is gone is dropped.
+class SekmeYukleme : public QObject {
+    Q_OBJECT
   public:
+    using Is = std::function<YuklemeSonucu()>;
     struct Adimlar {
-        // The work step: true when the connection could not be opened.
-        std::function<bool()> getir;
+        // Called on the user-interface thread as a load starts: the work step to run on a
+        // worker, with the snapshot of what it needs taken now.
+        std::function<Is()> getir;
         // The view's detach (with its update bracket) and re-attach; nothing for views
         // that are not bound to a table.
         std::function<void()> ayir, bagla;
         // The owning part's extra steps, before re-attaching.
-        std::function<void()> ekAdimlar;
+        std::function<void(const YuklemeSonucu&)> ekAdimlar;
     };
+    // Runs on the user-interface thread after a load, with how it ended.
+    using Sonra = std::function<void(const YuklemeSonucu&)>;
 
-    SekmeYukleme(QWidget* denetim, EtkinlikGostergesi* gosterge, Adimlar adimlar);
+    SekmeYukleme(QWidget* denetim, EtkinlikGostergesi* gosterge, Adimlar adimlar,
+                 QObject* ust = nullptr);
 
-    void baslat();
-    bool calisiyor() const { return durum_->calisiyor; }
+    // Starts a load, or marks one to follow the running load. `sonra` runs once the load
+    // that covers this request has ended (after the failure message, if any).
+    void baslat(Sonra sonra = {});
+    // Runs `sonra` once the running load has ended, or at once (as done) when none runs.
+    void bekle(Sonra sonra);
+    bool calisiyor() const { return calisiyor_; }
+
+  signals:
+    void bitti(bool tamam);
 
   private:
-    struct Durum {
-        bool calisiyor = false;
-        bool bekleyen = false;
-    };
+    void calistir();
     QPointer<QWidget> denetim_;
     QPointer<EtkinlikGostergesi> gosterge_;
     Adimlar adimlar_;
-    std::shared_ptr<Durum> durum_;
+    bool calisiyor_ = false;
+    bool bekleyen_ = false;
+    std::vector<Sonra> sonralar_, bekleyenSonralar_;
 };
 
 }  // namespace velmora

@@ -36,7 +36,7 @@ Tgirisform::Tgirisform(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, QWidget* 
     : QDialog(ust),
       bagim_(bagim),
       bilgim_(bilgim),
-      mantik_(std::make_shared<GirisMantigi>(bagim, bilgim)),
+      mantik_(std::make_unique<GirisMantigi>(bagim, bilgim)),
       iptal_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName(QStringLiteral("girisform"));
     setWindowTitle(QStringLiteral("Giriş"));
@@ -178,14 +178,13 @@ void Tgirisform::Button1Click() {
     auto sonuc = std::make_shared<QString>();
     const QString ipAdresi = yapilandirma().ipAdresi;
     auto iptal = iptal_;
-    QPointer<Tgirisform> bu(this);
-    ArkaPlandaCalistir([sonuc, ipAdresi, iptal] { *sonuc = disAdresiOku(ipAdresi, *iptal); },
-                       [bu, sonuc] {
-                           if (!bu) return;
-                           bu->Button1->setText(QStringLiteral("Giriş!"));
-                           bu->RxGIFAnimator1->GizleDurdur();
-                           bu->Devamet(*sonuc);
-                       });
+    ArkaPlandaCalistir(
+        this, [sonuc, ipAdresi, iptal] { *sonuc = disAdresiOku(ipAdresi, *iptal); },
+        [this, sonuc] {
+            Button1->setText(QStringLiteral("Giriş!"));
+            RxGIFAnimator1->GizleDurdur();
+            Devamet(*sonuc);
+        });
 }
 
 void Tgirisform::Devamet(const QString& disAdres) {
@@ -196,15 +195,22 @@ void Tgirisform::Devamet(const QString& disAdres) {
     }
     mantik_->sunucuSec(disAdres);
     RxGIFAnimator1->GosterAnim();
-    auto basarili = std::make_shared<bool>(false);
-    const QString a = adi->text(), s = sifre->text();
+    auto kayit = std::make_shared<std::optional<TSonucBilgisi>>();
+    // The worker gets its own connection and values; the answer is written here, on this
+    // thread, when it arrives.
+    auto klon =
+        std::shared_ptr<SunucuBaglantisi>(mantik_->girisBaglantisi(adi->text(), sifre->text()));
+    const QString idsi = mantik_->idsi();
+    const QString ipAdresi = mantik_->yapilandirmasi().ipAdresi;
     auto iptal = iptal_;
-    QPointer<Tgirisform> bu(this);
-    auto mantik = mantik_;
     ArkaPlandaCalistir(
-        [mantik, basarili, a, s, iptal] { *basarili = mantik->girisCagrisi(a, s, *iptal); },
-        [bu, basarili] {
-            if (bu) bu->girisTamamlandi(*basarili);
+        this,
+        [kayit, klon, idsi, ipAdresi, iptal] {
+            *kayit = GirisMantigi::girisCagrisi(*klon, idsi, ipAdresi, *iptal);
+        },
+        [this, kayit] {
+            if (*kayit) mantik_->girisiUygula(**kayit);
+            girisTamamlandi(kayit->has_value());
         });
 }
 

@@ -57,8 +57,7 @@ class Tgirisform : public QDialog {
 
     SunucuBaglantisi& bagim_;
     TSonucBilgisi& bilgim_;
-    // Shared with a running login call, which may outlive the window.
-    std::shared_ptr<GirisMantigi> mantik_;
+    std::unique_ptr<GirisMantigi> mantik_;
     bool suruyor_ = false;
     std::shared_ptr<std::atomic<bool>> iptal_;
 };

@@ -8,6 +8,7 @@
 
 #include "baglanti.h"
 #include "kimlik.h"
+#include "oturum.h"
 #include "proxim.h"
 
 namespace velmora {
@@ -79,27 +80,27 @@ void GirisMantigi::sunucuSec(const QString& disAdres) {
         disAdres == y_.sunucuGenel ? y_.sunucuYerel : y_.sunucuGenel;
 }
 
-bool GirisMantigi::girisCagrisi(const QString& adi, const QString& sifre,
-                                const std::atomic<bool>& iptal) {
+std::unique_ptr<SunucuBaglantisi> GirisMantigi::girisBaglantisi(const QString& adi,
+                                                                const QString& sifre) {
     bagim_.Params[QStringLiteral("DSAuthUser")] = adi;
     bagim_.Params[QStringLiteral("DSAuthPassword")] = sifre;
-    auto klon = bagim_.klonla();
-    if (!BaglantiAc(*klon, false)) return false;
-    try {
-        TServerMethods1Client vekil(*klon);
-        TSonucBilgisi* kayit = vekil.BuyukGetir(idsi_);
-        if (!kayit) return false;
-        bilgim_.Kopyala(*kayit);
-    } catch (...) {
-        return false;
-    }
-    klon->Close();
-    bilgim_.setBilgiSayarAdi(BilgisayarAdiAl());
-    bilgim_.setBilgisayarKullanici(KullaniciAdiAl());
-    bilgim_.setIcip(IcIpAl());
-    bilgim_.setBILGISAYARID(BilgisayarIdAl());
-    bilgim_.setDisip(disAdresiOku(y_.ipAdresi, iptal));
-    return true;
+    return bagim_.klonla();
+}
+
+std::optional<TSonucBilgisi> GirisMantigi::girisCagrisi(SunucuBaglantisi& klon, const QString& idsi,
+                                                        const QString& ipAdresi,
+                                                        const std::atomic<bool>& iptal) {
+    std::optional<TSonucBilgisi> kayit;
+    const YuklemeSonucu sonuc = SunucudaCalistir(klon, [&](TServerMethods1Client& vekil) {
+        if (const TSonucBilgisi* k = vekil.BuyukGetir(idsi)) kayit = *k;
+    });
+    if (!sonuc.tamam() || !kayit) return std::nullopt;
+    kayit->setBilgiSayarAdi(BilgisayarAdiAl());
+    kayit->setBilgisayarKullanici(KullaniciAdiAl());
+    kayit->setIcip(IcIpAl());
+    kayit->setBILGISAYARID(BilgisayarIdAl());
+    kayit->setDisip(disAdresiOku(ipAdresi, iptal));
+    return kayit;
 }
 
 GirisMantigi::Karar GirisMantigi::kimlikKarari(const QString& adi, const QString& sifre) const {

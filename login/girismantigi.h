@@ -3,6 +3,8 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "baglantiu.h"
 #include "yapilandirma.h"
@@ -35,10 +37,18 @@ class GirisMantigi {
     // server's public address: then the server is reached at its LAN address.
     void sunucuSec(const QString& disAdres);
 
-    // The login call (a work step): the typed name and password go on the connection as
-    // its credentials, so that the server checks them too; then BuyukGetir on a clone
-    // and the workstation fields filled locally. False when it failed.
-    bool girisCagrisi(const QString& adi, const QString& sifre, const std::atomic<bool>& iptal);
+    // On the user-interface thread: the typed name and password become the connection's
+    // credentials, so that the server checks them too; the login call runs on the clone
+    // returned.
+    std::unique_ptr<SunucuBaglantisi> girisBaglantisi(const QString& adi, const QString& sifre);
+    // The login call (a work step): BuyukGetir on `klon`, then the workstation fields and
+    // the external address filled in. Writes nothing shared; empty when it failed.
+    static std::optional<TSonucBilgisi> girisCagrisi(SunucuBaglantisi& klon, const QString& idsi,
+                                                     const QString& ipAdresi,
+                                                     const std::atomic<bool>& iptal);
+    // On the user-interface thread: the answer becomes the login record.
+    void girisiUygula(const TSonucBilgisi& kayit) { bilgim_.Kopyala(kayit); }
+    const Yapilandirma& yapilandirmasi() const { return y_; }
 
     bool surumFarkli() const { return bilgim_.Version() != kProgramSurumu; }
     bool bilgisayarBilinmiyor() const { return !bilgim_.Varmi(); }

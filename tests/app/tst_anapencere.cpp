@@ -14,11 +14,14 @@
 #include "aktaransunucu.h"
 #include "denemesunucusu.h"
 #include "gosterge.h"
+#include "listesekmesi.h"
 #include "mesaj.h"
 #include "secenekgrubu.h"
 #include "sekmeler.h"
 #include "sekmeyukleme.h"
+#include "sepetbekle.h"
 #include "sepetsekmesi.h"
+#include "stoksekmesi.h"
 
 using namespace velmora;
 
@@ -33,9 +36,11 @@ class TstAnaPencere : public QObject {
         QCOMPARE(f.Panel3->height(), 27);
         QCOMPARE(f.Panel5->height(), 40);
         QStringList sekmeler;
-        for (QWidget* s : {f.sstoklistesi, f.ssepet, f.sonceki, f.sccariekstre, f.syeniler,
-                           f.skampanyali, f.sTabSheetduyuru, f.sTabbakiyeler, f.tabdosyalar})
-            sekmeler << f.sPageControl1->baslik(s);
+        for (const char* ad : {"sstoklistesi", "ssepet", "sonceki", "sccariekstre", "syeniler",
+                               "skampanyali", "sTabSheetduyuru", "sTabbakiyeler", "tabdosyalar"}) {
+            QVERIFY2(f.sayfa(ad), ad);
+            sekmeler << f.sPageControl1->baslik(f.sayfa(ad));
+        }
         QCOMPARE(sekmeler, (QStringList{"Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre",
                                         "Yeni Stoklar", "Kampanyalı Stoklar", "Duyurular",
                                         "Bakiyeler", "Dosyalar"}));
@@ -47,7 +52,12 @@ class TstAnaPencere : public QObject {
         QCOMPARE(menu[1], QStringLiteral("Şifre Değiştirme İsteği"));
         QCOMPARE(menu[3], QStringLiteral("Çıkış"));
         QVERIFY(!f.musteritus->isVisibleTo(&f));
-        QCOMPARE(f._USDKUR, 1.0);
+        QCOMPARE(f.oturum.usdKur, 1.0);
+        // One tab per registration, each with the indicator it names.
+        QCOMPARE(f.sekmeler().size(), std::size_t(9));
+        QCOMPARE(f.sekme<StokSekmesi>()->ortam().gosterge, f.gifstokara);
+        QCOMPARE(f.sekme<KampanyaSekmesi>()->ortam().gosterge, f.gifkampanyali);
+        QCOMPARE(f.sekme<SepetSekmesi>()->ortam().gosterge, nullptr);
         QCOMPARE(f.bagc.Params.value(QStringLiteral("Port")), QStringLiteral("9090"));
     }
 
@@ -85,12 +95,16 @@ class TstAnaPencere : public QObject {
         QFETCH(bool, musteritus);
         QFETCH(bool, kampanya);
         TForm1 f;
-        int gelen = -1;
-        f.kolonUyarlamalari.push_back([&](int t) { gelen = t; });
         f.MusteriTipineUyarla(tip);
         QCOMPARE(f.musteritus->isVisibleTo(&f), musteritus);
-        QCOMPARE(f.sPageControl1->sayfaGorunur(f.skampanyali), kampanya);
-        QCOMPARE(gelen, tip);
+        QCOMPARE(f.sPageControl1->sayfaGorunur(f.sayfa("skampanyali")), kampanya);
+        // Every tab followed the type: the salespeople's stock columns, the cart's state
+        // column, the new-items list's campaign columns.
+        const bool satici = tip == 1 || tip == 2;
+        QCOMPARE(f.sekme<StokSekmesi>()->cxGrid1->kolonGorunur(QStringLiteral("KALAN")), satici);
+        QCOMPARE(f.sekme<SepetSekmesi>()->cxGrid2->kolonGorunur(QStringLiteral("KALAN")), satici);
+        QCOMPARE(f.sekme<SepetSekmesi>()->cxGrid2->kolonGorunur(QStringLiteral("DURUM")), tip != 3);
+        QCOMPARE(f.sekme<YenilerSekmesi>()->izgara->kolonGorunur(QStringLiteral("K")), tip != 4);
     }
 
     void anaBilgi() {
@@ -115,17 +129,20 @@ class TstAnaPencere : public QObject {
         QStringList adimlar;
         bool hata = false;
         SekmeYukleme y(&izgara, &gosterge,
-                       {[&] {
-                            const int n = ++ayni;
-                            enCok = std::max(enCok.load(), n);
-                            QThread::msleep(150);
-                            ++getirme;
-                            --ayni;
-                            return hata;
+                       {[&]() -> SekmeYukleme::Is {
+                            const bool hataVar = hata;
+                            return [&, hataVar] {
+                                const int n = ++ayni;
+                                enCok = std::max(enCok.load(), n);
+                                QThread::msleep(150);
+                                ++getirme;
+                                --ayni;
+                                return hataVar ? YuklemeSonucu::baglantiYok() : YuklemeSonucu{};
+                            };
                         },
                         [&] { adimlar << QStringLiteral("ayır"); },
                         [&] { adimlar << QStringLiteral("bağla"); },
-                        [&] { adimlar << QStringLiteral("ek"); }});
+                        [&](const YuklemeSonucu&) { adimlar << QStringLiteral("ek"); }});
         QStringList mesajlar;
         setMesajYanitlayici([&](const MesajIstegi& m) {
             mesajlar << m.metin;
@@ -170,11 +187,11 @@ class TstAnaPencere : public QObject {
             mesajlar << m.metin;
             return int(mrTamam);
         });
-        SepetSekmesi* sekme = f.sepetSekmesi;
+        SepetSekmesi* sekme = f.sekme<SepetSekmesi>();
         sekme->onayla = [](TONAYSIP&) { return true; };
         f.show();
-        sekme->ssepetShow();
-        sekme->boxkargo->dugme(0)->click();
+        QVERIFY(sepetiGoster(*sekme));
+        QVERIFY(kargoTuruSec(*sekme, 0));
         sekme->kargocombo->setCurrentIndex(1);
         QSignalSpy bitti(sekme, &SepetSekmesi::siparisBitti);
         sekme->Button1Click();
@@ -187,6 +204,35 @@ class TstAnaPencere : public QObject {
         QVERIFY(bitti.wait(10000));
         QCOMPARE(mesajlar.last(), kSiparisGonderildi);
         setMesajYanitlayici({});
+    }
+
+    void cariDegisince() {
+        // A salesperson chooses another customer: one signal, and the top band, the cart and
+        // the stock list follow it.
+        DenemeSunucusu sunucu(300);
+        TForm1 f;
+        sunucu.baglantiKur(f.bagc, QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        f.sbilgi.setCARINO(1);
+        f.sbilgi.setMusteriTipi(2);
+        SepetSekmesi* sepet = f.sekme<SepetSekmesi>();
+        QVERIFY(sepetiGoster(*sepet));
+        QCOMPARE(f.sPageControl1->baslik(f.sayfa("ssepet")), QStringLiteral("0=Sepet"));
+        f.sPageControl1->setBaslik(f.sayfa("sstoklistesi"), QStringLiteral("12=Stok Listesi"));
+        f.sPageControl1->setAktifSayfa(f.sayfa("ssepet"));
+        QVERIFY(sepetBosta(*sepet));
+        f.oturum.cariSec(2, QStringLiteral("120.01.002"), QStringLiteral("DENEME OTOMOTİV"));
+        QCOMPARE(f.sbilgi.CARINO(), 2);
+        QCOMPARE(f.cariadilbl->text(), QStringLiteral("DENEME OTOMOTİV"));
+        QCOMPARE(f.sPageControl1->baslik(f.sayfa("sstoklistesi")),
+                 QStringLiteral("0=Stok Listesi"));
+        QCOMPARE(f.sPageControl1->aktifSayfa(), f.sayfa("sstoklistesi"));
+        QVERIFY(sepetBosta(*sepet));
+        const int satir =
+            sunucudanTablo(f.bagc, [](auto& v) { return v.SepetVer(2); }).satirSayisi();
+        QVERIFY(satir > 0);
+        QCOMPARE(sepet->sepet->satirSayisi(), satir);
+        QCOMPARE(f.sPageControl1->baslik(f.sayfa("ssepet")),
+                 QString::number(satir) + QStringLiteral("=Sepet"));
     }
 };
 

@@ -31,6 +31,7 @@
 #include "referanssunucu.h"
 #include "secenekgrubu.h"
 #include "sekmeler.h"
+#include "sepetbekle.h"
 #include "sepetsekmesi.h"
 #include "stokayarinti.h"
 #include "stoksekmesi.h"
@@ -126,27 +127,29 @@ class TstUctanUca : public QObject {
         QCOMPARE(pencere.sbilgi.ADI(), QStringLiteral("MUSTERI"));
 
         // Search.
-        QSignalSpy bitti(pencere.stokSekmesi, &StokSekmesi::aramaBitti);
+        QSignalSpy bitti(pencere.sekme<StokSekmesi>(), &StokSekmesi::aramaBitti);
         pencere.araedit->setFocus();
         QTest::keyClicks(pencere.araedit, QStringLiteral("fren"));
         QCOMPARE(pencere.araedit->text(), QStringLiteral("FREN"));
         QTest::keyClick(pencere.araedit, Qt::Key_Return);
         QVERIFY(bitti.wait(10000));
         QCOMPARE(bitti[0][0].toBool(), false);
-        IzgaraGorunumu* izgara = pencere.stokSekmesi->cxGrid1;
+        IzgaraGorunumu* izgara = pencere.sekme<StokSekmesi>()->cxGrid1;
         QVERIFY(izgara->model()->rowCount() > 0);
-        QVERIFY(pencere.sPageControl1->baslik(pencere.sstoklistesi)
+        QVERIFY(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi"))
                     .endsWith(QStringLiteral("=Stok Listesi")));
 
         // Open the first part and add three of it.
         izgara->setCurrentIndex(izgara->model()->index(0, 6));
-        const int stokno =
-            pencere.stok.tamsayi(izgara->odakliSatir(), pencere.stok.sutunBul(u"STOK_STOKNO"));
+        const int stokno = pencere.sekme<StokSekmesi>()->stok->tamsayi(
+            izgara->odakliSatir(), pencere.sekme<StokSekmesi>()->stok->sutunBul(u"STOK_STOKNO"));
         acilincaYap<Tstokayarinti>([](Tstokayarinti* d) {
             d->adet->setValue(3);
             QTest::mouseClick(d->ParcaliTus1, Qt::LeftButton);
         });
-        pencere.stokSekmesi->sepeteEkle();
+        QSignalSpy eklendi(pencere.sekme<StokSekmesi>(), &StokSekmesi::sepeteEklemeBitti);
+        pencere.sekme<StokSekmesi>()->sepeteEkle();
+        QVERIFY(eklendi.wait(10000));
         QVERIFY(d.mesajlar.isEmpty());
 
         // The server's cart holds the line.
@@ -156,9 +159,9 @@ class TstUctanUca : public QObject {
         QVERIFY(bulunan >= 0);
         QCOMPARE(sepet.ondalik(bulunan, sepet.sutunBul(u"MIKTAR")), 3.0);
         // The cart tab's badge counts the server's lines.
-        QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet),
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("ssepet")),
                  QString::number(sepet.satirSayisi()) + QStringLiteral("=Sepet"));
-        QCOMPARE(pencere.sepet.satirSayisi(), sepet.satirSayisi());
+        QCOMPARE(pencere.sekme<SepetSekmesi>()->sepet->satirSayisi(), sepet.satirSayisi());
     }
 
     void sepettenSiparise() {
@@ -168,34 +171,37 @@ class TstUctanUca : public QObject {
         const int carino = pencere.sbilgi.CARINO();
 
         // Two parts into the cart: two of the first, one of the second.
-        QSignalSpy bitti(pencere.stokSekmesi, &StokSekmesi::aramaBitti);
+        QSignalSpy bitti(pencere.sekme<StokSekmesi>(), &StokSekmesi::aramaBitti);
         pencere.araedit->setFocus();
         QTest::keyClicks(pencere.araedit, QStringLiteral("fren"));
         QTest::keyClick(pencere.araedit, Qt::Key_Return);
         QVERIFY(bitti.wait(10000));
-        IzgaraGorunumu* liste = pencere.stokSekmesi->cxGrid1;
+        IzgaraGorunumu* liste = pencere.sekme<StokSekmesi>()->cxGrid1;
         QVERIFY(liste->model()->rowCount() >= 2);
         int stoknolar[2];
         for (int i : {0, 1}) {
             liste->setCurrentIndex(liste->model()->index(i, 6));
-            stoknolar[i] =
-                pencere.stok.tamsayi(liste->odakliSatir(), pencere.stok.sutunBul(u"STOK_STOKNO"));
+            stoknolar[i] = pencere.sekme<StokSekmesi>()->stok->tamsayi(
+                liste->odakliSatir(), pencere.sekme<StokSekmesi>()->stok->sutunBul(u"STOK_STOKNO"));
             acilincaYap<Tstokayarinti>([i](Tstokayarinti* s) {
                 s->adet->setValue(2 - i);
                 QTest::mouseClick(s->ParcaliTus1, Qt::LeftButton);
             });
-            pencere.stokSekmesi->sepeteEkle();
+            QSignalSpy eklendi(pencere.sekme<StokSekmesi>(), &StokSekmesi::sepeteEklemeBitti);
+            pencere.sekme<StokSekmesi>()->sepeteEkle();
+            QVERIFY(eklendi.wait(10000));
         }
-        QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet), QStringLiteral("2=Sepet"));
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("ssepet")), QStringLiteral("2=Sepet"));
 
         // The cart tab: both lines, the delivery options with the second one chosen.
-        SepetSekmesi* sekme = pencere.sepetSekmesi;
-        pencere.sPageControl1->setAktifSayfa(pencere.ssepet);
+        SepetSekmesi* sekme = pencere.sekme<SepetSekmesi>();
+        pencere.sPageControl1->setAktifSayfa(pencere.sayfa("ssepet"));
+        QVERIFY(sepetBosta(*sekme));
         QCOMPARE(sekme->cxGrid2->model()->rowCount(), 2);
         QCOMPARE(sekme->teslimbox->seciliMetin(), QStringLiteral("Adrese Teslim"));
         IzgaraGorunumu* g = sekme->cxGrid2;
         auto odakla = [&](int stokno) {
-            const int satir = satirBul(pencere.sepet, u"STOKNO", stokno);
+            const int satir = satirBul(*pencere.sekme<SepetSekmesi>()->sepet, u"STOKNO", stokno);
             const QModelIndex i = g->filtre()->mapFromSource(
                 g->modeli()->index(satir, g->modeli()->kolonBul(u"STOKADI")));
             g->setCurrentIndex(i);
@@ -210,8 +216,10 @@ class TstUctanUca : public QObject {
             QTest::mouseClick(s->ParcaliTus1, Qt::LeftButton);
         });
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ilk).center());
-        QCOMPARE(pencere.sepet.ondalik(satirBul(pencere.sepet, u"STOKNO", stoknolar[0]),
-                                       pencere.sepet.sutunBul(u"MIKTAR")),
+        QVERIFY(sepetBosta(*sekme));
+        QCOMPARE(pencere.sekme<SepetSekmesi>()->sepet->ondalik(
+                     satirBul(*pencere.sekme<SepetSekmesi>()->sepet, u"STOKNO", stoknolar[0]),
+                     pencere.sekme<SepetSekmesi>()->sepet->sutunBul(u"MIKTAR")),
                  5.0);
         // The second one deleted from the keyboard, the question answered Evet.
         odakla(stoknolar[1]);
@@ -220,14 +228,16 @@ class TstUctanUca : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&pencere));
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Delete);
+        QVERIFY(sepetBosta(*sekme));
         QCOMPARE(d.mesajlar, (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
                                           QStringLiteral("Satır silindi !")}));
-        QCOMPARE(pencere.sepet.satirSayisi(), 1);
-        QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet), QStringLiteral("1=Sepet"));
+        QCOMPARE(pencere.sekme<SepetSekmesi>()->sepet->satirSayisi(), 1);
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("ssepet")), QStringLiteral("1=Sepet"));
 
         // Delivery, cargo type and company, and a note of two lines.
         QTest::mouseClick(sekme->teslimbox->dugme(0), Qt::LeftButton);
         QTest::mouseClick(sekme->boxkargo->dugme(2), Qt::LeftButton);
+        QVERIFY(sepetBosta(*sekme));
         QCOMPARE(sekme->kargocombo->itemText(0), QStringLiteral(" "));
         sekme->kargocombo->setCurrentIndex(1);
         QCOMPARE(sekme->kargocombo->currentText(), QStringLiteral("Talvekor Servis Aracı"));
@@ -251,8 +261,8 @@ class TstUctanUca : public QObject {
         QVERIFY(ozet.contains(QStringLiteral("Kargo    : Talvekor Servis Aracı\r\n")));
         QVERIFY(ozet.endsWith(QStringLiteral("Açıklama : Öğleden önce\nDepoya teslim")));
         QCOMPARE(d.mesajlar.last(), QStringLiteral("Siparişiniz Gönderildi !"));
-        QCOMPARE(pencere.sepet.satirSayisi(), 0);
-        QCOMPARE(pencere.sPageControl1->baslik(pencere.ssepet), QStringLiteral("0=Sepet"));
+        QCOMPARE(pencere.sekme<SepetSekmesi>()->sepet->satirSayisi(), 0);
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("ssepet")), QStringLiteral("0=Sepet"));
         QCOMPARE(sekme->aciklamagir->toPlainText(), QString());
 
         // The server: the order with its choices, note and line; the cart emptied.

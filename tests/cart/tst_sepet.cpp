@@ -19,8 +19,10 @@
 #include "izgara.h"
 #include "mesaj.h"
 #include "onaysip.h"
+#include "oturum.h"
 #include "proxim.h"
 #include "secenekgrubu.h"
+#include "sepetbekle.h"
 #include "sepethesabi.h"
 #include "sepetsekmesi.h"
 #include "xlsoku.h"
@@ -54,14 +56,29 @@ BellekTablo sepetTablosu(const QList<Satir>& satirlar) {
 }
 
 // The tab over a given cart table, with no server behind it.
+SekmeOrtami sepetOrtami(
+    QWidget* pencere, QWidget* sayfa, Oturum* oturum, AlanHizmetleri* h,
+    std::function<void(const QString&)> basligiYaz = [](const QString&) {}) {
+    SekmeOrtami o;
+    o.pencere = pencere;
+    o.sayfa = sayfa;
+    o.oturum = oturum;
+    o.hizmetler = h;
+    o.basligiYaz = std::move(basligiYaz);
+    return o;
+}
+
 struct SunucusuzSekme {
     QWidget sayfa;
-    SunucuBaglantisi bagc;
-    TSonucBilgisi sbilgi;
-    BellekTablo kargo;
+    Oturum oturum;
+    AlanHizmetleri hizmetler;
     SepetSekmesi sekme;
-    explicit SunucusuzSekme(BellekTablo& sepet)
-        : sekme({&sayfa, &sayfa, {}, &bagc, &sbilgi, &sepet, &kargo}) {}
+    explicit SunucusuzSekme(const BellekTablo& sepet)
+        : sekme(sepetOrtami(&sayfa, &sayfa, &oturum, &hizmetler)) {
+        sekme.cxGrid2->ayir();
+        *sekme.sepet = sepet;
+        sekme.cxGrid2->bagla(sekme.sepet.get());
+    }
 };
 
 // The tab on a page of its own, against a reference server, logged in as a customer;
@@ -70,9 +87,10 @@ struct SepetDenemesi {
     DenemeSunucusu sunucu{300};
     QWidget pencere;
     QWidget* sayfa;
-    SunucuBaglantisi bagc;
-    TSonucBilgisi sbilgi;
-    BellekTablo sepet{QStringLiteral("sepet")}, kargo{QStringLiteral("kargo")};
+    Oturum oturum;
+    SunucuBaglantisi& bagc = oturum.bagc;
+    TSonucBilgisi& sbilgi = oturum.sbilgi;
+    AlanHizmetleri hizmetler;
     QString baslik;
     std::unique_ptr<SepetSekmesi> sekme;
     QList<MesajIstegi> mesajlar;
@@ -90,9 +108,8 @@ struct SepetDenemesi {
         sbilgi.setMusteriTipi(0);
         sayfa = new QWidget(&pencere);
         (new QVBoxLayout(&pencere))->addWidget(sayfa);
-        sekme = std::make_unique<SepetSekmesi>(
-            SepetSekmesi::Parcalar{&pencere, sayfa, [this](const QString& b) { baslik = b; }, &bagc,
-                                   &sbilgi, &sepet, &kargo});
+        sekme = std::make_unique<SepetSekmesi>(sepetOrtami(
+            &pencere, sayfa, &oturum, &hizmetler, [this](const QString& b) { baslik = b; }));
         sekme->onayla = [this](TONAYSIP& d) {
             ++onaySayisi;
             ozet = d.Label2->text();
@@ -109,11 +126,13 @@ struct SepetDenemesi {
     // The cart shown, a cargo type and company chosen (type "Gönderici Ödemeli", company
     // "Sürat Kargo"), a note written.
     void hazirla(const QString& not_ = QStringLiteral("Acele\nArka kapı")) {
-        sekme->ssepetShow();
-        sekme->boxkargo->dugme(1)->click();
+        QVERIFY(sepetiGoster(*sekme));
+        QVERIFY(kargoTuruSec(*sekme, 1));
         sekme->kargocombo->setCurrentIndex(2);
         sekme->aciklamagir->setPlainText(not_);
     }
+
+    BellekTablo& sepet() { return *sekme->sepet; }
 
     // What the server holds.
     int sunucuSepeti() {
@@ -277,19 +296,19 @@ class TstSepet : public QObject {
 
     void secimlerSunucudan() {
         SepetDenemesi d;
-        d.sekme->ssepetShow();
+        QVERIFY(sepetiGoster(*d.sekme));
         QVERIFY(d.mesajlar.isEmpty());
         // The cart and its caption.
-        QVERIFY(d.sepet.satirSayisi() > 0);
-        QCOMPARE(d.baslik, QString::number(d.sepet.satirSayisi()) + QStringLiteral("=Sepet"));
-        QCOMPARE(d.sekme->cxGrid2->model()->rowCount(), d.sepet.satirSayisi());
+        QVERIFY(d.sepet().satirSayisi() > 0);
+        QCOMPARE(d.baslik, QString::number(d.sepet().satirSayisi()) + QStringLiteral("=Sepet"));
+        QCOMPARE(d.sekme->cxGrid2->model()->rowCount(), d.sepet().satirSayisi());
         // Three delivery options, the second one chosen; three cargo types, none chosen.
         QCOMPARE(d.sekme->teslimbox->sayi(), 3);
         QCOMPARE(d.sekme->teslimbox->seciliMetin(), QStringLiteral("Adrese Teslim"));
         QCOMPARE(d.sekme->boxkargo->sayi(), 3);
         QCOMPARE(d.sekme->boxkargo->secili(), -1);
         // A type: its companies after a blank entry, none chosen.
-        d.sekme->boxkargo->dugme(0)->click();
+        QVERIFY(kargoTuruSec(*d.sekme, 0));
         QComboBox* c = d.sekme->kargocombo;
         QCOMPARE(c->count(), 4);
         QCOMPARE(c->itemText(0), QStringLiteral(" "));
@@ -306,11 +325,11 @@ class TstSepet : public QObject {
         c->setCurrentIndex(0);
         QCOMPARE(d.sekme->uyarikargo->text(), QString());
         // Another type replaces the list; showing the tab again resets the choices.
-        d.sekme->boxkargo->dugme(2)->click();
+        QVERIFY(kargoTuruSec(*d.sekme, 2));
         QCOMPARE(c->count(), 3);
         QCOMPARE(c->itemText(1), QStringLiteral("Talvekor Servis Aracı"));
         d.sekme->teslimbox->dugme(0)->click();
-        d.sekme->ssepetShow();
+        QVERIFY(sepetiGoster(*d.sekme));
         QCOMPARE(d.sekme->teslimbox->secili(), 1);
         QCOMPARE(d.sekme->boxkargo->secili(), -1);
         QCOMPARE(c->count(), 0);
@@ -320,7 +339,7 @@ class TstSepet : public QObject {
     void bosSepet() {
         // A customer without lines: no badge, all totals zero, the footer counts none.
         SepetDenemesi d(QStringLiteral("DEMO"), QStringLiteral("DEMO"), 1);
-        d.sekme->ssepetShow();
+        QVERIFY(sepetiGoster(*d.sekme));
         QCOMPARE(d.baslik, QStringLiteral("0=Sepet"));
         for (QLabel* l : {d.sekme->aratoplaml, d.sekme->indiriml, d.sekme->nettutarl,
                           d.sekme->vergil, d.sekme->geneltoplaml})
@@ -349,16 +368,17 @@ class TstSepet : public QObject {
         QFETCH(bool, silinir);
         SepetDenemesi d;
         d.soruYaniti = yanit;
-        d.sekme->ssepetShow();
+        QVERIFY(sepetiGoster(*d.sekme));
         const int once = d.sunucuSepeti();
         QVERIFY(once >= 2);
         IzgaraGorunumu* g = d.sekme->cxGrid2;
         g->setCurrentIndex(g->model()->index(0, g->modeli()->kolonBul(u"STOKADI")));
-        const int sirano = d.sepet.tamsayi(g->odakliSatir(), d.sepet.sutunBul(u"SIRANO"));
+        const int sirano = d.sepet().tamsayi(g->odakliSatir(), d.sepet().sutunBul(u"SIRANO"));
         if (hepsi)
             d.sekme->HepsiniSil1->trigger();
         else
             d.sekme->SatrSil1->trigger();
+        QVERIFY(sepetBosta(*d.sekme));
         QVERIFY(!d.mesajlar.isEmpty());
         const MesajIstegi soru = d.mesajlar.first();
         QCOMPARE(soru.metin, hepsi ? QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz ")
@@ -366,7 +386,7 @@ class TstSepet : public QObject {
         QCOMPARE(soru.dugmeler, kEvetHayir);
         QCOMPARE(soru.odak, int(mbHayir));
         const int sonra = d.sunucuSepeti();
-        QCOMPARE(d.sepet.satirSayisi(), sonra);
+        QCOMPARE(d.sepet().satirSayisi(), sonra);
         if (!silinir) {
             QCOMPARE(d.mesajlar.size(), 1);
             QCOMPARE(sonra, once);
@@ -378,8 +398,8 @@ class TstSepet : public QObject {
         QCOMPARE(d.mesajlar[1].tur, int(mtBilgi));
         QCOMPARE(sonra, hepsi ? 0 : once - 1);
         QCOMPARE(d.baslik, QString::number(sonra) + QStringLiteral("=Sepet"));
-        for (int r = 0; r < d.sepet.satirSayisi(); ++r)
-            QVERIFY(d.sepet.tamsayi(r, d.sepet.sutunBul(u"SIRANO")) != sirano);
+        for (int r = 0; r < d.sepet().satirSayisi(); ++r)
+            QVERIFY(d.sepet().tamsayi(r, d.sepet().sutunBul(u"SIRANO")) != sirano);
     }
 
     void gonderDenetimleri_data() {
@@ -398,12 +418,12 @@ class TstSepet : public QObject {
         SepetDenemesi d;
         d.pencere.show();
         QVERIFY(QTest::qWaitForWindowActive(&d.pencere));
-        if (durum >= 1) d.sekme->ssepetShow();
+        if (durum >= 1) QVERIFY(sepetiGoster(*d.sekme));
         if (durum == 1)
-            for (int r = 0; r < d.sepet.satirSayisi(); ++r)
-                d.sepet.setTamsayi(r, d.sepet.sutunBul(u"SEC"), 0);
+            for (int r = 0; r < d.sepet().satirSayisi(); ++r)
+                d.sepet().setTamsayi(r, d.sepet().sutunBul(u"SEC"), 0);
         if (durum == 2) d.sekme->teslimbox->setSecili(-1);
-        if (durum >= 4) d.sekme->boxkargo->dugme(0)->click();
+        if (durum >= 4) QVERIFY(kargoTuruSec(*d.sekme, 0));
         if (durum == 4) d.sekme->kargocombo->setCurrentIndex(0);
         d.sekme->Button1->setFocus();
         const int siparisler = d.siparisler().satirSayisi();
@@ -481,9 +501,9 @@ class TstSepet : public QObject {
         {
             SunucuBaglantisi b;
             d.sunucu.baglantiKur(b);
-            QVERIFY(SepetiBosalt(b, d.sbilgi));
+            QVERIFY(SepetiBosalt(b, d.sbilgi).tamam());
         }
-        const int gorunen = d.sepet.satirSayisi();
+        const int gorunen = d.sepet().satirSayisi();
         const int siparisler = d.siparisler().satirSayisi();
         QSignalSpy bitti(d.sekme.get(), &SepetSekmesi::siparisBitti);
         d.sekme->Button1Click();
@@ -491,7 +511,7 @@ class TstSepet : public QObject {
         QCOMPARE(d.mesajlar.size(), 1);
         QCOMPARE(d.mesajlar[0].metin, kSiparisHatasi);
         QCOMPARE(d.mesajlar[0].tur, int(mtHata));
-        QCOMPARE(d.sepet.satirSayisi(), gorunen);
+        QCOMPARE(d.sepet().satirSayisi(), gorunen);
         QCOMPARE(d.sekme->aciklamagir->toPlainText(), QStringLiteral("Acele\nArka kapı"));
         QCOMPARE(d.siparisler().satirSayisi(), siparisler);
         QVERIFY(d.sekme->Button1->isEnabled());
@@ -507,7 +527,7 @@ class TstSepet : public QObject {
         d.bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
         d.hazirla();
         const int once = d.siparisler().satirSayisi();
-        QVERIFY(d.sepet.satirSayisi() > 0);
+        QVERIFY(d.sepet().satirSayisi() > 0);
         QSignalSpy bitti(d.sekme.get(), &SepetSekmesi::siparisBitti);
         d.sekme->Button1Click();
         QVERIFY(bitti.wait(10000));
@@ -516,7 +536,7 @@ class TstSepet : public QObject {
         QCOMPARE(d.mesajlar.size(), 1);
         QCOMPARE(d.mesajlar[0].tur, int(mtHata));
         QVERIFY(d.mesajlar[0].metin.contains(QStringLiteral("sepet sunucudan yeniden yüklendi")));
-        QCOMPARE(d.sepet.satirSayisi(), 0);
+        QCOMPARE(d.sepet().satirSayisi(), 0);
         QCOMPARE(d.baslik, QStringLiteral("0=Sepet"));
         QCOMPARE(d.siparisler().satirSayisi(), once + 1);
         // Pressing again cannot send it twice: nothing is left to send.
@@ -567,7 +587,7 @@ class TstSepet : public QObject {
         QCOMPARE(d.mesajlar[0].metin, kSiparisGonderildi);
         QCOMPARE(d.mesajlar[0].tur, int(mtBilgi));
         QCOMPARE(d.siparisler().satirSayisi(), once + 1);
-        QCOMPARE(d.sepet.satirSayisi(), 0);
+        QCOMPARE(d.sepet().satirSayisi(), 0);
         QCOMPARE(d.sekme->aciklamagir->toPlainText(), QString());
         QVERIFY(d.sekme->Button1->isEnabled());
         QVERIFY(d.sekme->kargocombo->isEnabled());
@@ -578,8 +598,8 @@ class TstSepet : public QObject {
         QTemporaryDir dizin;
         SepetDenemesi d;
         d.pencere.show();
-        d.sekme->ssepetShow();
-        const int satir = d.sepet.satirSayisi();
+        QVERIFY(sepetiGoster(*d.sekme));
+        const int satir = d.sepet().satirSayisi();
         QVERIFY(satir > 0);
         // "sepet.xlsx" becomes "sepet.xls": header, the lines, the footer.
         IzgaraKaydetYola(d.sekme->cxGrid2, dizin.filePath(QStringLiteral("sepet.xlsx")));
@@ -613,6 +633,7 @@ class TstSepet : public QObject {
         // An empty cart: the header and the footer.
         d.soruYaniti = mrEvet;
         d.sekme->HepsiniSil1Click();
+        QVERIFY(sepetBosta(*d.sekme));
         IzgaraKaydetYola(d.sekme->cxGrid2, yol);
         QCOMPARE(oku(yol).satir, 2);
     }

@@ -18,6 +18,7 @@
 #include "listesekmesi.h"
 #include "referanssunucu.h"
 #include "sepeteekle.h"
+#include "sepetislemleri.h"
 #include "stokayarinti.h"
 #include "stoklistesi.h"
 #include "veritabani.h"
@@ -240,7 +241,8 @@ class TstStokListesi : public QObject {
                 d->reject();
             }
         });
-        QVERIFY(!SepetSatirDegistir(nullptr, bagc, sbilgi, sepet, 5));
+        SatirDegerleri degerler;
+        QVERIFY(!SepetSatiriPenceresi(nullptr, bagc, sbilgi, sepet, r, degerler));
         QCOMPARE(goruldu, (QStringList{QString::number(miktar), "90", "106.2",
                                        QString::number(tutar), "FREN BALATASI ÖN"}));
     }
@@ -311,37 +313,35 @@ class TstStokListesi : public QObject {
         sbilgi.setCARINO(2);
         BellekTablo stok;
         QString baslik;
-        QVERIFY(!StokListesiAl(QStringLiteral("FREN"), bagc, sbilgi, stok, baslik));
+        QVERIFY(StokListesiAl(QStringLiteral("FREN"), bagc, sbilgi, stok, baslik).tamam());
         QVERIFY(stok.satirSayisi() > 0);
         QCOMPARE(baslik, QString::number(stok.satirSayisi()) + QStringLiteral("=Stok Listesi"));
         QCOMPARE(stok.sutun(stok.sutunBul(u"NETFIYAT")).gorunumBicimi,
                  QStringLiteral("#,###,##0.00"));
         // A found part into the cart, then its line changed.
         BellekTablo sepet;
-        QVERIFY(SepetiYukle(bagc, sbilgi, sepet));
+        QVERIFY(SepetiYukle(bagc, sbilgi, sepet).tamam());
         const int once = sepet.satirSayisi();
         stok.git(0);
         const int stokno = stok.tamsayi(0, stok.sutunBul(u"STOK_STOKNO"));
-        QVERIFY(SepetSatirEkle(bagc, sbilgi, stok, 2, 1.0, 0));
+        QVERIFY(SepetSatirEkle(bagc, sbilgi, yeniSepetSatiri(stok, {2, 1.0, 0})).tamam());
         QVERIFY(!bagc.Connected());
-        QVERIFY(SepetiYukle(bagc, sbilgi, sepet));
+        QVERIFY(SepetiYukle(bagc, sbilgi, sepet).tamam());
         QCOMPARE(sepet.satirSayisi(), once + 1);
         const int satir = sepetSatiri(sepet, stokno);
         QVERIFY(satir >= 0);
         QCOMPARE(sepet.ondalik(satir, sepet.sutunBul(u"MIKTAR")), 2.0);
         QCOMPARE(sepetSatiri(sepet, -5), -1);
-        sepet.git(satir);
-        QVERIFY(SepetSatirGuncelle(bagc, sbilgi, sepet,
-                                   sepet.tamsayi(satir, sepet.sutunBul(u"SIRANO")), 7, 1.0, 0));
-        QVERIFY(SepetiYukle(bagc, sbilgi, sepet));
+        const GuncellenecekSatir g = guncellenecekSatir(sepet, satir);
+        QCOMPARE(g.sirano, sepet.tamsayi(satir, sepet.sutunBul(u"SIRANO")));
+        QVERIFY(SepetSatirGuncelle(bagc, sbilgi, g, {7, 1.0, 0}).tamam());
+        QVERIFY(SepetiYukle(bagc, sbilgi, sepet).tamam());
         QCOMPARE(sepet.ondalik(sepetSatiri(sepet, stokno), sepet.sutunBul(u"MIKTAR")), 7.0);
         // The new-items and campaign lists with their captions.
         for (auto tur : {ListeSekmesi::Tur::Yeniler, ListeSekmesi::Tur::Kampanyalar}) {
             BellekTablo liste;
-            ListeSekmesi::Parcalar p{tur,     nullptr, nullptr, nullptr, {},      &bagc,
-                                     &sbilgi, &liste,  &sepet,  {},      nullptr, nullptr};
             QString b;
-            QVERIFY(!ListeSekmesi::getir(p, b));
+            QVERIFY(ListeSekmesi::getir(tur, bagc, sbilgi, liste, b).tamam());
             QVERIFY(liste.satirSayisi() > 0);
             QCOMPARE(b, QString::number(liste.satirSayisi()) +
                             (tur == ListeSekmesi::Tur::Yeniler ? QStringLiteral("=Yeni Stoklar")
@@ -349,12 +349,14 @@ class TstStokListesi : public QObject {
             if (tur == ListeSekmesi::Tur::Kampanyalar) QVERIFY(liste.sutunBul(u"MALIYET") >= 0);
         }
         // Nothing found: the count 0.
-        QVERIFY(!StokListesiAl(QStringLiteral("QQQXYZ"), bagc, sbilgi, stok, baslik));
+        QVERIFY(StokListesiAl(QStringLiteral("QQQXYZ"), bagc, sbilgi, stok, baslik).tamam());
         QCOMPARE(baslik, QStringLiteral("0=Stok Listesi"));
         // The server unreachable: failed.
         baglantiAcKancalari().bekle = [](int) {};
         bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");
-        QVERIFY(StokListesiAl(QStringLiteral("FREN"), bagc, sbilgi, stok, baslik));
+        QCOMPARE(int(StokListesiAl(QStringLiteral("FREN"), bagc, sbilgi, stok, baslik).durum),
+                 int(YuklemeSonucu::Durum::BaglantiYok));
+        QVERIFY(!bagc.Connected());
     }
 };
 

@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #include "arkaplan.h"
 #include "mesaj.h"
@@ -91,17 +93,51 @@ class TstMesaj : public QObject {
         });
         QStringList sira;
         bool bitti = false;
-        ArkaPlandaCalistir([&] { throw std::runtime_error("sunucu cevap vermedi"); },
-                           [&] {
-                               sira << QStringLiteral("tamamlandı");
-                               bitti = true;
-                           });
+        QObject baglam;
+        ArkaPlandaCalistir(
+            &baglam, [&] { throw std::runtime_error("sunucu cevap vermedi"); },
+            [&] {
+                sira << QStringLiteral("tamamlandı");
+                bitti = true;
+            });
         QTRY_VERIFY(bitti);
         QTRY_COMPARE(gelen.size(), 1);
         // The completion step ran first, then the error reached the default report.
         QCOMPARE(sira, QStringList{"tamamlandı"});
         QCOMPARE(gelen[0].metin, QStringLiteral("sunucu cevap vermedi"));
         QCOMPARE(gelen[0].tur, int(mtHata));
+        setMesajYanitlayici({});
+    }
+
+    void baglamGidinceTamamlamaDusulur() {
+        // The window a result was for is gone: its completion and its error are dropped.
+        QList<MesajIstegi> gelen;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            gelen << m;
+            return int(mrTamam);
+        });
+        std::atomic<bool> calisti{false};
+        bool tamamlandi = false;
+        auto* baglam = new QObject;
+        ArkaPlandaCalistir(
+            baglam,
+            [&] {
+                QThread::msleep(50);
+                calisti = true;
+                throw std::runtime_error("geç kalan hata");
+            },
+            [&] { tamamlandi = true; });
+        delete baglam;
+        QTRY_VERIFY(calisti);
+        // One more round of events for the queued completion.
+        QTest::qWait(100);
+        QVERIFY(!tamamlandi);
+        QVERIFY(gelen.isEmpty());
+        // With its context alive the same task completes.
+        QObject yasayan;
+        ArkaPlandaCalistir(
+            &yasayan, [] {}, [&] { tamamlandi = true; });
+        QTRY_VERIFY(tamamlandi);
         setMesajYanitlayici({});
     }
 };

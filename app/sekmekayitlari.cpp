@@ -1,0 +1,31 @@
+#include "sekmekayitlari.h"
+
+#include "listesekmesi.h"
+#include "sepetsekmesi.h"
+#include "stoksekmesi.h"
+
+namespace velmora {
+
+namespace {
+// A page whose area is not built yet: it shows its tab and nothing else until then.
+SekmeKaydi henuzBos(SekmeTanimi tanim) {
+    return {std::move(tanim), [](const SekmeOrtami& o) { return new Sekme(o); }};
+}
+}  // namespace
+
+const std::vector<SekmeKaydi>& sekmeKayitlari() {
+    static const std::vector<SekmeKaydi> kayitlar = {
+        sekmeKaydi<StokSekmesi>(),
+        sekmeKaydi<SepetSekmesi>(),
+        henuzBos({"sonceki", QStringLiteral("Önceki Siparişler"), 3, "gifoncekiler"}),
+        henuzBos({"sccariekstre", QStringLiteral("Cari Ekstre"), 1, "gifekstre"}),
+        sekmeKaydi<YenilerSekmesi>(),
+        sekmeKaydi<KampanyaSekmesi>(),
+        henuzBos({"sTabSheetduyuru", QStringLiteral("Duyurular"), 5, "gifduyuru"}),
+        henuzBos({"sTabbakiyeler", QStringLiteral("Bakiyeler"), 7}),
+        henuzBos({"tabdosyalar", QStringLiteral("Dosyalar"), 13, "gifdosyalar"}),
+    };
+    return kayitlar;
+}
+
+}  // namespace velmora

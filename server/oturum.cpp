@@ -1,0 +1,57 @@
+#include "oturum.h"
+
+#include "arkaplan.h"
+#include "proxim.h"
+
+namespace velmora {
+
+std::shared_ptr<OturumAnligi> Oturum::anlik() const {
+    auto a = std::make_shared<OturumAnligi>();
+    a->baglanti = bagc.klonla();
+    a->bilgi = sbilgi;
+    a->usdKur = usdKur;
+    a->eurKur = eurKur;
+    return a;
+}
+
+void Oturum::cariSec(qint32 carino, const QString& carikod, const QString& cariAdi) {
+    sbilgi.setCARINO(carino);
+    sbilgi.setcarikod(carikod);
+    sbilgi.setCariAdi(cariAdi);
+    emit cariDegisti();
+}
+
+YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
+                               const std::function<void(TServerMethods1Client&)>& is) {
+    if (!BaglantiAc(baglanti, false)) return YuklemeSonucu::baglantiYok();
+    YuklemeSonucu sonuc;
+    try {
+        TServerMethods1Client vekil(baglanti);
+        is(vekil);
+    } catch (...) {
+        sonuc = YuklemeSonucu::hatali(hataMetni(std::current_exception()));
+    }
+    baglanti.Close();
+    return sonuc;
+}
+
+void OturumdaCalistir(QObject* baglam, const Oturum& oturum,
+                      std::function<YuklemeSonucu(OturumAnligi&)> is,
+                      std::function<void(const YuklemeSonucu&)> tamam) {
+    auto anlik = oturum.anlik();
+    auto sonuc = std::make_shared<YuklemeSonucu>();
+    ArkaPlandaCalistir(
+        baglam,
+        [anlik, sonuc, is = std::move(is)] {
+            try {
+                *sonuc = is(*anlik);
+            } catch (...) {
+                *sonuc = YuklemeSonucu::hatali(hataMetni(std::current_exception()));
+            }
+        },
+        [sonuc, tamam = std::move(tamam)] {
+            if (tamam) tamam(*sonuc);
+        });
+}
+
+}  // namespace velmora

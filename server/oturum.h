@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "baglanti.h"
+#include "baglantiu.h"
+#include "yukleme.h"
+
+namespace velmora {
+
+class TServerMethods1Client;
+
+// What a worker works with: a closed clone of the connection and copies of the login
+// record and the exchange rates, all taken on the user-interface thread. The worker opens,
+// uses and closes the clone; nothing it does reaches the login state.
+struct OturumAnligi {
+    std::unique_ptr<SunucuBaglantisi> baglanti;
+    TSonucBilgisi bilgi;
+    double usdKur = 1.0, eurKur = 1.0;
+};
+
+// The login state: the connection `bagc`, the login record `sbilgi` and the exchange rates.
+// Used on the user-interface thread only; workers get snapshots (`anlik`). A change of the
+// customer the login works for is one signal that every area follows.
+class Oturum : public QObject {
+    Q_OBJECT
+  public:
+    explicit Oturum(QObject* ust = nullptr) : QObject(ust) {}
+
+    SunucuBaglantisi bagc;
+    TSonucBilgisi sbilgi;
+    double usdKur = 1.0, eurKur = 1.0;
+
+    std::shared_ptr<OturumAnligi> anlik() const;
+    // The customer the login works for from now on (a salesperson's choice).
+    void cariSec(qint32 carino, const QString& carikod, const QString& cariAdi);
+
+  signals:
+    void cariDegisti();
+};
+
+// Runs `is` with a proxy on `baglanti`: opened with BaglantiAc (its message left to the
+// caller, who reports the result), closed on every path; an error becomes the result's
+// text. For work steps.
+YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
+                               const std::function<void(TServerMethods1Client&)>& is);
+
+// A work step on a snapshot of `oturum` taken now: `is` on a worker with the snapshot's own
+// connection, then `tamam` with how it ended on the user-interface thread while `baglam`
+// lives.
+void OturumdaCalistir(QObject* baglam, const Oturum& oturum,
+                      std::function<YuklemeSonucu(OturumAnligi&)> is,
+                      std::function<void(const YuklemeSonucu&)> tamam);
+
+}  // namespace velmora
