@@ -10,12 +10,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
 
 #include "aktaransunucu.h"
 #include "baglanti.h"
 #include "denemesunucusu.h"
+#include "gosterge.h"
 #include "izgara.h"
 #include "mesaj.h"
 #include "onaysip.h"
@@ -592,6 +595,77 @@ class TstSepet : public QObject {
         QVERIFY(d.sekme->Button1->isEnabled());
         QVERIFY(d.sekme->kargocombo->isEnabled());
         QVERIFY(d.sekme->SatrSil1->isEnabled());
+    }
+
+    void sunucuKapaliykenPencereDonmaz_data() {
+        QTest::addColumn<QString>("eylem");
+        QTest::newRow("Sepet sekmesi") << QStringLiteral("sepet");
+        QTest::newRow("satır silme") << QStringLiteral("sil");
+        QTest::newRow("kargo türü") << QStringLiteral("kargo");
+    }
+    void sunucuKapaliykenPencereDonmaz() {
+        // The server stops answering: the call waits on a closed port between its attempts,
+        // held there by the test. Meanwhile the event loop runs (a timer ticks) and the
+        // action's controls are locked; when the attempts end, the connection message comes
+        // and the controls are back.
+        QFETCH(QString, eylem);
+        SepetDenemesi d;
+        d.soruYaniti = mrEvet;
+        d.pencere.show();
+        QVERIFY(sepetiGoster(*d.sekme));
+        QVERIFY(d.sepet().satirSayisi() > 0);
+        IzgaraGorunumu* g = d.sekme->cxGrid2;
+        g->setCurrentIndex(g->model()->index(0, g->modeli()->kolonBul(u"STOKADI")));
+        d.mesajlar.clear();
+        d.bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");  // nothing listens there
+        std::atomic<bool> serbest{false};
+        std::atomic<int> denemeler{0};
+        baglantiAcKancalari().bekle = [&](int) {
+            ++denemeler;
+            while (!serbest)
+                QThread::msleep(2);
+        };
+        int vurus = 0;
+        QTimer nabiz;
+        connect(&nabiz, &QTimer::timeout, [&] { ++vurus; });
+        nabiz.start(5);
+        QList<std::function<bool()>> kilitliler;
+        if (eylem == QLatin1String("sepet")) {
+            d.sekme->ssepetShow();
+            kilitliler = {[&] { return !g->isEnabled(); },
+                          [&] { return !d.sekme->Button1->isEnabled() || d.sekme->mesgul(); }};
+        } else if (eylem == QLatin1String("sil")) {
+            d.sekme->SatrSil1->trigger();
+            kilitliler = {[&] { return !d.sekme->SatrSil1->isEnabled(); },
+                          [&] { return !d.sekme->Button1->isEnabled(); },
+                          [&] { return !d.sekme->HepsiniSil1->isEnabled(); }};
+        } else {
+            d.sekme->boxkargo->dugme(0)->click();
+            kilitliler = {[&] { return !d.sekme->kargocombo->isEnabled(); }};
+        }
+        // The call is waiting; the event loop goes on.
+        QTRY_VERIFY(denemeler > 0);
+        QTRY_VERIFY(vurus >= 20);
+        QVERIFY(!d.sekme->bosta());
+        QVERIFY(d.sekme->gifsepet->calisiyor());
+        for (const auto& kilitli : kilitliler)
+            QVERIFY(kilitli());
+        // A second press meanwhile starts nothing new.
+        if (eylem == QLatin1String("sil")) {
+            d.sekme->SatrSil1Click();
+            QCOMPARE(d.mesajlar.size(), 1);  // the first question only
+        }
+        serbest = true;
+        QVERIFY(sepetBosta(*d.sekme));
+        baglantiAcKancalari().bekle = [](int) {};
+        QVERIFY(std::any_of(d.mesajlar.begin(), d.mesajlar.end(), [](const MesajIstegi& m) {
+            return m.metin == kBaglantiKurulamiyor && m.tur == mtHata;
+        }));
+        QVERIFY(g->isEnabled());
+        QVERIFY(d.sekme->Button1->isEnabled());
+        QVERIFY(d.sekme->SatrSil1->isEnabled());
+        QVERIFY(d.sekme->kargocombo->isEnabled());
+        QVERIFY(!d.sekme->gifsepet->calisiyor());
     }
 
     void excelKaydet() {
