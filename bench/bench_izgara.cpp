@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "izgara.h"
+#include "izgarakaydet.h"
 #include "olcum.h"
 #include "ornekveri.h"
 #include "ortak.h"

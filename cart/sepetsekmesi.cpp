@@ -19,6 +19,7 @@
 #include "baglanti.h"
 #include "gosterge.h"
 #include "izgara.h"
+#include "izgarakaydet.h"
 #include "mesaj.h"
 #include "onaysip.h"
 #include "ortak.h"

@@ -3,6 +3,7 @@
 // after the server saved the order), and the export.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "denemesunucusu.h"
 #include "gosterge.h"
 #include "izgara.h"
+#include "izgarakaydet.h"
 #include "mesaj.h"
 #include "onaysip.h"
 #include "oturum.h"

@@ -2,6 +2,7 @@
 // and a search against the reference server.
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -11,8 +11,10 @@
 #include <QTest>
 
 #include "izgara.h"
+#include "izgarakaydet.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "serbestizgara.h"
 
 using namespace velmora;
 
@@ -76,6 +78,45 @@ class TstIzgara : public QObject {
         QCOMPARE(g.model()->index(0, 3).data().toString(), SayiBicimle(10.25));
         QCOMPARE(g.model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("GIZLI"));
         QVERIFY(g.isColumnHidden(4));
+    }
+
+    void modelDenetimiFiltreVeSiralama() {
+        // The testers watch the model and the filter while filters come and go, the rows are
+        // sorted both ways and the table is refilled under a filter and a sort order.
+        BellekTablo t;
+        doldur(t, 30);
+        IzgaraGorunumu g;
+        QAbstractItemModelTester m1(g.modeli(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester m2(g.filtre(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.setKolonlar(kolonlar());
+        g.setSiralanabilir(true);
+        g.bagla(&t);
+        auto ilkAd = [&] { return g.model()->index(0, 0).data().toString(); };
+        g.sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(ilkAd(), QStringLiteral("YAĞ FİLTRESİ"));
+        g.filtre()->setIzinli(1, std::set<QString>{QStringLiteral("FORD")});
+        QCOMPARE(g.model()->rowCount(), 10);
+        QCOMPARE(ilkAd(), QStringLiteral("FREN BALATASI ÖN"));
+        g.filtre()->setIzinli(1, std::set<QString>{QStringLiteral("FORD"), QStringLiteral("FIAT")});
+        QCOMPARE(g.model()->rowCount(), 20);
+        g.sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(ilkAd(), QStringLiteral("AMORTİSÖR ARKA SOL"));
+        g.filtre()->setIzinli(0, std::set<QString>{QStringLiteral("YAĞ FİLTRESİ")});
+        QCOMPARE(g.model()->rowCount(), 0);
+        g.filtre()->setIzinli(0, std::nullopt);
+        QCOMPARE(g.model()->rowCount(), 20);
+        // Refilled under the filter and the order.
+        g.ayir();
+        doldur(t, 12);
+        g.bagla(&t);
+        QCOMPARE(g.model()->rowCount(), 8);
+        QCOMPARE(ilkAd(), QStringLiteral("AMORTİSÖR ARKA SOL"));
+        g.filtre()->temizle();
+        QCOMPARE(g.model()->rowCount(), 12);
+        g.sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(g.model()->index(0, 1).data().toString(), QStringLiteral("RENAULT"));
     }
 
     void filtreVeAltBilgi() {

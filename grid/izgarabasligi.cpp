@@ -1,0 +1,53 @@
+#include "izgarabasligi.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+
+#include "izgara.h"
+
+namespace velmora {
+
+FiltreBasligi::FiltreBasligi(IzgaraGorunumu* izgara)
+    : QHeaderView(Qt::Horizontal, izgara), izgara_(izgara) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignCenter);
+}
+
+QRect FiltreBasligi::dugme(int bolum) const {
+    const int x = sectionViewportPosition(bolum) + sectionSize(bolum) - 14;
+    return {x, height() / 2 - 5, 12, 10};
+}
+void FiltreBasligi::paintSection(QPainter* p, const QRect& r, int bolum) const {
+    p->save();
+    QHeaderView::paintSection(p, r, bolum);
+    p->restore();
+    const bool etkin = izgara_->filtre()->filtreli(bolum);
+    QPolygon ucgen;
+    const QRect d(r.right() - 13, r.center().y() - 3, 9, 6);
+    ucgen << d.topLeft() << d.topRight() << QPoint(d.center().x(), d.bottom());
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(etkin ? QColor(0xd3, 0x54, 0x00) : palette().color(QPalette::Mid));
+    p->drawPolygon(ucgen);
+    p->restore();
+}
+void FiltreBasligi::mousePressEvent(QMouseEvent* e) {
+    const int bolum = logicalIndexAt(e->pos());
+    if (bolum >= 0 && dugme(bolum).adjusted(-3, -6, 3, 6).contains(e->pos())) {
+        QMenu* m = izgara_->filtreMenusu(bolum, this);
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->popup(mapToGlobal(QPoint(sectionViewportPosition(bolum), height())));
+        return;
+    }
+    QHeaderView::mousePressEvent(e);
+}
+void FiltreBasligi::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* m = izgara_->kolonSecici(this);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(e->globalPos());
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "izgarakaydet.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+
+#include "arkaplan.h"
+#include "izgara.h"
+#include "mesaj.h"
+#include "xlsyazici.h"
+
+namespace velmora {
+
+void IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
+    XlsTablo t;
+    std::vector<int> kolonlar;
+    auto* baslik = g->horizontalHeader();
+    for (int gorsel = 0; gorsel < baslik->count(); ++gorsel) {
+        const int k = baslik->logicalIndex(gorsel);
+        if (g->isColumnHidden(k)) continue;
+        const auto& tanim = g->modeli()->kolon(k);
+        XlsSutunu s;
+        s.baslik = tanim.basligi();
+        const BellekTablo* tablo = g->modeli()->tablo();
+        const int alan = tablo && !tanim.alan.isEmpty() ? tablo->sutunBul(tanim.alan) : -1;
+        if (alan >= 0) {
+            switch (tablo->sutun(alan).tur()) {
+                case SutunTuru::Metin:
+                case SutunTuru::Ikili:
+                    s.tur = XlsSutunu::Tur::Metin;
+                    break;
+                case SutunTuru::Tarih:
+                    s.tur = XlsSutunu::Tur::Tarih;
+                    break;
+                default:
+                    s.tur = XlsSutunu::Tur::Sayi;
+                    s.bicim = tablo->sutun(alan).gorunumBicimi;
+            }
+        }
+        t.sutunlar.push_back(s);
+        kolonlar.push_back(k);
+    }
+    auto* f = g->filtre();
+    for (int r = 0; r < f->rowCount(); ++r) {
+        const int kaynak = f->mapToSource(f->index(r, 0)).row();
+        std::vector<QVariant> satir;
+        for (int k : kolonlar)
+            satir.push_back(g->modeli()->hamDeger(kaynak, k));
+        t.satirlar.push_back(std::move(satir));
+    }
+    bool altVar = false;
+    std::vector<QVariant> alt;
+    for (int k : kolonlar) {
+        const QString ad = g->modeli()->kolon(k).adi();
+        const QVariant d = g->ozetDegeri(ad);
+        altVar |= d.isValid();
+        // A summary whose text the owner replaced goes as that text, others as numbers.
+        const bool metinKancasi =
+            std::any_of(g->ozetler().begin(), g->ozetler().end(),
+                        [&](const OzetTanimi& o) { return o.kolon == ad && o.metinKancasi; });
+        alt.push_back(!d.isValid() ? QVariant() : metinKancasi ? QVariant(g->ozetMetni(ad)) : d);
+    }
+    if (altVar) t.altSatir = std::move(alt);
+    xlsYaz(t, yol);
+}
+
+void IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen) {
+    HataRaporla([&] { IzgaraXlsYaz(g, xlsDosyaAdi(secilen)); });
+}
+
+void IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip) {
+    QFileDialog SaveDialog1(sahip);
+    SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1.setNameFilter(QStringLiteral("Excel (*.xls*)"));
+    // An existing file is replaced without a question.
+    SaveDialog1.setOption(QFileDialog::DontConfirmOverwrite);
+    if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return;
+    IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first());
+}
+
+}  // namespace velmora

@@ -1,0 +1,117 @@
+#include "izgaramodeli.h"
+
+#include <QLocale>
+
+#include "degerler.h"
+#include "ortak.h"
+
+namespace velmora {
+
+void IzgaraModeli::setKolonlar(std::vector<KolonTanimi> kolonlar) {
+    beginResetModel();
+    kolonlar_ = std::move(kolonlar);
+    alanlar_.assign(kolonlar_.size(), -1);
+    if (tablo_)
+        for (std::size_t i = 0; i < kolonlar_.size(); ++i)
+            alanlar_[i] = kolonlar_[i].alan.isEmpty() ? -1 : tablo_->sutunBul(kolonlar_[i].alan);
+    endResetModel();
+}
+
+int IzgaraModeli::kolonBul(QStringView ad) const {
+    for (std::size_t i = 0; i < kolonlar_.size(); ++i)
+        if (kolonlar_[i].adi().compare(ad, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+void IzgaraModeli::ayir() {
+    beginResetModel();
+    tablo_ = nullptr;
+    endResetModel();
+}
+
+void IzgaraModeli::bagla(BellekTablo* tablo) {
+    beginResetModel();
+    tablo_ = tablo;
+    alanlar_.assign(kolonlar_.size(), -1);
+    if (tablo_)
+        for (std::size_t i = 0; i < kolonlar_.size(); ++i)
+            alanlar_[i] = kolonlar_[i].alan.isEmpty() ? -1 : tablo_->sutunBul(kolonlar_[i].alan);
+    endResetModel();
+}
+
+int IzgaraModeli::rowCount(const QModelIndex& ust) const {
+    return ust.isValid() || !tablo_ ? 0 : tablo_->satirSayisi();
+}
+int IzgaraModeli::columnCount(const QModelIndex& ust) const {
+    return ust.isValid() ? 0 : static_cast<int>(kolonlar_.size());
+}
+
+QVariant IzgaraModeli::hamDeger(int satir, int kolon) const {
+    if (!tablo_ || kolon < 0 || kolon >= columnCount()) return {};
+    const int alan = alanlar_[static_cast<std::size_t>(kolon)];
+    if (alan < 0 || satir < 0 || satir >= tablo_->satirSayisi() || tablo_->bosDeger(satir, alan))
+        return {};
+    switch (tablo_->sutun(alan).tur()) {
+        case SutunTuru::Metin:
+            return tablo_->metin(satir, alan);
+        case SutunTuru::Tarih:
+            return sayidanTarihSaat(tablo_->ondalik(satir, alan));
+        case SutunTuru::Ikili:
+            return tablo_->deger(satir, alan);
+        default:
+            return tablo_->ondalik(satir, alan);
+    }
+}
+
+QVariant IzgaraModeli::data(const QModelIndex& i, int rol) const {
+    if (!tablo_ || !i.isValid()) return {};
+    const auto& k = kolonlar_[static_cast<std::size_t>(i.column())];
+    const int alan = alanlar_[static_cast<std::size_t>(i.column())];
+    if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(k.hiza);
+    if (alan < 0) return {};
+    const int r = i.row();
+    switch (k.tur) {
+        case KolonTanimi::Tur::DurumSimgesi:
+            if (rol == Qt::DecorationRole && durumSimgesi && !tablo_->bosDeger(r, alan))
+                return durumSimgesi(tablo_->tamsayi(r, alan));
+            if (rol == Qt::UserRole) return tablo_->tamsayi(r, alan);
+            if (rol == Qt::DisplayRole && !durumSimgesi) return tablo_->metin(r, alan);
+            return {};
+        case KolonTanimi::Tur::EvetHayirSimgesi:
+            if (rol == Qt::DecorationRole && evetHayirSimgesi)
+                return evetHayirSimgesi(tablo_->tamsayi(r, alan) > 0);
+            if (rol == Qt::UserRole) return tablo_->tamsayi(r, alan);
+            if (rol == Qt::DisplayRole && !evetHayirSimgesi)
+                return tablo_->tamsayi(r, alan) > 0 ? QStringLiteral("Evet")
+                                                    : QStringLiteral("Hayır");
+            return {};
+        default:
+            break;
+    }
+    if (rol == Qt::UserRole) return hamDeger(r, i.column());
+    if (rol != Qt::DisplayRole && rol != Qt::ToolTipRole) return {};
+    if (tablo_->bosDeger(r, alan)) return {};
+    const auto& s = tablo_->sutun(alan);
+    switch (s.tur()) {
+        case SutunTuru::Ondalik:
+            return s.gorunumBicimi.isEmpty() ? QLocale().toString(tablo_->ondalik(r, alan), 'g', 15)
+                                             : SayiBicimle(tablo_->ondalik(r, alan));
+        case SutunTuru::Tarih: {
+            const QDateTime t = sayidanTarihSaat(tablo_->ondalik(r, alan));
+            return t.time() == QTime(0, 0) ? QLocale().toString(t.date(), QLocale::ShortFormat)
+                                           : QLocale().toString(t, QLocale::ShortFormat);
+        }
+        default:
+            return tablo_->metin(r, alan);
+    }
+}
+
+QVariant IzgaraModeli::headerData(int bolum, Qt::Orientation yon, int rol) const {
+    if (yon != Qt::Horizontal || bolum < 0 || bolum >= columnCount())
+        return QAbstractTableModel::headerData(bolum, yon, rol);
+    if (rol == Qt::DisplayRole) return kolonlar_[static_cast<std::size_t>(bolum)].basligi();
+    if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignCenter);
+    return {};
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QStyleOptionViewItem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "bellektablo.h"
+
+class QPainter;
+
+namespace velmora {
+
+// What a grid column shows. Every tab and window only declares its columns.
+struct KolonTanimi {
+    enum class Tur { Metin, Sayi, Tarih, DurumSimgesi, EvetHayirSimgesi, Resim, Dugme, Ozel };
+
+    KolonTanimi(QString alan_ = {}, std::optional<QString> baslik_ = std::nullopt)
+        : alan(std::move(alan_)), baslik(std::move(baslik_)) {}
+
+    QString alan;  // the table's field; empty for a column of its own (button, drawn)
+    std::optional<QString> baslik;  // the header; none: the field's name
+    bool gorunur = true;
+    bool sunulur = true;  // offered in the column chooser
+    int etiket = 1;       // width weight of the weighted-width pass
+    int sabitGenislik = 0;
+    Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter;
+    bool kaydir = false;  // text wraps
+    Tur tur = Tur::Metin;
+    QString ad;  // the column's own name (for a column without a field)
+
+    // A cell drawn by the owner (kind Ozel): the painter, the cell's options, the source row.
+    std::function<void(QPainter*, const QStyleOptionViewItem&, int satir)> ciz;
+    // The caption of a button cell (kind Dugme); a click emits IzgaraGorunumu::dugmeTiklandi.
+    QString dugmeMetni;
+
+    QString basligi() const { return baslik.value_or(alan); }
+    QString adi() const { return ad.isEmpty() ? alan : ad; }
+};
+
+// The rows of an in-memory table as the grid shows them. Detached, it shows nothing and
+// does not look at the table, so a worker can refill the table meanwhile.
+class IzgaraModeli : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit IzgaraModeli(QObject* ust = nullptr) : QAbstractTableModel(ust) {}
+
+    void setKolonlar(std::vector<KolonTanimi> kolonlar);
+    const std::vector<KolonTanimi>& kolonlar() const { return kolonlar_; }
+    KolonTanimi& kolon(int i) { return kolonlar_.at(static_cast<std::size_t>(i)); }
+    int kolonBul(QStringView ad) const;
+
+    void ayir();
+    void bagla(BellekTablo* tablo);
+    bool bagli() const { return tablo_ != nullptr; }
+    BellekTablo* tablo() const { return tablo_; }
+
+    // The value of a cell as a number, a date or a text (for summaries and the export).
+    QVariant hamDeger(int satir, int kolon) const;
+
+    int rowCount(const QModelIndex& ust = {}) const override;
+    int columnCount(const QModelIndex& ust = {}) const override;
+    QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+
+    // Icons of the icon columns (the program's own pictures).
+    std::function<QIcon(int durum)> durumSimgesi;
+    std::function<QIcon(bool evet)> evetHayirSimgesi;
+
+  private:
+    std::vector<KolonTanimi> kolonlar_;
+    std::vector<int> alanlar_;  // the table's column of each grid column, -1 for none
+    BellekTablo* tablo_ = nullptr;
+};
+
+}  // namespace velmora
