@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "arayuzolcumu.h"
 #include "baglanti.h"
 #include "hizmetler.h"
 #include "izgara.h"
@@ -25,24 +26,14 @@
 using namespace velmora;
 
 namespace {
-// Runs the event loop until `bitti` holds; the longest gap between two ticks of a 1 ms timer.
+// Runs the event loop until `bitti` holds; the longest stall meanwhile.
 template <class F>
 qint64 enUzunTakilma(F&& bitti) {
-    QElapsedTimer saat;
-    saat.start();
-    qint64 son = 0, enUzun = 0;
-    QTimer nabiz;
-    nabiz.setInterval(1);
-    QObject::connect(&nabiz, &QTimer::timeout, [&] {
-        const qint64 simdi = saat.elapsed();
-        enUzun = std::max(enUzun, simdi - son);
-        son = simdi;
-    });
-    nabiz.start();
+    TakilmaOlcer olcer;
+    olcer.baslat();
     while (!bitti())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    enUzun = std::max(enUzun, saat.elapsed() - son);
-    return enUzun;
+    return olcer.durdur();
 }
 }  // namespace
 
@@ -69,13 +60,7 @@ int main(int argc, char** argv) {
     QWidget pencere;
     auto* sayfa = new QWidget(&pencere);
     pencere.resize(1400, 800);
-    SekmeOrtami ortam;
-    ortam.pencere = &pencere;
-    ortam.sayfa = sayfa;
-    ortam.oturum = &oturum;
-    ortam.hizmetler = &hizmetler;
-    ortam.basligiYaz = [](const QString&) {};
-    SepetSekmesi sekme(ortam);
+    SepetSekmesi sekme(sekmeOrtami(&pencere, sayfa, &oturum, &hizmetler));
     pencere.show();
 
     // With the server up: the cart and its choices shown.

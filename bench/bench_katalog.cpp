@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "arayuzolcumu.h"
 #include "baglanti.h"
 #include "erisim.h"
 #include "gosterge.h"
@@ -52,14 +53,8 @@ int main(int argc, char** argv) {
     QLineEdit araedit(&pencere);
     QToolButton ara(&pencere), temizle(&pencere);
     EtkinlikGostergesi gosterge(&pencere);
-    SekmeOrtami ortam;
-    ortam.pencere = &pencere;
-    ortam.sayfa = &sayfa;
-    ortam.oturum = &oturum;
-    ortam.hizmetler = &hizmetler;
+    SekmeOrtami ortam = sekmeOrtami(&pencere, &sayfa, &oturum, &hizmetler);
     ortam.gosterge = &gosterge;
-    ortam.basligiYaz = [](const QString&) {};
-    ortam.aktifYap = [] {};
     ortam.araedit = &araedit;
     ortam.araDugmesi = &ara;
     ortam.temizleDugmesi = &temizle;
@@ -67,17 +62,8 @@ int main(int argc, char** argv) {
     sayfa.resize(1400, 700);
     pencere.show();
 
-    // The user-interface thread's longest stall: a timer that should tick every millisecond.
-    QElapsedTimer saat;
-    saat.start();
-    qint64 son = 0, enUzun = 0;
-    QTimer nabiz;
-    nabiz.setInterval(1);
-    QObject::connect(&nabiz, &QTimer::timeout, [&] {
-        const qint64 simdi = saat.elapsed();
-        enUzun = std::max(enUzun, simdi - son);
-        son = simdi;
-    });
+    // The user-interface thread's longest stall during each search.
+    TakilmaOlcer takilma;
 
     appserver::Veritabani db(a.veritabani);
     appserver::FiyatBaglami f;
@@ -94,15 +80,13 @@ int main(int argc, char** argv) {
             const double s = olcum::gecenMs(bas);
             QSignalSpy bitti(&sekme, &StokSekmesi::aramaBitti);
             araedit.setText(q);
-            son = saat.elapsed();
-            enUzun = 0;
-            nabiz.start();
+            takilma.baslat();
             bas = olcum::Saat::now();
             sekme.SpeedButton2Click();
             bitti.wait(30000);
             sekme.cxGrid1->viewport()->repaint();
             const double u = olcum::gecenMs(bas);
-            nabiz.stop();
+            const qint64 enUzun = takilma.durdur();
             if (tur >= 0) {
                 arayuz.push_back(u);
                 sunucuSuresi.push_back(s);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <cstdio>
 
+#include "arayuzolcumu.h"
 #include "baglanti.h"
 #include "hizmetler.h"
 #include "izgara.h"
@@ -52,13 +53,7 @@ int main(int argc, char** argv) {
     auto* sayfa = new QWidget(&pencere);
     sayfa->resize(1400, 800);
     pencere.resize(1400, 800);
-    SekmeOrtami ortam;
-    ortam.pencere = &pencere;
-    ortam.sayfa = sayfa;
-    ortam.oturum = &oturum;
-    ortam.hizmetler = &hizmetler;
-    ortam.basligiYaz = [](const QString&) {};
-    SepetSekmesi sekme(ortam);
+    SepetSekmesi sekme(sekmeOrtami(&pencere, sayfa, &oturum, &hizmetler));
     const BellekTablo& sepet = *sekme.sepet;
     pencere.show();
 
