@@ -2,29 +2,28 @@
 
 #include "kolontablosu.h"
 #include "ortak.h"
+#include "tutarlar.h"
 
 namespace velmora {
 
 SepetToplamlari SepetToplamiHesapla(BellekTablo& sepet) {
-    SepetToplamlari t;
+    ToplamHesabi hesap;
     const int sec = sepet.sutunBul(u"SEC");
     const int tutar = sepet.sutunBul(u"TUTAR");
     const int indirim = sepet.sutunBul(u"INDIRIMTUTAR");
+    const int kdv = sepet.sutunBul(u"KDV");
     if (sec >= 0 && tutar >= 0 && indirim >= 0) {
         for (sepet.ilk(); !sepet.son(); sepet.sonraki()) {
             const int r = sepet.gecerliSatir();
             if (sepet.tamsayi(r, sec) != 1) continue;
-            t.toplam = Yuvarla(t.toplam + sepet.ondalik(r, tutar));
-            t.indirim = Yuvarla(t.indirim + sepet.ondalik(r, indirim));
+            std::optional<double> oran;
+            if (kdv >= 0 && !sepet.bosDeger(r, kdv)) oran = sepet.ondalik(r, kdv);
+            hesap.ekle(sepet.ondalik(r, tutar), sepet.ondalik(r, indirim), oran);
         }
         // The walk ends on the last line, which stays current.
         sepet.git(sepet.satirSayisi() - 1);
     }
-    t.net = Yuvarla(t.toplam - t.indirim);
-    // The difference is not rounded again.
-    t.vergi = Yuvarla(t.net * 1.18) - t.net;
-    t.genel = Yuvarla(t.net + t.vergi);
-    return t;
+    return hesap.sonuc();
 }
 
 std::vector<KolonTanimi> sepetKolonlari() {

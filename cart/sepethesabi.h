@@ -7,17 +7,13 @@
 #include "bellektablo.h"
 #include "izgara.h"
 #include "sepetislemleri.h"
+#include "tutarlar.h"
 
 namespace velmora {
 
-// The totals block of the cart: only the lines whose SEC is 1 count.
-struct SepetToplamlari {
-    double toplam = 0;   // sum of TUTAR
-    double indirim = 0;  // sum of INDIRIMTUTAR
-    double net = 0;      // toplam - indirim
-    double vergi = 0;    // a flat 18 % on the net total, whatever the lines' own VAT
-    double genel = 0;    // net + vergi
-};
+// The totals block of the cart: only the lines whose SEC is 1 count, the VAT at each line's
+// own KDV (ToplamHesabi).
+using SepetToplamlari = ToplamBlogu;
 // Rounds after every addition as the dealer's invoices do. Leaves the last line current.
 SepetToplamlari SepetToplamiHesapla(BellekTablo& sepet);
 

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <atomic>
+#include <cmath>
+#include <map>
 
 #include "aktaransunucu.h"
 #include "baglanti.h"
@@ -53,7 +55,10 @@ BellekTablo sepetTablosu(const QList<Satir>& satirlar) {
         t.setTamsayi(r, 1, r + 1);
         t.setOndalik(r, 2, s.tutar);
         t.setOndalik(r, 3, s.indirim);
-        t.setOndalik(r, 4, s.kdv);
+        if (qIsNaN(s.kdv))
+            t.bosYap(r, 4);  // no rate
+        else
+            t.setOndalik(r, 4, s.kdv);
         t.setOndalik(r, 5, 1);
         t.setOndalik(r, 6, s.tutar - s.indirim);
     }
@@ -166,9 +171,19 @@ class TstSepet : public QObject {
         QTest::newRow("seçilmemiş satır sayılmaz")
             << QList<Satir>{{1, 100, 10, 18}, {0, 999, 99, 18}, {1, 50, 5, 18}}
             << QList<double>{150, 15, 135, 24.30, 159.30};
-        QTest::newRow("satırların KDV'si ne olursa 18")
+        // Each line's VAT at its own rate: 90 at 8 % and 45 at 1 %.
+        QTest::newRow("her satır kendi KDV'siyle")
             << QList<Satir>{{1, 100, 10, 8}, {1, 50, 5, 1}}
-            << QList<double>{150, 15, 135, 24.30, 159.30};
+            << QList<double>{150, 15, 135, 7.65, 142.65};
+        // 20, 10 and 1 %, and a line without a rate at 18 %: 20 + 5 + 0,10 + 7,20.
+        QTest::newRow("karışık oranlar, oransız satır")
+            << QList<Satir>{{1, 100, 0, 20}, {1, 50, 0, 10}, {1, 10, 0, 1}, {1, 40, 0, qQNaN()}}
+            << QList<double>{200, 0, 200, 32.30, 232.30};
+        // One rate: its lines' net summed first, then the VAT rounded once (3 x 0,05 at 10 %
+        // is 0,02, not 3 x 0,01).
+        QTest::newRow("aynı oran birlikte yuvarlanır")
+            << QList<Satir>{{1, 0.05, 0, 10}, {1, 0.05, 0, 10}, {1, 0.05, 0, 10}}
+            << QList<double>{0.15, 0, 0.15, 0.02, 0.17};
         QTest::newRow("her toplamada yuvarlanır")
             << QList<Satir>{{1, 0.005, 0, 18}, {1, 0.005, 0, 18}, {1, 0.005, 0, 18}}
             << QList<double>{0.03, 0, 0.03, 0.01, 0.04};
@@ -307,6 +322,26 @@ class TstSepet : public QObject {
         QVERIFY(d.sepet().satirSayisi() > 0);
         QCOMPARE(d.baslik, QString::number(d.sepet().satirSayisi()) + QStringLiteral("=Sepet"));
         QCOMPARE(d.sekme->cxGrid2->model()->rowCount(), d.sepet().satirSayisi());
+        // "Vergi:" is the lines' VAT at their own rates (the demo's parts carry 20, 18 and 10
+        // %), within a cent a rate of the sum of the amounts the lines show.
+        {
+            const BellekTablo& t = d.sepet();
+            std::map<double, double> netler;
+            double satirVergisi = 0;
+            for (int r = 0; r < t.satirSayisi(); ++r) {
+                if (t.tamsayi(r, t.sutunBul(u"SEC")) != 1) continue;
+                const double net = t.ondalik(r, t.sutunBul(u"TUTAR")) -
+                                   t.ondalik(r, t.sutunBul(u"INDIRIMTUTAR"));
+                netler[t.ondalik(r, t.sutunBul(u"KDV"))] += net;
+                satirVergisi += t.ondalik(r, t.sutunBul(u"VERGITUTARI"));
+            }
+            double vergi = 0;
+            for (const auto& [oran, net] : netler)
+                vergi += std::round(net * oran) / 100;
+            const double gosterilen = QLocale().toDouble(d.sekme->vergil->text());
+            QVERIFY2(qAbs(gosterilen - vergi) < 0.005, qPrintable(d.sekme->vergil->text()));
+            QVERIFY(qAbs(gosterilen - satirVergisi) <= 0.01 * double(netler.size()));
+        }
         // Three delivery options, the second one chosen; three cargo types, none chosen.
         QCOMPARE(d.sekme->teslimbox->sayi(), 3);
         QCOMPARE(d.sekme->teslimbox->seciliMetin(), QStringLiteral("Adrese Teslim"));

@@ -1,0 +1,23 @@
+#include "tutarlar.h"
+
+#include "ortak.h"
+
+namespace velmora {
+
+void ToplamHesabi::ekle(double tutar, double indirim, std::optional<double> kdvOrani) {
+    t_.toplam = Yuvarla(t_.toplam + tutar);
+    t_.indirim = Yuvarla(t_.indirim + indirim);
+    double& oranNeti = oranNetleri_[kdvOrani.value_or(kVarsayilanKdv)];
+    oranNeti = Yuvarla(oranNeti + Yuvarla(tutar - indirim));
+}
+
+ToplamBlogu ToplamHesabi::sonuc() const {
+    ToplamBlogu t = t_;
+    t.net = Yuvarla(t.toplam - t.indirim);
+    for (const auto& [oran, net] : oranNetleri_)
+        t.vergi = Yuvarla(t.vergi + Yuvarla(net * oran / 100));
+    t.genel = Yuvarla(t.net + t.vergi);
+    return t;
+}
+
+}  // namespace velmora
