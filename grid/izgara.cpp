@@ -1,6 +1,8 @@
 #include "izgara.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <set>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -206,14 +208,25 @@ QMenu* IzgaraGorunumu::kolonSecici(QWidget* ust) {
 
 QMenu* IzgaraGorunumu::filtreMenusu(int kolon, QWidget* ust) {
     auto* m = new QMenu(ust);
-    std::set<QString> degerler;
-    for (int r = 0; r < model_->rowCount(); ++r)
-        degerler.insert(model_->index(r, kolon).data().toString());
+    // One entry per display text, in the order the column sorts in.
+    std::vector<std::pair<QVariant, QString>> degerler;
+    {
+        std::set<QString> goruldu;
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            const QModelIndex i = model_->index(r, kolon);
+            QString metin = i.data().toString();
+            if (goruldu.insert(metin).second)
+                degerler.emplace_back(i.data(Qt::UserRole), std::move(metin));
+        }
+        std::stable_sort(degerler.begin(), degerler.end(), [](const auto& a, const auto& b) {
+            return izgaraDegerKarsilastir(a.first, b.first) < 0;
+        });
+    }
     QAction* hepsi = m->addAction(QStringLiteral("(Tümü)"));
     connect(hepsi, &QAction::triggered, this,
             [this, kolon] { filtre_->setIzinli(kolon, std::nullopt); });
     m->addSeparator();
-    for (const QString& d : degerler) {
+    for (const auto& [deger, d] : degerler) {
         QAction* a = m->addAction(d.isEmpty() ? QStringLiteral("(Boş)") : d);
         connect(a, &QAction::triggered, this,
                 [this, kolon, d] { filtre_->setIzinli(kolon, std::set<QString>{d}); });

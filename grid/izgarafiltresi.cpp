@@ -1,6 +1,50 @@
 #include "izgarafiltresi.h"
 
+#include <QCollator>
+#include <QDateTime>
+#include <QLocale>
+
 namespace velmora {
+
+namespace {
+const QCollator& turkceSiralama() {
+    static const QCollator c = [] {
+        QCollator t(QLocale(QLocale::Turkish, QLocale::Turkey));
+        t.setNumericMode(false);
+        return t;
+    }();
+    return c;
+}
+bool sayiMi(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+int izgaraDegerKarsilastir(const QVariant& a, const QVariant& b) {
+    const bool aBos = a.isNull() || !a.isValid(), bBos = b.isNull() || !b.isValid();
+    if (aBos || bBos) return int(bBos) - int(aBos);
+    if (sayiMi(a) && sayiMi(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : y < x ? 1 : 0;
+    }
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : y < x ? 1 : 0;
+    }
+    return turkceSiralama().compare(a.toString(), b.toString());
+}
+
+bool IzgaraFiltresi::lessThan(const QModelIndex& sol, const QModelIndex& sag) const {
+    return izgaraDegerKarsilastir(sol.data(Qt::UserRole), sag.data(Qt::UserRole)) < 0;
+}
 
 void IzgaraFiltresi::sifirla(const std::function<void()>& degistir) {
     // One reset instead of a removal per run of rows: on 100,000 rows a filter leaves

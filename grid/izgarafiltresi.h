@@ -8,7 +8,13 @@
 
 namespace velmora {
 
-// The header filters: for each column, the display texts it lets through.
+// How the grid orders two cells' values (the model's Qt::UserRole): empty cells first,
+// numbers by value, dates by date, texts in Turkish collation (ç after c, ı before i, İ with
+// i). Negative, zero or positive.
+int izgaraDegerKarsilastir(const QVariant& a, const QVariant& b);
+
+// The header filters: for each column, the display texts it lets through. Sorting orders
+// the rows by their values, not their display texts.
 class IzgaraFiltresi : public QSortFilterProxyModel {
     Q_OBJECT
   public:
@@ -19,6 +25,7 @@ class IzgaraFiltresi : public QSortFilterProxyModel {
 
   protected:
     bool filterAcceptsRow(int satir, const QModelIndex& ust) const override;
+    bool lessThan(const QModelIndex& sol, const QModelIndex& sag) const override;
 
   private:
     void sifirla(const std::function<void()>& degistir);

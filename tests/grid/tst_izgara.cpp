@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
+#include "degerler.h"
 #include "izgara.h"
 #include "izgarakaydet.h"
 #include "mesaj.h"
@@ -117,6 +119,65 @@ class TstIzgara : public QObject {
         QCOMPARE(g.model()->rowCount(), 12);
         g.sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(g.model()->index(0, 1).data().toString(), QStringLiteral("RENAULT"));
+    }
+
+    void degereGoreSiralama_data() {
+        QTest::addColumn<int>("kolon");
+        QTest::addColumn<QStringList>("artan");  // the display texts, ascending
+        QTest::newRow("fiyat sayı olarak") << 1 << QStringList{"997,98", "1.001,05", "12.500,00"};
+        QTest::newRow("tarih tarih olarak")
+            << 2 << QStringList{"9.02.2026", "15.11.2026", "1.12.2026"};
+        QTest::newRow("metin Türkçe sırayla")
+            << 0 << QStringList{"cam", "çam", "dal", "ılık", "İnce", "ipek"};
+    }
+    void degereGoreSiralama() {
+        // "1.001,05" before "997,98" is the order of texts, not of prices.
+        QFETCH(int, kolon);
+        QFETCH(QStringList, artan);
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        BellekTablo t;
+        t.sutunEkle({QStringLiteral("ADI"), dbx::WideString});
+        t.sutunEkle({QStringLiteral("FIYAT"), dbx::Double});
+        t.sutunEkle({QStringLiteral("TARIH"), dbx::Date});
+        const QStringList adlar{"ipek", "çam", "ılık", "cam", "İnce", "dal"};
+        const double fiyatlar[] = {1001.05, 12500, 997.98};
+        const QDate tarihler[] = {QDate(2026, 12, 1), QDate(2026, 2, 9), QDate(2026, 11, 15)};
+        for (int i = 0; i < adlar.size(); ++i) {
+            const int r = t.satirEkle();
+            t.setMetin(r, 0, adlar[i]);
+            if (i < 3) {
+                t.setOndalik(r, 1, fiyatlar[i]);
+                t.setOndalik(r, 2, tarihSayisi(tarihler[i]));
+            }
+        }
+        SayiBicimlendir(t);
+        IzgaraGorunumu g;
+        g.setKolonlar({KolonTanimi(QStringLiteral("ADI")), KolonTanimi(QStringLiteral("FIYAT")),
+                       KolonTanimi(QStringLiteral("TARIH"))});
+        g.setSiralanabilir(true);
+        g.bagla(&t);
+        auto sutun = [&] {
+            QStringList v;
+            for (int r = 0; r < g.model()->rowCount(); ++r)
+                if (const QString m = g.model()->index(r, kolon).data().toString(); !m.isEmpty())
+                    v << m;
+            return v;
+        };
+        g.sortByColumn(kolon, Qt::AscendingOrder);
+        QCOMPARE(sutun(), artan);
+        // Empty cells come first going up.
+        if (kolon != 0) QVERIFY(g.model()->index(0, kolon).data().toString().isEmpty());
+        g.sortByColumn(kolon, Qt::DescendingOrder);
+        QStringList azalan = artan;
+        std::reverse(azalan.begin(), azalan.end());
+        QCOMPARE(sutun(), azalan);
+        // The header filter lists the values in the same order.
+        std::unique_ptr<QMenu> m(g.filtreMenusu(kolon, nullptr));
+        QStringList menu;
+        for (QAction* a : m->actions().mid(2))
+            if (a->text() != QStringLiteral("(Boş)")) menu << a->text();
+        QCOMPARE(menu, artan);
+        QLocale::setDefault(QLocale::c());
     }
 
     void filtreVeAltBilgi() {
