@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "stil.h"
+#include "yerel.h"
 
 namespace {
 // With VELMORA_ACILIS_IZI set, the program tells on stderr when the login window and the
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     AcilisIzi iz(&saat);
     if (qEnvironmentVariableIsSet("VELMORA_ACILIS_IZI")) app.installEventFilter(&iz);
+    velmora::YerelAyarlariKur(app);
     velmora::StilUygula();
     velmora::TForm1 pencere(true);
     if (!pencere.GirisYap()) return 0;

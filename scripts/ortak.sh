@@ -8,7 +8,7 @@ PAKETLER=(
     build-essential cmake ninja-build pkg-config git curl
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
     libsimdjson-dev libcpp-httplib-dev libsqlite3-dev qtkeychain-qt6-dev
-    libfreexl-dev
+    libfreexl-dev qt6-translations-l10n
     xvfb xauth
 )
 

@@ -1,7 +1,9 @@
 // Rounding, the amount format and the small table helpers.
+#include <QDateTime>
 #include <QTest>
 
 #include "ortak.h"
+#include "yerel.h"
 
 using namespace velmora;
 
@@ -68,6 +70,46 @@ class TstOrtak : public QObject {
         t.setTamsayi(2, 0, 0);
         QVERIFY(!SeciliVar(t));
         QVERIFY(t.son());
+    }
+
+    void yerelAyar_data() {
+        QTest::addColumn<QString>("sistem");
+        QTest::addColumn<QString>("sayi");
+        QTest::addColumn<QString>("tarih");
+        // A fresh machine's C/POSIX locale: Turkish conventions.
+        QTest::newRow("C") << "C"
+                           << "1.583,73"
+                           << "13.12.2026 01:08";
+        QTest::newRow("POSIX") << "POSIX"
+                               << "1.583,73"
+                               << "13.12.2026 01:08";
+        // A locale the user set keeps its separators.
+        QTest::newRow("tr_TR") << "tr_TR"
+                               << "1.583,73"
+                               << "13.12.2026 01:08";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "1,583.73"
+                               << "13/12/2026 01:08";
+    }
+    void yerelAyar() {
+        QFETCH(QString, sistem);
+        QFETCH(QString, sayi);
+        QFETCH(QString, tarih);
+        const QLocale l = programYerelAyari(QLocale(sistem));
+        QCOMPARE(l.toString(1583.73, 'f', 2), sayi);
+        QCOMPARE(l.toString(QDateTime(QDate(2026, 12, 13), QTime(1, 8)), QLocale::ShortFormat),
+                 tarih);
+    }
+
+    void turkceStandartPencereler() {
+        // Qt's own texts (the save dialog's buttons and labels) speak Turkish.
+        QVERIFY(YerelAyarlariKur(*QCoreApplication::instance()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("İptal"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+                 QStringLiteral("Arama konumu:"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"),
+                 QStringLiteral("Farklı Kaydet"));
+        QCOMPARE(QCoreApplication::translate("QShortcut", "Return"), QStringLiteral("Dönüş"));
     }
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+
+class QCoreApplication;
+
+namespace velmora {
+
+// The program speaks Turkish. Under a locale the user did not choose (C, POSIX: a fresh
+// machine) numbers and dates follow Turkish conventions (1.583,73; 13.12.2026 01:08); a
+// locale the user set decides the separators.
+QLocale programYerelAyari(const QLocale& sistem = QLocale::system());
+
+// Makes that locale the default and loads Qt's own Turkish translations, so that the
+// standard dialogs and the names of shortcuts speak Turkish. True when the translations
+// were found.
+bool YerelAyarlariKur(QCoreApplication& uygulama);
+
+}  // namespace velmora
