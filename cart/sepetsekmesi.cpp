@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "arkaplan.h"
@@ -92,7 +94,17 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(4);
     dikey->addWidget(cxGrid2, 1);
-    dikey->addWidget(altPanel);
+    // On a narrow screen the panel scrolls sideways rather than widen the window past it.
+    altKaydirma = new QScrollArea(ortam_.sayfa);
+    altKaydirma->setObjectName(QStringLiteral("altKaydirma"));
+    altKaydirma->setFrameShape(QFrame::NoFrame);
+    altKaydirma->setWidgetResizable(true);
+    altKaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    altKaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    altKaydirma->setWidget(altPanel);
+    altKaydirma->setFixedHeight(altPanel->height());
+    altKaydirma->installEventFilter(this);
+    dikey->addWidget(altKaydirma);
 
     onayla = [](TONAYSIP& d) { return d.exec() == QDialog::Accepted; };
 
@@ -264,6 +276,12 @@ bool SepetSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
                 SepetKolonAyarla();
             },
             Qt::QueuedConnection);
+    }
+    // The sideways scroll bar takes its height below the panel, not from it.
+    if (nesne == altKaydirma && olay->type() == QEvent::Resize) {
+        const bool dar = altPanel->minimumSizeHint().width() > altKaydirma->width();
+        const int cubuk = dar ? altKaydirma->horizontalScrollBar()->sizeHint().height() : 0;
+        altKaydirma->setFixedHeight(altPanel->height() + cubuk);
     }
     return QObject::eventFilter(nesne, olay);
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace velmora {
@@ -46,6 +47,7 @@ class SepetSekmesi : public Sekme {
     QMenu* PopupMenu1;
     QAction *Deitir1, *SatrSil1, *HepsiniSil1;
     QWidget* altPanel;
+    QScrollArea* altKaydirma;  // holds altPanel
     SecenekGrubu* teslimbox;
     SecenekGrubu* boxkargo;
     QComboBox* kargocombo;

@@ -21,6 +21,7 @@
 #include "sekmeyukleme.h"
 #include "sepetbekle.h"
 #include "sepetsekmesi.h"
+#include "stil.h"
 #include "stoksekmesi.h"
 
 using namespace velmora;
@@ -204,6 +205,26 @@ class TstAnaPencere : public QObject {
         QVERIFY(bitti.wait(10000));
         QCOMPARE(mesajlar.last(), kSiparisGonderildi);
         setMesajYanitlayici({});
+    }
+
+    void darEkrandaTasmaz() {
+        // At 1100 x 800 no tab makes the window wider than it is: the cart's bottom panel
+        // gives way (it scrolls) instead of pushing the window past the screen.
+        StilUygula();
+        TForm1 f;
+        f.resize(1100, 760);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (const char* ad : {"sstoklistesi", "ssepet", "syeniler", "skampanyali"}) {
+            f.sPageControl1->setAktifSayfa(f.sayfa(ad));
+            QCoreApplication::processEvents();
+            QVERIFY2(f.minimumSizeHint().width() <= 1100,
+                     qPrintable(QStringLiteral("%1: %2").arg(ad).arg(f.minimumSizeHint().width())));
+            // Fonts differ from machine to machine: each page leaves a wide margin.
+            const int sayfa = f.sayfa(ad)->minimumSizeHint().width();
+            QVERIFY2(sayfa <= 800, qPrintable(QStringLiteral("%1: %2").arg(ad).arg(sayfa)));
+            QCOMPARE(f.width(), 1100);
+        }
     }
 
     void cariDegisince() {
