@@ -212,6 +212,10 @@ class TstAnaPencere : public QObject {
         // gives way (it scrolls) instead of pushing the window past the screen.
         StilUygula();
         TForm1 f;
+        // The tabs load as they are shown: nothing answers, and the messages are answered.
+        f.bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");
+        baglantiAcKancalari().bekle = [](int) {};
+        setMesajYanitlayici([](const MesajIstegi&) { return int(mrTamam); });
         f.resize(1100, 760);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -225,6 +229,8 @@ class TstAnaPencere : public QObject {
             QVERIFY2(sayfa <= 800, qPrintable(QStringLiteral("%1: %2").arg(ad).arg(sayfa)));
             QCOMPARE(f.width(), 1100);
         }
+        QVERIFY(QTest::qWaitFor([&] { return f.sekme<SepetSekmesi>()->bosta(); }, 10000));
+        setMesajYanitlayici({});
     }
 
     void cariDegisince() {
