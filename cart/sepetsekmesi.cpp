@@ -198,7 +198,7 @@ void SepetSekmesi::altPaneliKur() {
     auto* kargoDikey = new QVBoxLayout(kargoGrubu);
     kargocombo = new QComboBox(kargoGrubu);
     kargocombo->setObjectName(QStringLiteral("kargocombo"));
-    kargocombo->setMinimumWidth(200);
+    kargocombo->setMinimumWidth(160);
     uyarikargo = new QLabel(kargoGrubu);
     uyarikargo->setObjectName(QStringLiteral("uyarikargo"));
     uyarikargo->setWordWrap(true);
@@ -214,7 +214,7 @@ void SepetSekmesi::altPaneliKur() {
     aciklamagir = new QPlainTextEdit(mesajGrubu);
     aciklamagir->setObjectName(QStringLiteral("aciklamagir"));
     aciklamagir->setTabChangesFocus(true);
-    aciklamagir->setMinimumWidth(220);
+    aciklamagir->setMinimumWidth(160);
     mesajYatay->addWidget(aciklamagir, 1);
     auto* toplamlar = new QGridLayout;
     toplamlar->setVerticalSpacing(2);
