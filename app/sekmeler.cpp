@@ -34,15 +34,75 @@ SekmeCubugu::SekmeCubugu(QWidget* ust) : QWidget(ust) {
 }
 
 int SekmeCubugu::ekle(const QString& baslik, const QIcon& simge) {
-    sekmeler_.push_back({baslik, simge, true, {}});
+    sekmeler_.push_back({baslik, simge, true, {}, {}, 0, 0});
     if (aktif_ < 0) aktif_ = 0;
     yerlestir();
     return sayi() - 1;
 }
 
 void SekmeCubugu::setBaslik(int i, const QString& baslik) {
-    sekmeler_.at(static_cast<std::size_t>(i)).baslik = baslik;
-    update(sekmeAlani(i));
+    auto& s = sekmeler_.at(static_cast<std::size_t>(i));
+    s.baslik = baslik;
+    const int once = genislik(s);
+    olc(s);
+    // A badge that grows may need a wider tab, and so a new layout.
+    if (genislik(s) != once)
+        yerlestir();
+    else
+        update(s.alan);
+}
+
+QFont SekmeCubugu::kalinYazi() const {
+    QFont f = font();
+    f.setBold(true);
+    return f;
+}
+
+void SekmeCubugu::olc(Sekme& s) const {
+    // Measured in bold, the selected tab's font, so that selecting never moves a break.
+    const QFontMetrics fm(kalinYazi());
+    const TSonuc t = sekmeBasligiCoz(s.baslik);
+    const QString baslik = t.baslik.simplified();
+    s.satirlar = {baslik};
+    s.yaziGenisligi = fm.horizontalAdvance(baslik);
+    // Two lines where the caption has words: broken where the longer line is shortest.
+    for (qsizetype i = baslik.indexOf(QLatin1Char(' ')); i > 0;
+         i = baslik.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString ust = baslik.left(i), alt = baslik.mid(i + 1);
+        const int w = std::max(fm.horizontalAdvance(ust), fm.horizontalAdvance(alt));
+        if (s.satirlar.size() == 1 || w < s.yaziGenisligi) {
+            s.satirlar = {ust, alt};
+            s.yaziGenisligi = w;
+        }
+    }
+    s.rozetGenisligi =
+        t.sayiMetni.isEmpty()
+            ? 0
+            : fm.horizontalAdvance(QStringLiteral("(") + t.sayiMetni + QStringLiteral(")"));
+}
+
+int SekmeCubugu::genislik(const Sekme& s) const {
+    // Icon 38, caption, badge beside it, margins.
+    const int gerekli = 38 + s.yaziGenisligi + (s.rozetGenisligi ? s.rozetGenisligi + 4 : 0) + 8;
+    return std::max(kGenislik, gerekli);
+}
+
+QRect SekmeCubugu::yaziAlani(int i) const {
+    const auto& s = sekmeler_.at(static_cast<std::size_t>(i));
+    if (s.alan.isEmpty()) return {};
+    const int sag = s.rozetGenisligi ? s.rozetGenisligi + 6 : 2;
+    return s.alan.adjusted(38, 5, -sag, -5);
+}
+
+QRect SekmeCubugu::rozetAlani(int i) const {
+    const auto& s = sekmeler_.at(static_cast<std::size_t>(i));
+    if (s.alan.isEmpty() || !s.rozetGenisligi) return {};
+    const int yukseklik = QFontMetrics(kalinYazi()).height();
+    return {s.alan.right() - 3 - s.rozetGenisligi, s.alan.top() + 3, s.rozetGenisligi, yukseklik};
+}
+
+QStringList SekmeCubugu::yaziSatirlari(int i) const {
+    return sekmeler_.at(static_cast<std::size_t>(i)).satirlar;
 }
 
 void SekmeCubugu::setGorunur(int i, bool gorunur) {
@@ -70,32 +130,43 @@ QRect SekmeCubugu::sekmeAlani(int i) const {
 }
 
 int SekmeCubugu::heightForWidth(int w) const {
-    const int sutun = std::max(1, w / kGenislik);
-    int gorunen = 0;
-    for (const auto& s : sekmeler_)
-        gorunen += s.gorunur;
-    const int satir = std::max(1, (gorunen + sutun - 1) / sutun);
+    // The same flow as yerlestir.
+    int x = 0, satir = 1;
+    for (const auto& s : sekmeler_) {
+        if (!s.gorunur) continue;
+        const int g = genislik(s);
+        if (x > 0 && x + g > w) {
+            ++satir;
+            x = 0;
+        }
+        x += g;
+    }
     return satir * kYukseklik + 2;
 }
 
 QSize SekmeCubugu::sizeHint() const {
-    int gorunen = 0;
+    int toplam = 0;
     for (const auto& s : sekmeler_)
-        gorunen += s.gorunur;
-    return {gorunen * kGenislik, heightForWidth(width() > 0 ? width() : gorunen * kGenislik)};
+        if (s.gorunur) toplam += genislik(s);
+    return {toplam, heightForWidth(width() > 0 ? width() : toplam)};
 }
 
 void SekmeCubugu::yerlestir() {
     // Rows fill from the left; when the strip is too narrow for one row, the tabs wrap.
-    const int sutun = std::max(1, width() / kGenislik);
-    int n = 0;
+    int x = 0, y = 0;
     for (auto& s : sekmeler_) {
+        if (s.satirlar.isEmpty()) olc(s);
         if (!s.gorunur) {
             s.alan = {};
             continue;
         }
-        s.alan = QRect((n % sutun) * kGenislik, (n / sutun) * kYukseklik, kGenislik, kYukseklik);
-        ++n;
+        const int g = genislik(s);
+        if (x > 0 && x + g > width()) {
+            x = 0;
+            y += kYukseklik;
+        }
+        s.alan = QRect(x, y, g, kYukseklik);
+        x += g;
     }
     const int yukseklik = heightForWidth(width());
     if (minimumHeight() != yukseklik) setFixedHeight(yukseklik);
@@ -105,6 +176,16 @@ void SekmeCubugu::yerlestir() {
 
 void SekmeCubugu::resizeEvent(QResizeEvent*) {
     yerlestir();
+}
+
+void SekmeCubugu::changeEvent(QEvent* e) {
+    // Another font or style measures the captions anew.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        for (auto& s : sekmeler_)
+            olc(s);
+        yerlestir();
+    }
+    QWidget::changeEvent(e);
 }
 
 int SekmeCubugu::sekmeAt(QPoint p) const {
@@ -161,18 +242,15 @@ void SekmeCubugu::paintEvent(QPaintEvent*) {
         s.simge.paint(&p, simgeAlani, Qt::AlignCenter, i == aktif_ ? QIcon::Active : QIcon::Normal);
 
         const TSonuc t = sekmeBasligiCoz(s.baslik);
-        const QRect yazi = s.alan.adjusted(38, 5, -2, -5);
         p.setPen(palette().color(i == aktif_ ? QPalette::WindowText : QPalette::ButtonText));
         QFont f = font();
         f.setBold(i == aktif_);
         p.setFont(f);
-        p.drawText(yazi, Qt::AlignCenter | Qt::TextWordWrap, t.baslik);
+        p.drawText(yaziAlani(i), Qt::AlignCenter, s.satirlar.join(QLatin1Char('\n')));
         if (!t.sayiMetni.isEmpty()) {
             p.setPen(QColor(255, 106, 0));
-            QFont r = font();
-            r.setBold(true);
-            p.setFont(r);
-            p.drawText(yazi.adjusted(2, -3, -2, 3), Qt::AlignTop | Qt::AlignRight,
+            p.setFont(kalinYazi());
+            p.drawText(rozetAlani(i), Qt::AlignTop | Qt::AlignRight,
                        QStringLiteral("(") + t.sayiMetni + QStringLiteral(")"));
         }
         if (i == aktif_ && hasFocus()) {

@@ -16,8 +16,10 @@ struct TSonuc {
 };
 TSonuc sekmeBasligiCoz(const QString& baslik);
 
-// The tab strip of sPageControl1: tabs of 110 x 50 with a 32 x 32 icon, in as many rows
-// as the width needs, drawn with the count badge.
+// The tab strip of sPageControl1: tabs 50 high and at least 110 wide with a 32 x 32 icon,
+// in as many rows as the width needs, drawn with the count badge. A tab is as wide as its
+// caption and badge need: the caption keeps one line break (the same selected or not) and
+// the badge sits beside it, never over it.
 class SekmeCubugu : public QWidget {
     Q_OBJECT
   public:
@@ -31,8 +33,12 @@ class SekmeCubugu : public QWidget {
     void setAktif(int i);
     int aktif() const { return aktif_; }
     int sayi() const { return static_cast<int>(sekmeler_.size()); }
-    // Where tab i lies (empty when hidden).
+    // Where tab i lies (empty when hidden), where its caption and its badge are drawn, and
+    // the caption's lines.
     QRect sekmeAlani(int i) const;
+    QRect yaziAlani(int i) const;
+    QRect rozetAlani(int i) const;
+    QStringList yaziSatirlari(int i) const;
 
     static constexpr int kGenislik = 110, kYukseklik = 50;
 
@@ -51,6 +57,7 @@ class SekmeCubugu : public QWidget {
     void leaveEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
 
   private:
     struct Sekme {
@@ -58,7 +65,12 @@ class SekmeCubugu : public QWidget {
         QIcon simge;
         bool gorunur = true;
         QRect alan;
+        QStringList satirlar;  // the caption's lines
+        int yaziGenisligi = 0, rozetGenisligi = 0;
     };
+    void olc(Sekme& s) const;
+    QFont kalinYazi() const;
+    int genislik(const Sekme& s) const;
     void yerlestir();
     int sekmeAt(QPoint p) const;
     std::vector<Sekme> sekmeler_;

@@ -2,7 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "izgara.h"
 
@@ -48,6 +50,37 @@ void FiltreBasligi::contextMenuEvent(QContextMenuEvent* e) {
     QMenu* m = izgara_->kolonSecici(this);
     m->setAttribute(Qt::WA_DeleteOnClose);
     m->popup(e->globalPos());
+}
+
+QSize FiltreBasligi::sectionSizeFromContents(int bolum) const {
+    QSize boy = QHeaderView::sectionSizeFromContents(bolum);
+    boy.rwidth() += kDugmePayi;
+    return boy;
+}
+
+bool FiltreBasligi::baslikSigiyor(int bolum) const {
+    const QString baslik = model() ? model()->headerData(bolum, orientation()).toString() : QString();
+    const int yer = sectionSize(bolum) - kDugmePayi -
+                    2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return fontMetrics().horizontalAdvance(baslik) <= yer;
+}
+
+QString FiltreBasligi::ipucu(int bolum) const {
+    if (bolum < 0 || !model() || baslikSigiyor(bolum)) return {};
+    return model()->headerData(bolum, orientation()).toString();
+}
+
+bool FiltreBasligi::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const QString metin = ipucu(logicalIndexAt(h->pos()));
+        if (metin.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), metin, this);
+        return true;
+    }
+    return QHeaderView::viewportEvent(e);
 }
 
 }  // namespace velmora

@@ -7,12 +7,21 @@ namespace velmora {
 class IzgaraGorunumu;
 
 // The grid's header: a filter button in every section (its menu lets one value through),
-// and the column chooser on a right click.
+// and the column chooser on a right click. A caption that does not fit shows whole as the
+// section's tooltip; sizing to contents makes room for the caption and its button.
 class FiltreBasligi : public QHeaderView {
   public:
     explicit FiltreBasligi(IzgaraGorunumu* izgara);
 
+    static constexpr int kDugmePayi = 16;  // the filter button's room at the right
+    // The caption of a section fits beside its button.
+    bool baslikSigiyor(int bolum) const;
+    // The tooltip of a section: its whole caption when it does not fit, else nothing.
+    QString ipucu(int bolum) const;
+
   protected:
+    QSize sectionSizeFromContents(int bolum) const override;
+    bool viewportEvent(QEvent* e) override;
     QRect dugme(int bolum) const;
     void paintSection(QPainter* p, const QRect& r, int bolum) const override;
     void mousePressEvent(QMouseEvent* e) override;

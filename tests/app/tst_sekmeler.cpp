@@ -65,6 +65,42 @@ class TstSekmeler : public QObject {
         QVERIFY(turuncuVar(c.sekmeAlani(2)));
     }
 
+    void basliklarKirpilmaz_data() {
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("büyük rozet") << "1052=Yeni Stoklar";
+        QTest::newRow("rozet") << "500=Stok Listesi";
+        QTest::newRow("uzun başlık") << "Kampanyalı Stoklar";
+        QTest::newRow("uzun başlık ve rozet") << "12345=Önceki Siparişler";
+        QTest::newRow("kesirli rozet") << "12,75=Bakiyeler";
+        QTest::newRow("tek kelime") << "Duyurular";
+    }
+    void basliklarKirpilmaz() {
+        // The caption is never clipped nor covered by the badge, selected or not, and keeps
+        // the same lines in both states.
+        QFETCH(QString, baslik);
+        SekmeCubugu c;
+        c.ekle(QStringLiteral("A"), sekmeSimgesi(0));
+        c.ekle(baslik, sekmeSimgesi(1));
+        c.resize(1000, 60);
+        const QStringList satirlar = c.yaziSatirlari(1);
+        QVERIFY(satirlar.size() <= 2);
+        for (int aktif : {0, 1}) {
+            c.setAktif(aktif);
+            QFont f = c.font();
+            f.setBold(aktif == 1);
+            const QFontMetrics fm(f);
+            const QRect yazi = c.yaziAlani(1);
+            for (const QString& s : satirlar)
+                QVERIFY2(fm.horizontalAdvance(s) <= yazi.width(), qPrintable(s));
+            QVERIFY(fm.height() * satirlar.size() <= yazi.height());
+            QCOMPARE(c.yaziSatirlari(1), satirlar);
+            if (!c.rozetAlani(1).isEmpty()) QVERIFY(!c.rozetAlani(1).intersects(yazi));
+            QVERIFY(c.sekmeAlani(1).contains(c.rozetAlani(1)) || c.rozetAlani(1).isEmpty());
+        }
+        // Its words all show.
+        QCOMPARE(satirlar.join(QLatin1Char(' ')), sekmeBasligiCoz(baslik).baslik);
+    }
+
     void satirlaraSarar() {
         SekmeCubugu c;
         for (int i = 0; i < 9; ++i)

@@ -13,6 +13,7 @@
 
 #include "degerler.h"
 #include "izgara.h"
+#include "izgarabasligi.h"
 #include "izgarakaydet.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -178,6 +179,29 @@ class TstIzgara : public QObject {
             if (a->text() != QStringLiteral("(Boş)")) menu << a->text();
         QCOMPARE(menu, artan);
         QLocale::setDefault(QLocale::c());
+    }
+
+    void kirpilanBaslikIpucu() {
+        // A clipped caption shows whole as its tooltip; the best fit leaves room for the
+        // caption and its filter button, and then there is no tooltip.
+        BellekTablo t;
+        doldur(t, 3);
+        IzgaraGorunumu g;
+        auto k = kolonlar();
+        k[2].baslik = QStringLiteral("Kampanyalı Fiyatı");
+        g.setKolonlar(k);
+        g.bagla(&t);
+        g.show();
+        auto* baslik = dynamic_cast<FiltreBasligi*>(g.horizontalHeader());
+        QVERIFY(baslik);
+        g.setColumnWidth(2, 40);
+        QVERIFY(!baslik->baslikSigiyor(2));
+        QCOMPARE(baslik->ipucu(2), QStringLiteral("Kampanyalı Fiyatı"));
+        g.enIyiGenislik();
+        for (int c = 0; c < 4; ++c) {
+            QVERIFY2(baslik->baslikSigiyor(c), qPrintable(QString::number(c)));
+            QCOMPARE(baslik->ipucu(c), QString());
+        }
     }
 
     void filtreVeAltBilgi() {
