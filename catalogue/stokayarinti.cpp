@@ -15,6 +15,7 @@
 
 #include "arkaplan.h"
 #include "baglanti.h"
+#include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
 
@@ -98,7 +99,9 @@ Tstokayarinti::Tstokayarinti(QWidget* ust)
     auto* alt = new QGridLayout;
     adet = new QSpinBox(this);
     adet->setObjectName(QStringLiteral("adet"));
-    adet->setRange(1, 10000);
+    // Any number can be typed; one outside 1..10000 is refused when the dialog is confirmed
+    // rather than cut or replaced while typing.
+    adet->setRange(0, 99999999);
     adet->setValue(1);
     birimfiyat = tutarAlani(this, "birimfiyat");
     indoran = tutarAlani(this, "indoran");
@@ -221,6 +224,13 @@ bool Tstokayarinti::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void Tstokayarinti::done(int sonuc) {
+    if (sonuc == QDialog::Accepted &&
+        (adet->value() < kEnAzMiktar || adet->value() > kEnCokMiktar)) {
+        MesajGoster(kMiktarAraligi, mtUyari);
+        adet->setFocus();
+        adet->selectAll();
+        return;
+    }
     // Closing cancels the download; a finishing worker then touches nothing of the dialog.
     *iptal_ = true;
     QDialog::done(sonuc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <atomic>
 #include <memory>
 
@@ -26,6 +27,11 @@ struct StokHesabi {
     void FiyatHesapla();  // net, VAT-inclusive and line total from price, discount and VAT
     static double alan(double deger);  // what an amount field reads back
 };
+
+// The quantities a cart line may have, and what the dialog says of any other.
+inline constexpr int kEnAzMiktar = 1, kEnCokMiktar = 10000;
+inline const QString kMiktarAraligi =
+    QStringLiteral("Miktar 1 ile 10.000 arasında bir tam sayı olmalıdır.");
 
 // "Sepete Ekle": a part's quantity, price and discount before it goes into the cart, with
 // its picture downloaded in the background.

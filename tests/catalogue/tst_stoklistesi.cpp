@@ -17,6 +17,7 @@
 #include "denemesunucusu.h"
 #include "izgara.h"
 #include "listesekmesi.h"
+#include "mesaj.h"
 #include "referanssunucu.h"
 #include "sepeteekle.h"
 #include "sepetislemleri.h"
@@ -188,8 +189,9 @@ class TstStokListesi : public QObject {
         d.setDuzenlenebilir(true);
         QVERIFY(!d.birimfiyat->isReadOnly() && !d.indoran->isReadOnly());
         QVERIFY(d.indtutar->isReadOnly());
-        QCOMPARE(d.adet->minimum(), 1);
-        QCOMPARE(d.adet->maximum(), 10000);
+        // Quantities run from 1 to 10000 (refused past those when confirmed: miktarAraligi).
+        QCOMPARE(kEnAzMiktar, 1);
+        QCOMPARE(kEnCokMiktar, 10000);
         QCOMPARE(d.windowTitle(), QStringLiteral("Sepete Ekle"));
         // The line total when shown: quantity x the VAT-inclusive price.
         d.kdvlifiyat = 10.555;
@@ -198,6 +200,41 @@ class TstStokListesi : public QObject {
         d.adet->blockSignals(false);
         d.TutarHesapla();
         QCOMPARE(d.geneltutar->value(), 31.67);
+    }
+
+    void miktarAraligi_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("sıfır") << "0" << false;
+        QTest::newRow("en az") << "1" << true;
+        QTest::newRow("en çok") << "10000" << true;
+        QTest::newRow("bir fazla") << "10001" << false;
+        QTest::newRow("beş dokuz") << "99999" << false;
+    }
+    void miktarAraligi() {
+        // Typed and confirmed with Enter: a quantity out of range is refused with a message,
+        // the dialog stays open and the text stays as typed; nothing is cut or replaced.
+        QFETCH(QString, yazilan);
+        QFETCH(bool, kabul);
+        QStringList mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m.metin;
+            return int(mrTamam);
+        });
+        Tstokayarinti d;
+        QSignalSpy kabulEdildi(&d, &QDialog::accepted);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.adet->setFocus();
+        d.adet->selectAll();
+        QTest::keyClicks(d.adet, yazilan);
+        QCOMPARE(d.adet->text(), yazilan);
+        QTest::keyClick(d.adet, Qt::Key_Return);
+        QCOMPARE(kabulEdildi.size(), kabul ? 1 : 0);
+        QCOMPARE(d.isVisible(), !kabul);
+        QCOMPARE(mesajlar, kabul ? QStringList{} : QStringList{kMiktarAraligi});
+        if (!kabul) QCOMPARE(d.adet->text(), yazilan);
+        setMesajYanitlayici({});
     }
 
     void sepetSatiriDegistir_data() {
