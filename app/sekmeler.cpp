@@ -14,8 +14,11 @@ TSonuc sekmeBasligiCoz(const QString& baslik) {
         s.baslik = baslik;
         return s;
     }
-    const QString sayi = baslik.left(esit).trimmed();
+    QString sayi = baslik.left(esit).trimmed();
     s.baslik = baslik.mid(esit + 1).left(100);
+    // "500+": at least that many (a list cut at the most the server sends).
+    const bool fazlasi = sayi.endsWith(QLatin1Char('+'));
+    if (fazlasi) sayi.chop(1);
     bool tam = false;
     s.sayi = sayi.toInt(&tam);
     if (!tam) s.sayi = 0;
@@ -23,7 +26,9 @@ TSonuc sekmeBasligiCoz(const QString& baslik) {
     bool sayiMi = false;
     const double d =
         QLocale::c().toDouble(QString(sayi).replace(QLatin1Char(','), QLatin1Char('.')), &sayiMi);
-    if (sayiMi && d > 0) s.sayiMetni = tam ? QString::number(s.sayi) : sayi;
+    if (sayiMi && d > 0)
+        s.sayiMetni =
+            (tam ? QString::number(s.sayi) : sayi) + (fazlasi ? QStringLiteral("+") : QString());
     return s;
 }
 

@@ -70,7 +70,10 @@ YuklemeSonucu StokListesiAl(const QString& aranan, SunucuBaglantisi& baglanti,
     return SunucudaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
         TabloOkuyucu okuyucu = vekil.StokAraZornak(aranan, sbilgi.kopya());
         TabloKopyala(okuyucu, stok);
-        baslik = QString::number(stok.satirSayisi()) + QStringLiteral("=Stok Listesi");
+        const int n = stok.satirSayisi();
+        baslik = (n >= kAramaAzamiSatir ? QString::number(kAramaAzamiSatir) + QLatin1Char('+')
+                                        : QString::number(n)) +
+                 QStringLiteral("=Stok Listesi");
         SayiBicimlendir(stok);
     });
 }

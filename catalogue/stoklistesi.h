@@ -28,6 +28,11 @@ void AramaKutusunuDuzenle(QLineEdit* araedit);
 bool aramaYeterli(const QString& metin);
 inline const QString kEnAz3Harf = QStringLiteral("Lütfen en az 3 harf giriniz !");
 
+// A search answer holds at most this many rows: a full answer's caption says "500+".
+inline constexpr int kAramaAzamiSatir = 500;
+inline const QString kStokBulunamadi =
+    QStringLiteral("Aradığınız kriterlere uygun stok bulunamadı.");
+
 // The background step of a search: StokAraZornak on `baglanti` (a snapshot's clone) into
 // `stok`, the caption written as the row count and "=Stok Listesi".
 YuklemeSonucu StokListesiAl(const QString& aranan, SunucuBaglantisi& baglanti,

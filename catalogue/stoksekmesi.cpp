@@ -129,6 +129,8 @@ void StokSekmesi::SpeedButton2Click() {
             araedit->setFocus();
             ortam_.gosterge->GizleDurdur();
             const bool hata = !sonuc->tamam();
+            // Nothing found: said in the empty list, not in a window to close.
+            cxGrid1->setBosMetin(hata ? QString() : kStokBulunamadi);
             if (hata) {
                 // Whatever went wrong, the search says the connection failed.
                 MesajGoster(kBaglantiKurulamiyor, mtHata);
@@ -142,6 +144,7 @@ void StokSekmesi::SpeedButton2Click() {
 }
 
 void StokSekmesi::listeyiBosalt(const QString& baslik) {
+    cxGrid1->setBosMetin({});
     cxGrid1->ayir();
     stok->satirlariSil();
     cxGrid1->bagla(stok.get());

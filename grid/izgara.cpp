@@ -1,12 +1,13 @@
 #include "izgara.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <set>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <set>
 
 #include "izgarabasligi.h"
 #include "izgaracizici.h"
@@ -300,6 +301,23 @@ void IzgaraGorunumu::resizeEvent(QResizeEvent* e) {
 void IzgaraGorunumu::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     if (dx) alt_->update();
+}
+
+void IzgaraGorunumu::setBosMetin(const QString& metin) {
+    bosMetin_ = metin;
+    viewport()->update();
+}
+
+void IzgaraGorunumu::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    if (bosMetin_.isEmpty() || !model_->bagli() || model()->rowCount() > 0) return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    QFont f = font();
+    f.setPixelSize(16);
+    p.setFont(f);
+    p.drawText(viewport()->rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
+               bosMetin_);
 }
 
 }  // namespace velmora

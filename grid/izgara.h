@@ -65,6 +65,10 @@ class IzgaraGorunumu : public QTableView {
 
     void keyboardSearch(const QString& arama) override;
 
+    // A text shown in the middle of the grid while it has no rows ("" for none).
+    void setBosMetin(const QString& metin);
+    const QString& bosMetin() const { return bosMetin_; }
+
   signals:
     void ciftTiklandi(int kaynakSatiri);
     void dugmeTiklandi(int kaynakSatiri, const QString& kolon);
@@ -76,6 +80,7 @@ class IzgaraGorunumu : public QTableView {
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     void ozetleriHesapla() const;
@@ -92,6 +97,7 @@ class IzgaraGorunumu : public QTableView {
     bool odakCercevesi_ = true;
     QString gorunum_;
     QString arama_;
+    QString bosMetin_;
 };
 
 }  // namespace velmora

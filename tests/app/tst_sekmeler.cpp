@@ -25,6 +25,8 @@ class TstSekmeler : public QObject {
                                  << "12,5";
         QTest::newRow("noktalı kesir") << "3.75=Bakiyeler" << 0 << "Bakiyeler"
                                        << "3.75";
+        QTest::newRow("en çoğu") << "500+=Stok Listesi" << 500 << "Stok Listesi"
+                                 << "500+";
         QTest::newRow("sayı değil") << "abc=Yeni Stoklar" << 0 << "Yeni Stoklar"
                                     << "";
         QTest::newRow("boş sayı") << "=Duyurular" << 0 << "Duyurular"

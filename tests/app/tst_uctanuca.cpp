@@ -34,6 +34,7 @@
 #include "sepetbekle.h"
 #include "sepetsekmesi.h"
 #include "stokayarinti.h"
+#include "stoklistesi.h"
 #include "stoksekmesi.h"
 
 using namespace velmora;
@@ -162,6 +163,18 @@ class TstUctanUca : public QObject {
         QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("ssepet")),
                  QString::number(sepet.satirSayisi()) + QStringLiteral("=Sepet"));
         QCOMPARE(pencere.sekme<SepetSekmesi>()->sepet->satirSayisi(), sepet.satirSayisi());
+
+        // Nothing found: said inside the empty list, no window to close.
+        bitti.clear();
+        pencere.araedit->selectAll();
+        QTest::keyClicks(pencere.araedit, QStringLiteral("qqqxyz"));
+        QTest::keyClick(pencere.araedit, Qt::Key_Return);
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(izgara->model()->rowCount(), 0);
+        QCOMPARE(izgara->bosMetin(), kStokBulunamadi);
+        QVERIFY(d.mesajlar.isEmpty());
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi")),
+                 QStringLiteral("0=Stok Listesi"));
     }
 
     void sepettenSiparise() {

@@ -389,6 +389,10 @@ class TstStokListesi : public QObject {
         // Nothing found: the count 0.
         QVERIFY(StokListesiAl(QStringLiteral("QQQXYZ"), bagc, sbilgi, stok, baslik).tamam());
         QCOMPARE(baslik, QStringLiteral("0=Stok Listesi"));
+        // As many rows as an answer holds: there may be more, and the caption says so.
+        QVERIFY(StokListesiAl(QStringLiteral("869"), bagc, sbilgi, stok, baslik).tamam());
+        QCOMPARE(stok.satirSayisi(), kAramaAzamiSatir);
+        QCOMPARE(baslik, QStringLiteral("500+=Stok Listesi"));
         // The server unreachable: failed.
         baglantiAcKancalari().bekle = [](int) {};
         bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");
