@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <mutex>
 
@@ -14,6 +15,7 @@ namespace {
 int gYaziBoyutu = 15;
 std::mutex gKilit;
 std::function<int(const MesajIstegi&)> gYanitlayici;
+QSet<QString> gAcikMesajlar;  // the notices on the screen
 
 struct Dugme {
     int no;
@@ -91,10 +93,27 @@ QMessageBox* mesajKutusu(const QString& metin, int tur, int dugmeler, int odak) 
 }
 
 int MesajGoster(const QString& metin, int tur, int dugmeler, int odak) {
+    // The same notice is never on the screen twice at once (two loads failing together):
+    // while one is open, its twin counts as read.
+    const bool bildirim = dugmeler == kTamamDugmesi;
+    const QString anahtar = QString::number(tur) + QLatin1Char('\n') + metin;
+    std::function<int(const MesajIstegi&)> yanitlayici;
     {
         std::lock_guard l(gKilit);
-        if (gYanitlayici) return gYanitlayici({metin, tur, dugmeler, odak});
+        if (bildirim && gAcikMesajlar.contains(anahtar)) return mrTamam;
+        if (bildirim) gAcikMesajlar.insert(anahtar);
+        yanitlayici = gYanitlayici;
     }
+    struct Kapat {
+        bool bildirim;
+        const QString& anahtar;
+        ~Kapat() {
+            if (!bildirim) return;
+            std::lock_guard l(gKilit);
+            gAcikMesajlar.remove(anahtar);
+        }
+    } kapat{bildirim, anahtar};
+    if (yanitlayici) return yanitlayici({metin, tur, dugmeler, odak});
     auto goster = [&]() -> int {
         std::unique_ptr<QMessageBox> k(mesajKutusu(metin, tur, dugmeler, odak));
         if (tur == mtHata || tur == mtUyari) QApplication::beep();

@@ -109,6 +109,30 @@ class TstMesaj : public QObject {
         setMesajYanitlayici({});
     }
 
+    void ayniBildirimIkiKezAcilmaz() {
+        // While a notice is open (here: while the responder answers it), the same notice
+        // again counts as read; another text, or a question, still shows; once it is closed
+        // it can show again.
+        QStringList gosterilen;
+        int icerdeki = -1;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            gosterilen << m.metin;
+            if (gosterilen.size() == 1) {
+                icerdeki = MesajGoster(kBaglantiKurulamiyor, mtHata);
+                MesajGoster(QStringLiteral("başka"), mtHata);
+                MesajGoster(kBaglantiKurulamiyor, mtSoru, kEvetHayir, mbHayir);
+            }
+            return int(mrTamam);
+        });
+        QCOMPARE(MesajGoster(kBaglantiKurulamiyor, mtHata), int(mrTamam));
+        QCOMPARE(icerdeki, int(mrTamam));
+        QCOMPARE(gosterilen,
+                 (QStringList{kBaglantiKurulamiyor, QStringLiteral("başka"), kBaglantiKurulamiyor}));
+        MesajGoster(kBaglantiKurulamiyor, mtHata);
+        QCOMPARE(gosterilen.size(), 4);
+        setMesajYanitlayici({});
+    }
+
     void baglamGidinceTamamlamaDusulur() {
         // The window a result was for is gone: its completion and its error are dropped.
         QList<MesajIstegi> gelen;
