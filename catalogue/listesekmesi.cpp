@@ -1,5 +1,6 @@
 #include "listesekmesi.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -109,6 +110,12 @@ ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(izgara);
     connect(izgara, &IzgaraGorunumu::ciftTiklandi, this, &ListeSekmesi::sepeteEkle);
+    // Enter on a row opens the part as a double-click does.
+    auto* ac = new QAction(izgara);
+    ac->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    ac->setShortcutContext(Qt::WidgetShortcut);
+    connect(ac, &QAction::triggered, this, &ListeSekmesi::sepeteEkle);
+    izgara->addAction(ac);
     auto baslik = std::make_shared<QString>();
     Oturum* o = ortam_.oturum;
     yukleme = new SekmeYukleme(

@@ -64,6 +64,10 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     S2->setObjectName(QStringLiteral("S2"));
     connect(S2, &QAction::triggered, this, &StokSekmesi::sepeteEkle);
     connect(cxGrid1, &IzgaraGorunumu::ciftTiklandi, this, &StokSekmesi::sepeteEkle);
+    // Enter on a row opens the part as a double-click does.
+    S2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    S2->setShortcutContext(Qt::WidgetShortcut);
+    cxGrid1->addAction(S2);
     popstok->addSeparator();
     popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"))
         ->setObjectName(QStringLiteral("B1"));

@@ -148,8 +148,10 @@ class TstUctanUca : public QObject {
             d->adet->setValue(3);
             QTest::mouseClick(d->ParcaliTus1, Qt::LeftButton);
         });
+        // Enter on the focused row opens it, as a double-click does.
         QSignalSpy eklendi(pencere.sekme<StokSekmesi>(), &StokSekmesi::sepeteEklemeBitti);
-        pencere.sekme<StokSekmesi>()->sepeteEkle();
+        izgara->setFocus();
+        QTest::keyClick(izgara, Qt::Key_Return);
         QVERIFY(eklendi.wait(10000));
         QVERIFY(d.mesajlar.isEmpty());
 
