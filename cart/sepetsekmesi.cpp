@@ -28,7 +28,6 @@
 #include "oturum.h"
 #include "secenekgrubu.h"
 #include "sekmeyukleme.h"
-#include "simgeler.h"
 
 namespace velmora {
 
@@ -61,7 +60,7 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid2->setOzetler({{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
                          {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
                          {QStringLiteral("NETTUTAR"), OzetTanimi::Tur::Toplam, {}, {}}});
-    cxGrid2->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
+    cxGrid2->modeli()->programSimgeleri();
     cxGrid2->bagla(sepet.get());
     cxGrid2->installEventFilter(this);
 

@@ -13,7 +13,6 @@
 #include "proxim.h"
 #include "sekmeyukleme.h"
 #include "sepeteekle.h"
-#include "simgeler.h"
 #include "stoklistesi.h"
 
 namespace velmora {
@@ -103,8 +102,7 @@ ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)
     izgara->setGorunum(QStringLiteral("Whiteprint"));
     izgara->setBaslikYuksekligi(40);
     izgara->setSatirYuksekligi(40);
-    izgara->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
-    izgara->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
+    izgara->modeli()->programSimgeleri();
     izgara->bagla(tablo.get());
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);

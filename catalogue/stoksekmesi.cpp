@@ -17,7 +17,6 @@
 #include "mesaj.h"
 #include "oturum.h"
 #include "sepeteekle.h"
-#include "simgeler.h"
 #include "stoklistesi.h"
 
 namespace velmora {
@@ -50,8 +49,7 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid1->setGorunum(QStringLiteral("Office2010Blue"));
     cxGrid1->setBaslikYuksekligi(40);
     cxGrid1->setSiralanabilir(true);
-    cxGrid1->modeli()->durumSimgesi = [](int d) { return durumSimgesi(d); };
-    cxGrid1->modeli()->evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
+    cxGrid1->modeli()->programSimgeleri();
     cxGrid1->bagla(stok.get());
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);

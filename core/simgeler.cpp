@@ -153,4 +153,14 @@ QPixmap varsayilanBanner(QSize boyut) {
     return p;
 }
 
+QString durumMetni(int durum) {
+    static const char* const kMetinler[] = {"Yok",   "Var",          "Telefon Açınız",
+                                            "Yolda", "Özel Sipariş", "Tedarik Sürecinde"};
+    return durum >= 0 && durum < 6 ? QString::fromUtf8(kMetinler[durum]) : QString();
+}
+
+QString evetHayirMetni(bool evet) {
+    return evet ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+}
+
 }  // namespace velmora

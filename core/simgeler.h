@@ -8,8 +8,11 @@ namespace velmora {
 
 QIcon sekmeSimgesi(int sira);   // the tab icon list (index as the tabs use it)
 QIcon durumSimgesi(int durum);  // stock state 0..5
-QIcon evetSimgesi(bool evet);   // the yes/no icons of the grids
-QIcon menuSimgesi();            // the general menu, 48 x 48
+// What a stock state and a yes/no icon say in words (tooltips, exports).
+QString durumMetni(int durum);  // "Yok", "Var", "Telefon Açınız", ...; "" for another code
+QString evetHayirMetni(bool evet);
+QIcon evetSimgesi(bool evet);  // the yes/no icons of the grids
+QIcon menuSimgesi();           // the general menu, 48 x 48
 QIcon aramaSimgesi();
 QIcon temizleSimgesi();
 QPixmap logo(QSize boyut);

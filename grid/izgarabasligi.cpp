@@ -1,8 +1,8 @@
 #include "izgarabasligi.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QToolTip>
 
@@ -59,7 +59,8 @@ QSize FiltreBasligi::sectionSizeFromContents(int bolum) const {
 }
 
 bool FiltreBasligi::baslikSigiyor(int bolum) const {
-    const QString baslik = model() ? model()->headerData(bolum, orientation()).toString() : QString();
+    const QString baslik =
+        model() ? model()->headerData(bolum, orientation()).toString() : QString();
     const int yer = sectionSize(bolum) - kDugmePayi -
                     2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     return fontMetrics().horizontalAdvance(baslik) <= yer;

@@ -22,7 +22,12 @@ void IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
         s.baslik = tanim.basligi();
         const BellekTablo* tablo = g->modeli()->tablo();
         const int alan = tablo && !tanim.alan.isEmpty() ? tablo->sutunBul(tanim.alan) : -1;
-        if (alan >= 0) {
+        const bool simge =
+            (tanim.tur == KolonTanimi::Tur::DurumSimgesi && g->modeli()->durumMetni) ||
+            (tanim.tur == KolonTanimi::Tur::EvetHayirSimgesi && g->modeli()->evetHayirMetni);
+        if (simge) {
+            s.tur = XlsSutunu::Tur::Metin;  // the icon's words
+        } else if (alan >= 0) {
             switch (tablo->sutun(alan).tur()) {
                 case SutunTuru::Metin:
                 case SutunTuru::Ikili:
@@ -44,7 +49,7 @@ void IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
         const int kaynak = f->mapToSource(f->index(r, 0)).row();
         std::vector<QVariant> satir;
         for (int k : kolonlar)
-            satir.push_back(g->modeli()->hamDeger(kaynak, k));
+            satir.push_back(g->modeli()->disaAktarimDegeri(kaynak, k));
         t.satirlar.push_back(std::move(satir));
     }
     bool altVar = false;

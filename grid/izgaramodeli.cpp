@@ -4,6 +4,7 @@
 
 #include "degerler.h"
 #include "ortak.h"
+#include "simgeler.h"
 
 namespace velmora {
 
@@ -63,6 +64,26 @@ QVariant IzgaraModeli::hamDeger(int satir, int kolon) const {
     }
 }
 
+void IzgaraModeli::programSimgeleri() {
+    durumSimgesi = [](int d) { return velmora::durumSimgesi(d); };
+    evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
+    durumMetni = [](int d) { return velmora::durumMetni(d); };
+    evetHayirMetni = [](bool evet) { return velmora::evetHayirMetni(evet); };
+}
+
+QVariant IzgaraModeli::disaAktarimDegeri(int satir, int kolon) const {
+    if (!tablo_ || kolon < 0 || kolon >= columnCount()) return {};
+    const auto& k = kolonlar_[static_cast<std::size_t>(kolon)];
+    const int alan = alanlar_[static_cast<std::size_t>(kolon)];
+    if (alan >= 0 && !tablo_->bosDeger(satir, alan)) {
+        if (k.tur == KolonTanimi::Tur::DurumSimgesi && durumMetni)
+            return durumMetni(tablo_->tamsayi(satir, alan));
+        if (k.tur == KolonTanimi::Tur::EvetHayirSimgesi && evetHayirMetni)
+            return evetHayirMetni(tablo_->tamsayi(satir, alan) > 0);
+    }
+    return hamDeger(satir, kolon);
+}
+
 QVariant IzgaraModeli::data(const QModelIndex& i, int rol) const {
     if (!tablo_ || !i.isValid()) return {};
     const auto& k = kolonlar_[static_cast<std::size_t>(i.column())];
@@ -74,6 +95,8 @@ QVariant IzgaraModeli::data(const QModelIndex& i, int rol) const {
         case KolonTanimi::Tur::DurumSimgesi:
             if (rol == Qt::DecorationRole && durumSimgesi && !tablo_->bosDeger(r, alan))
                 return durumSimgesi(tablo_->tamsayi(r, alan));
+            if (rol == Qt::ToolTipRole && durumMetni && !tablo_->bosDeger(r, alan))
+                return durumMetni(tablo_->tamsayi(r, alan));
             if (rol == Qt::UserRole) return tablo_->tamsayi(r, alan);
             if (rol == Qt::DisplayRole && !durumSimgesi) return tablo_->metin(r, alan);
             return {};

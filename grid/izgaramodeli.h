@@ -65,9 +65,18 @@ class IzgaraModeli : public QAbstractTableModel {
     QVariant data(const QModelIndex& i, int rol = Qt::DisplayRole) const override;
     QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
 
-    // Icons of the icon columns (the program's own pictures).
+    // Icons of the icon columns (the program's own pictures), and what they say in words
+    // (their tooltips and the export).
     std::function<QIcon(int durum)> durumSimgesi;
     std::function<QIcon(bool evet)> evetHayirSimgesi;
+    std::function<QString(int durum)> durumMetni;
+    std::function<QString(bool evet)> evetHayirMetni;
+
+    // The program's own icons and their words (core/simgeler) for both kinds.
+    void programSimgeleri();
+
+    // A cell as the export writes it: an icon's words, else the value (hamDeger).
+    QVariant disaAktarimDegeri(int satir, int kolon) const;
 
   private:
     std::vector<KolonTanimi> kolonlar_;

@@ -172,9 +172,8 @@ class TstSepet : public QObject {
             << QList<Satir>{{1, 100, 10, 18}, {0, 999, 99, 18}, {1, 50, 5, 18}}
             << QList<double>{150, 15, 135, 24.30, 159.30};
         // Each line's VAT at its own rate: 90 at 8 % and 45 at 1 %.
-        QTest::newRow("her satır kendi KDV'siyle")
-            << QList<Satir>{{1, 100, 10, 8}, {1, 50, 5, 1}}
-            << QList<double>{150, 15, 135, 7.65, 142.65};
+        QTest::newRow("her satır kendi KDV'siyle") << QList<Satir>{{1, 100, 10, 8}, {1, 50, 5, 1}}
+                                                   << QList<double>{150, 15, 135, 7.65, 142.65};
         // 20, 10 and 1 %, and a line without a rate at 18 %: 20 + 5 + 0,10 + 7,20.
         QTest::newRow("karışık oranlar, oransız satır")
             << QList<Satir>{{1, 100, 0, 20}, {1, 50, 0, 10}, {1, 10, 0, 1}, {1, 40, 0, qQNaN()}}
@@ -330,8 +329,8 @@ class TstSepet : public QObject {
             double satirVergisi = 0;
             for (int r = 0; r < t.satirSayisi(); ++r) {
                 if (t.tamsayi(r, t.sutunBul(u"SEC")) != 1) continue;
-                const double net = t.ondalik(r, t.sutunBul(u"TUTAR")) -
-                                   t.ondalik(r, t.sutunBul(u"INDIRIMTUTAR"));
+                const double net =
+                    t.ondalik(r, t.sutunBul(u"TUTAR")) - t.ondalik(r, t.sutunBul(u"INDIRIMTUTAR"));
                 netler[t.ondalik(r, t.sutunBul(u"KDV"))] += net;
                 satirVergisi += t.ondalik(r, t.sutunBul(u"VERGITUTARI"));
             }
@@ -734,6 +733,14 @@ class TstSepet : public QObject {
             toplam += o.deger[r + 1][miktar].toDouble();
         }
         QCOMPARE(o.deger[satir + 1][0], QString::number(satir));
+        // The state icon goes as its words ("Var", "Yok", ...), not as a bare code.
+        const int durum = basliklar.indexOf(QStringLiteral("Durum"));
+        const QStringList kelimeler{"Yok",   "Var",          "Telefon Açınız",
+                                    "Yolda", "Özel Sipariş", "Tedarik Sürecinde"};
+        for (int r = 0; r < satir; ++r) {
+            QCOMPARE(o.tur[r + 1][durum], int(FREEXL_CELL_SST_TEXT));
+            QVERIFY2(kelimeler.contains(o.deger[r + 1][durum]), qPrintable(o.deger[r + 1][durum]));
+        }
         QCOMPARE(o.deger[satir + 1][miktar].toDouble(), toplam);
         // A column the customer type hides is not exported; the file is replaced unasked.
         d.sekme->musteriTipineUyarla(3);
