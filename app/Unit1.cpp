@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -225,6 +226,7 @@ void TForm1::sekmeleriKur() {
         o.basligiYaz = [this, sayfa](const QString& b) { sPageControl1->setBaslik(sayfa, b); };
         o.aktifYap = [this, sayfa] { sPageControl1->setAktifSayfa(sayfa); };
         o.setGorunur = [this, sayfa](bool g) { sPageControl1->setSayfaGorunur(sayfa, g); };
+        o.durumBildir = [this](const QString& m) { durumBildir(m); };
         o.araedit = araedit;
         o.araDugmesi = SpeedButton2;
         o.temizleDugmesi = SpeedButton1;
@@ -235,6 +237,18 @@ void TForm1::sekmeleriKur() {
             if (s == sayfa) sekme->goster();
         });
     }
+}
+
+void TForm1::durumBildir(const QString& metin) {
+    // The status line shows only while it has something to say.
+    QStatusBar* durum = statusBar();
+    if (durum->objectName().isEmpty()) {
+        durum->setObjectName(QStringLiteral("durumCubugu"));
+        connect(durum, &QStatusBar::messageChanged, durum,
+                [durum](const QString& m) { durum->setVisible(!m.isEmpty()); });
+    }
+    durum->showMessage(metin, 10000);
+    durum->setVisible(true);
 }
 
 QWidget* TForm1::sayfa(const char* ad) const {

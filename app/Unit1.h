@@ -65,6 +65,8 @@ class TForm1 : public QMainWindow {
         return nullptr;
     }
     QWidget* sayfa(const char* ad) const;
+    // A short note in the status line at the bottom, for ten seconds.
+    void durumBildir(const QString& metin);
 
     // Top band
     QWidget* Panel1;

@@ -565,7 +565,9 @@ void SepetSekmesi::setKilitli(bool evet) {
 }
 
 void SepetSekmesi::Button2Click() {
-    IzgaraKaydet(cxGrid2, ortam_.pencere);
+    // The user learns where the file went.
+    const QString yol = IzgaraKaydet(cxGrid2, ortam_.pencere, QStringLiteral("sepet"));
+    if (!yol.isEmpty() && ortam_.durumBildir) ortam_.durumBildir(kaydedildiMesaji(yol));
 }
 
 void SepetSekmesi::musteriTipineUyarla(int tip) {

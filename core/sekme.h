@@ -30,9 +30,10 @@ struct SekmeOrtami {
     Oturum* oturum = nullptr;
     AlanHizmetleri* hizmetler = nullptr;
     EtkinlikGostergesi* gosterge = nullptr;
-    std::function<void(const QString&)> basligiYaz;  // "count=title", or the title alone
-    std::function<void()> aktifYap;                  // makes the tab the shown one
-    std::function<void(bool)> setGorunur;            // shows or hides the tab
+    std::function<void(const QString&)> basligiYaz;   // "count=title", or the title alone
+    std::function<void()> aktifYap;                   // makes the tab the shown one
+    std::function<void(bool)> setGorunur;             // shows or hides the tab
+    std::function<void(const QString&)> durumBildir;  // a short note in the status line
     // The search bar above the tabs.
     QLineEdit* araedit = nullptr;
     QToolButton* araDugmesi = nullptr;

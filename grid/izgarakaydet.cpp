@@ -1,11 +1,14 @@
 #include "izgarakaydet.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 
 #include "arkaplan.h"
 #include "izgara.h"
 #include "mesaj.h"
+#include "ortak.h"
 #include "xlsyazici.h"
 
 namespace velmora {
@@ -68,19 +71,38 @@ void IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
     xlsYaz(t, yol);
 }
 
-void IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen) {
-    HataRaporla([&] { IzgaraXlsYaz(g, xlsDosyaAdi(secilen)); });
+QString IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen) {
+    const QString yol = xlsDosyaAdi(secilen);
+    bool yazildi = false;
+    HataRaporla([&] {
+        IzgaraXlsYaz(g, yol);
+        yazildi = true;
+    });
+    return yazildi ? yol : QString();
 }
 
-void IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip) {
+QString kaydetmeOnerisi(const QString& onerilenAd, const QDate& tarih) {
+    return QDir(BelgelerKlasoru())
+        .filePath(onerilenAd + QLatin1Char('-') + tarih.toString(QStringLiteral("yyyy-MM-dd")) +
+                  QStringLiteral(".xls"));
+}
+
+QString kaydedildiMesaji(const QString& yol) {
+    return QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(yol);
+}
+
+QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenAd) {
     QFileDialog SaveDialog1(sahip);
     SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1.setNameFilter(QStringLiteral("Excel (*.xls*)"));
     // An existing file is replaced without a question.
     SaveDialog1.setOption(QFileDialog::DontConfirmOverwrite);
-    if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return;
-    IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first());
+    const QString oneri = kaydetmeOnerisi(onerilenAd, QDate::currentDate());
+    SaveDialog1.setDirectory(QFileInfo(oneri).absolutePath());
+    SaveDialog1.selectFile(QFileInfo(oneri).fileName());
+    if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return {};
+    return IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first());
 }
 
 }  // namespace velmora

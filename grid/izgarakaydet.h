@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QWidget;
@@ -10,11 +11,17 @@ class IzgaraGorunumu;
 
 // Exports the grid as an Excel 97-2003 workbook: the visible columns in their displayed
 // order under their captions, every row the view shows, the footer row. With a save
-// dialog (the shared "Excel Kaydet" of every exporting window) or to a given file.
-void IzgaraKaydet(IzgaraGorunumu* izgara, QWidget* sahip);
+// dialog (the shared "Excel Kaydet" of every exporting window) or to a given file. The
+// dialog proposes `onerilenAd` with today's date in the documents folder. The path written,
+// or "" when nothing was.
+QString IzgaraKaydet(IzgaraGorunumu* izgara, QWidget* sahip, const QString& onerilenAd);
+// What the dialog proposes: <documents>/<name>-<yyyy-MM-dd>.xls.
+QString kaydetmeOnerisi(const QString& onerilenAd, const QDate& tarih);
 // What the save does with the chosen name: ".xls" as its extension, a failure shown by
-// the default error report.
-void IzgaraKaydetYola(IzgaraGorunumu* izgara, const QString& secilen);
+// the default error report. The path written, or "" after a failure.
+QString IzgaraKaydetYola(IzgaraGorunumu* izgara, const QString& secilen);
+// What the user is told after a save.
+QString kaydedildiMesaji(const QString& yol);
 void IzgaraXlsYaz(IzgaraGorunumu* izgara, const QString& yol);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <atomic>
 
@@ -205,6 +206,18 @@ class TstAnaPencere : public QObject {
         QVERIFY(bitti.wait(10000));
         QCOMPARE(mesajlar.last(), kSiparisGonderildi);
         setMesajYanitlayici({});
+    }
+
+    void durumSatiri() {
+        // A tab's note shows in the status line, which is hidden while there is none.
+        TForm1 f;
+        f.show();
+        QVERIFY(!f.findChild<QStatusBar*>() || !f.statusBar()->isVisible());
+        f.sekme<SepetSekmesi>()->ortam().durumBildir(QStringLiteral("Kaydedildi: /tmp/a.xls"));
+        QCOMPARE(f.statusBar()->currentMessage(), QStringLiteral("Kaydedildi: /tmp/a.xls"));
+        QVERIFY(f.statusBar()->isVisible());
+        f.statusBar()->clearMessage();
+        QVERIFY(!f.statusBar()->isVisible());
     }
 
     void darEkrandaTasmaz() {

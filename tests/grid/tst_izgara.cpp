@@ -3,7 +3,9 @@
 #include <freexl.h>
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalSpy>
@@ -349,15 +351,24 @@ class TstIzgara : public QObject {
             mesajlar << m.metin;
             return int(mrTamam);
         });
-        IzgaraKaydetYola(&g, dizin_.filePath(QStringLiteral("sepet.xlsx")));
+        QCOMPARE(IzgaraKaydetYola(&g, dizin_.filePath(QStringLiteral("sepet.xlsx"))),
+                 dizin_.filePath(QStringLiteral("sepet.xls")));
         QVERIFY(QFile::exists(dizin_.filePath(QStringLiteral("sepet.xls"))));
         QVERIFY(!QFile::exists(dizin_.filePath(QStringLiteral("sepet.xlsx"))));
         QVERIFY(mesajlar.isEmpty());
         // A failure while writing reaches the default error report.
-        IzgaraKaydetYola(&g, QStringLiteral("/olmayan/klasor/sepet.xls"));
+        QCOMPARE(IzgaraKaydetYola(&g, QStringLiteral("/olmayan/klasor/sepet.xls")), QString());
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY(mesajlar[0].contains(QStringLiteral("/olmayan/klasor/sepet.xls")));
         setMesajYanitlayici({});
+    }
+
+    void kaydetmeOnerisiBelgelerde() {
+        // The dialog proposes a dated name in the documents folder; the note names the path.
+        const QString oneri = kaydetmeOnerisi(QStringLiteral("sepet"), QDate(2026, 12, 13));
+        QCOMPARE(QFileInfo(oneri).fileName(), QStringLiteral("sepet-2026-12-13.xls"));
+        QCOMPARE(QFileInfo(oneri).absolutePath(), QDir(BelgelerKlasoru()).absolutePath());
+        QVERIFY(kaydedildiMesaji(QStringLiteral("/a/b.xls")).endsWith(QStringLiteral("/a/b.xls")));
     }
 
     void disaAktarim() {
