@@ -1,5 +1,7 @@
 // Stock search, new and campaign items, pictures, and the mobile stock methods.
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include "cizimler.h"
 #include "metotortak.h"
@@ -24,12 +26,31 @@ QString likeDeseni(QString s) {
     return s.isEmpty() ? QString() : QStringLiteral("%") + s + QStringLiteral("%");
 }
 
+// One word of a search as the index sees it: as a code and as a name.
+struct AramaKelimesi {
+    QString kod, ad;
+};
+
+std::vector<AramaKelimesi> aramaKelimeleri(const QString& metin) {
+    std::vector<AramaKelimesi> v;
+    for (const QString& k :
+         metin.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        AramaKelimesi w{aramaBicimi(k), adAramaBicimi(k)};
+        w.kod.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
+        w.ad.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
+        if (!w.kod.isEmpty() || !w.ad.isEmpty()) v.push_back(std::move(w));
+    }
+    return v;
+}
+
 // Runs the search and hands each found row, exact code matches first, to `yaz`; at most
 // `azami` rows after skipping `atla`. Returns the number of matches seen (up to the limit).
+// Exact codes first, then codes that contain the whole text (typed with or without blanks,
+// dots and dashes), then the parts where every word of the text is found, in any order, in
+// a code, an OEM number, the barcode, a name, the make or the model.
 template <class F>
 int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
     const QString kodAranan = aramaBicimi(kod);
-    const QString adAranan = adAramaBicimi(kod);
     if (kodAranan.isEmpty() || azami <= 0) return 0;
     std::vector<qint64> gorulen;
     int sayac = 0;
@@ -41,20 +62,50 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
             if (sayac++ >= atla) yaz(s);
         }
     };
-    // Exact codes first, then codes that contain the text, then names that do.
     Sorgu tam(db, std::string("SELECT ") + kStokSecimi +
                       " FROM stoklar s WHERE s.kodara = ?1 OR s.barkod = ?1 LIMIT ?2");
     tam.bagla(1, kodAranan).bagla(2, atla + azami);
     islem(tam);
+    if (sayac < atla + azami) {
+        Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
+                             " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid"
+                             " WHERE f.arama LIKE ?1 LIMIT ?2");
+        const QString desen = likeDeseni(kodAranan);
+        if (!desen.isEmpty()) {
+            benzer.bagla(1, desen).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
+            islem(benzer);
+        }
+    }
+    if (sayac >= atla + azami) return sayac;
+    // Every word: the longest one drives the trigram index, once through the codes and once
+    // through the names; the others are checked on each row it finds, in both.
+    auto kelimeler = aramaKelimeleri(kod);
+    if (kelimeler.empty()) return sayac;
+    std::stable_sort(kelimeler.begin(), kelimeler.end(), [](const auto& x, const auto& y) {
+        return std::max(x.kod.size(), x.ad.size()) > std::max(y.kod.size(), y.ad.size());
+    });
+    std::string digerleri;
+    for (std::size_t i = 1; i < kelimeler.size(); ++i)
+        digerleri += " AND (f.arama LIKE ?" + std::to_string(2 * i + 1) + " OR f.adara LIKE ?" +
+                     std::to_string(2 * i + 2) + ")";
+    // A form left empty by the folding matches nothing.
+    auto desen = [](const QString& f) {
+        const QString d = likeDeseni(f);
+        return d.isEmpty() ? QStringLiteral("\x01") : d;
+    };
     for (const char* sutun : {"arama", "adara"}) {
         if (sayac >= atla + azami) break;
-        Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
-                             " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE f." +
-                             sutun + " LIKE ?1 LIMIT ?2");
-        const QString desen = likeDeseni(std::string_view(sutun) == "arama" ? kodAranan : adAranan);
-        if (desen.isEmpty()) continue;
-        benzer.bagla(1, desen).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
-        islem(benzer);
+        const bool kodSutunu = std::string_view(sutun) == "arama";
+        const QString surucu = kodSutunu ? kelimeler[0].kod : kelimeler[0].ad;
+        if (surucu.isEmpty()) continue;
+        Sorgu kelimeli(db, std::string("SELECT ") + kStokSecimi +
+                               " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE f." +
+                               sutun + " LIKE ?1" + digerleri + " LIMIT ?2");
+        kelimeli.bagla(1, desen(surucu)).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
+        for (std::size_t i = 1; i < kelimeler.size(); ++i)
+            kelimeli.bagla(static_cast<int>(2 * i + 1), desen(kelimeler[i].kod))
+                .bagla(static_cast<int>(2 * i + 2), desen(kelimeler[i].ad));
+        islem(kelimeli);
     }
     return sayac;
 }

@@ -1,5 +1,8 @@
 #include "sema.h"
 
+#include <QStringList>
+#include <vector>
+
 #include "veritabani.h"
 
 namespace velmora::appserver {
@@ -244,6 +247,23 @@ bool semaKur(Veritabani& db) {
                                std::to_string(surum) + ")");
     Islem islem(db);
     if (surum < 1) db.yurut(kSema1);
+    if (surum == 1) {
+        // Version 2: the name search also looks at the make and the model. The index
+        // follows the rows through its update trigger.
+        std::vector<std::pair<qint64, QString>> yeni;
+        {
+            Sorgu s(db, "SELECT stokno, adi, digeradi, marka, model FROM stoklar");
+            while (s.adim())
+                yeni.emplace_back(s.tamsayi(0),
+                                  adAramaMetni(s.qmetin(1), s.qmetin(2), s.qmetin(3), s.qmetin(4)));
+        }
+        Sorgu yaz(db, "UPDATE stoklar SET adara = ?2 WHERE stokno = ?1");
+        for (const auto& [no, adara] : yeni) {
+            yaz.sifirla();
+            yaz.bagla(1, no).bagla(2, adara);
+            yaz.calistir();
+        }
+    }
     db.yurut("PRAGMA user_version = " + std::to_string(kSemaSurumu));
     islem.onayla();
     return surum == 0;
@@ -317,6 +337,11 @@ QString aramaBicimi(const QString& metin) {
 }
 QString adAramaBicimi(const QString& metin) {
     return katla(metin, false);
+}
+
+QString adAramaMetni(const QString& adi, const QString& digerAdi, const QString& marka,
+                     const QString& model) {
+    return adAramaBicimi(QStringList{adi, digerAdi, marka, model}.join(QLatin1Char('|')));
 }
 
 }  // namespace velmora::appserver

@@ -6,7 +6,7 @@ namespace velmora::appserver {
 
 class Veritabani;
 
-inline constexpr int kSemaSurumu = 1;
+inline constexpr int kSemaSurumu = 2;
 
 // Creates the schema on a new database and brings an older one up to the current version
 // (PRAGMA user_version). Returns true when the database was new.
@@ -17,5 +17,8 @@ bool semaKur(Veritabani& db);
 QString aramaBicimi(const QString& metin);
 // The same for names: letters folded as above, blanks kept (runs of them made one).
 QString adAramaBicimi(const QString& metin);
+// What a part's name search looks through: its names, make and model, folded as names.
+QString adAramaMetni(const QString& adi, const QString& digerAdi, const QString& marka,
+                     const QString& model);
 
 }  // namespace velmora::appserver

@@ -191,7 +191,7 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
                 QStringList{kod,  ureticiKodu, oem1,   oem2,
                             oem3, oem4,        barkod, QStringLiteral("FK%1").arg(no)}
                     .join(QLatin1Char('|'));
-            const QString adlar = adi + QLatin1Char('|') + digerAdi;
+            const QString adlar = adAramaMetni(adi, digerAdi, QString::fromUtf8(m.adi), model);
             ekle.sifirla();
             ekle.bagla(1, no)
                 .bagla(2, kod)
@@ -225,7 +225,7 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
                 .bagla(30, r.olasilik(0.6) ? 1 : 0)
                 .bagla(31, aramaBicimi(kod))
                 .bagla(32, aramaBicimi(kodlar))
-                .bagla(33, adAramaBicimi(adlar));
+                .bagla(33, adlar);
             ekle.calistir();
         }
         islem.onayla();

@@ -8,6 +8,7 @@
 #include "metotkatalogu.h"
 #include "proxim.h"
 #include "referanssunucu.h"
+#include "sema.h"
 #include "veritabani.h"
 
 using namespace velmora;
@@ -186,6 +187,67 @@ class TstReferansSunucu : public QObject {
             QVERIFY2(t.metin(r, sutun(t, "ADI")).contains(adiIcinde) ||
                          t.metin(r, sutun(t, "DIGERADI")).contains(adiIcinde),
                      qPrintable(t.metin(r, sutun(t, "ADI"))));
+    }
+
+    void kelimelerleArama_data() {
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<QStringList>("hepsi");  // what each found part shows, anywhere
+        QTest::newRow("ad ve model") << "BALATA HILUX" << QStringList{"BALATA", "HILUX"};
+        QTest::newRow("ters sırada, küçük harf")
+            << "hilux balata" << QStringList{"BALATA", "HILUX"};
+        QTest::newRow("Türkçe ek ve marka")
+            << "balatası toyota" << QStringList{"BALATASI", "TOYOTA"};
+        QTest::newRow("kısa kelime") << "FREN ÖN" << QStringList{"FREN", "ÖN"};
+        QTest::newRow("yalnız kısa kelimeler") << "ÖN SOL" << QStringList{"ÖN", "SOL"};
+    }
+    void kelimelerleArama() {
+        // Every word of the text, in any order, in a code, a name, the make or the model.
+        QFETCH(QString, aranan);
+        QFETCH(QStringList, hepsi);
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const BellekTablo t =
+            tablo(o->StokAraZornak(aranan, giris("WS-MUSTERI", "MUSTERI", "1234").kopya()));
+        QVERIFY(t.satirSayisi() > 0);
+        for (int r = 0; r < t.satirSayisi(); ++r) {
+            QString hepsiBir;
+            for (const char* alan : {"ADI", "DIGERADI", "MARKA", "MODEL"})
+                hepsiBir += t.metin(r, sutun(t, alan)) + QLatin1Char(' ');
+            // As the search compares: upper case, Turkish letters folded ("ÖN" is in "CONNECT").
+            for (const QString& k : hepsi)
+                QVERIFY2(adAramaBicimi(hepsiBir).contains(adAramaBicimi(k)), qPrintable(hepsiBir));
+        }
+        // A word that is nowhere finds nothing, however many others match.
+        QCOMPARE(tablo(o->StokAraZornak(aranan + QStringLiteral(" QQZXW"),
+                                        giris("WS-MUSTERI", "MUSTERI", "1234").kopya()))
+                     .satirSayisi(),
+                 0);
+    }
+
+    void eskiSemaYenilenir() {
+        // A database of schema 1 (names only in the name search) is brought up to date: the
+        // make and the model join the name search, and the index follows.
+        QTemporaryDir dizin;
+        const std::string yol = dizin.filePath(QStringLiteral("eski.db")).toStdString();
+        {
+            Veritabani db(yol);
+            semaKur(db);
+            db.yurut(
+                "INSERT INTO stoklar (stokno, kod, adi, barkod, marka, model, listefiyat, "
+                "kodara, arama, adara) VALUES (1, 'FB-1', 'FREN BALATASI', '8690000000017', "
+                "'TOYOTA', 'HILUX', 10, 'FB1', 'FB1', 'FREN BALATASI')");
+            db.yurut("PRAGMA user_version = 1");
+        }
+        Veritabani db(yol);
+        QVERIFY(!semaKur(db));
+        Sorgu s(db, "SELECT adara FROM stoklar WHERE stokno = 1");
+        QVERIFY(s.adim());
+        QVERIFY(s.qmetin(0).contains(QStringLiteral("HILUX")));
+        Sorgu ara(db, "SELECT rowid FROM stok_arama WHERE adara LIKE '%HILUX%'");
+        QVERIFY(ara.adim());
+        QCOMPARE(ara.tamsayi(0), 1);
+        Sorgu surum(db, "PRAGMA user_version");
+        surum.adim();
+        QCOMPARE(surum.tamsayi(0), kSemaSurumu);
     }
 
     void kodlaArama() {
