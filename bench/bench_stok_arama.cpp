@@ -36,14 +36,27 @@ int main(int argc, char** argv) {
     say.adim();
     const auto parca = say.tamsayi(0);
 
-    // 3- to 10-letter queries: names, makes, groups and codes.
-    const QStringList sorgular = {
-        QStringLiteral("FRE"),        QStringLiteral("FREN"),       QStringLiteral("YAĞ"),
-        QStringLiteral("BUJİ"),       QStringLiteral("AMORTİSÖR"),  QStringLiteral("GÜÇ KAYIŞ"),
-        QStringLiteral("RADYATÖR"),   QStringLiteral("CLIO"),       QStringLiteral("0 986 4"),
-        QStringLiteral("SNZ-0001"),   QStringLiteral("DEBRİYAJ S"), QStringLiteral("TERMOSTAT"),
-        QStringLiteral("8690000123"), QStringLiteral("FİLTRE"),     QStringLiteral("ÖN SAĞ"),
-        QStringLiteral("PASSAT")};
+    // 3- to 10-letter queries: names, makes, groups and codes; several words in any order.
+    const QStringList sorgular = {QStringLiteral("FRE"),
+                                  QStringLiteral("FREN"),
+                                  QStringLiteral("YAĞ"),
+                                  QStringLiteral("BUJİ"),
+                                  QStringLiteral("AMORTİSÖR"),
+                                  QStringLiteral("GÜÇ KAYIŞ"),
+                                  QStringLiteral("RADYATÖR"),
+                                  QStringLiteral("CLIO"),
+                                  QStringLiteral("0 986 4"),
+                                  QStringLiteral("SNZ-0001"),
+                                  QStringLiteral("DEBRİYAJ S"),
+                                  QStringLiteral("TERMOSTAT"),
+                                  QStringLiteral("8690000123"),
+                                  QStringLiteral("FİLTRE"),
+                                  QStringLiteral("ÖN SAĞ"),
+                                  QStringLiteral("PASSAT"),
+                                  QStringLiteral("BALATA HILUX"),
+                                  QStringLiteral("HILUX BALATA"),
+                                  QStringLiteral("FİLTRE TOYOTA COROLLA"),
+                                  QStringLiteral("AMORTİSÖR ARKA CLIO")};
     SunucuBaglantisi b;
     yerelBaglantiKur(b, port, QStringLiteral("MUSTERI"));
     b.Open();

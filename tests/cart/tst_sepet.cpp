@@ -375,6 +375,26 @@ class TstSepet : public QObject {
         QVERIFY(d.mesajlar.isEmpty());
     }
 
+    void secimlerSunucuDonunceGelir() {
+        // Shown while the server was away: the choices stay empty with the message. Shown
+        // again once it is back: the lists are there, without toggling anything.
+        SepetDenemesi d;
+        const QString port = d.bagc.Params.value(QStringLiteral("Port"));
+        d.bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");
+        QVERIFY(sepetiGoster(*d.sekme));
+        QCOMPARE(d.sekme->teslimbox->sayi(), 0);
+        QCOMPARE(d.sekme->boxkargo->sayi(), 0);
+        QVERIFY(!d.mesajlar.isEmpty());
+        d.bagc.Params[QStringLiteral("Port")] = port;
+        d.mesajlar.clear();
+        QVERIFY(sepetiGoster(*d.sekme));
+        QVERIFY(d.mesajlar.isEmpty());
+        QCOMPARE(d.sekme->teslimbox->sayi(), 3);
+        QCOMPARE(d.sekme->boxkargo->sayi(), 3);
+        QVERIFY(kargoTuruSec(*d.sekme, 0));
+        QCOMPARE(d.sekme->kargocombo->count(), 4);
+    }
+
     void bosSepet() {
         // A customer without lines: no badge, all totals zero, the footer counts none.
         SepetDenemesi d(QStringLiteral("DEMO"), QStringLiteral("DEMO"), 1);
