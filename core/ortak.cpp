@@ -18,7 +18,9 @@ double Yuvarla(double x) {
     rakamlar.remove(QLatin1Char('.'));
     // The first k digits are the integer part of |x| * 100.
     const int k = ussu + 3;
-    if (k >= rakamlar.size()) return x;  // already exact to two decimals within 15 digits
+    // Fifteen digits reach no further than the cents (1e12 and above): the value is the
+    // 15-digit one, whatever the binary value carried beyond it.
+    if (k >= rakamlar.size()) return x < 0 ? -e.toDouble() : e.toDouble();
     if (k < 0) return 0.0;
     qint64 n = k == 0 ? 0 : rakamlar.left(k).toLongLong();
     if (rakamlar[k].digitValue() >= 5) ++n;

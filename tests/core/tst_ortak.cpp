@@ -25,6 +25,11 @@ class TstOrtak : public QObject {
         QTest::newRow("12.345") << 12.345 << 12.35;
         QTest::newRow("tam") << 150.0 << 150.0;
         QTest::newRow("büyük") << 1234567.125 << 1234567.13;
+        // From 1e12 on the fifteenth digit is at or above the cents: rounded there too.
+        QTest::newRow("trilyon") << 1234567890123.125 << 1234567890123.13;
+        QTest::newRow("eksi trilyon") << -1234567890123.125 << -1234567890123.13;
+        QTest::newRow("on trilyon") << 12345678901234.56 << 12345678901234.6;
+        QTest::newRow("trilyon sınırı") << 999999999999.995 << 1000000000000.0;
         QTest::newRow("sıfır") << 0.0 << 0.0;
         QTest::newRow("çarpım") << 100.0 * (1 - 12.5 / 100) * 1.18 << 103.25;
     }
