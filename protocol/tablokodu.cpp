@@ -277,8 +277,14 @@ QVariant TabloOkuyucu::deger(int sutun) const {
     const element e = *s.konum.at(static_cast<std::size_t>(sutun));
     if (e.is_null()) return {};
     switch (s.sutunlar[static_cast<std::size_t>(sutun)].tur()) {
-        case SutunTuru::Tamsayi:
-            return static_cast<qint32>(tamsayiOku(e));
+        case SutunTuru::Tamsayi: {
+            // Out of range is an error here too, as the table copy says.
+            const qint64 v = tamsayiOku(e);
+            if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+                bozuk(QStringLiteral("%1: 32 bit tamsayıya sığmıyor")
+                          .arg(s.sutunlar[static_cast<std::size_t>(sutun)].ad));
+            return static_cast<qint32>(v);
+        }
         case SutunTuru::BuyukTamsayi:
             return tamsayiOku(e);
         case SutunTuru::Ondalik:

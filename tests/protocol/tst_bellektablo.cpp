@@ -135,6 +135,26 @@ class TstBellekTablo : public QObject {
         QTest::newRow("tanım eksik") << R"({"table":[["A"]],"A":[1]})";
     }
     void bozukTablolar() {
+        // The row reader refuses what the copy refuses, value by value.
+        {
+            QFETCH(QString, json);
+            const std::string metin = json.toStdString();
+            simdjson::dom::parser p;
+            simdjson::padded_string ps(metin);
+            simdjson::dom::element kok;
+            if (!p.parse(ps).get(kok)) {
+                bool reddedildi = false;
+                try {
+                    auto o = TabloOkuyucu::olustur(kok);
+                    while (o.sonraki())
+                        for (int c = 0; c < o.sutunSayisi(); ++c)
+                            (void)o.deger(c);
+                } catch (const SunucuHatasi&) {
+                    reddedildi = true;
+                }
+                QVERIFY2(reddedildi, qPrintable(json));
+            }
+        }
         QFETCH(QString, json);
         BellekTablo t;
         doldur(ornekTablo(), t);
