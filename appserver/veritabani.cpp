@@ -4,6 +4,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "degerler.h"
+
 namespace velmora::appserver {
 
 // ---- statement -------------------------------------------------------------------------
@@ -89,7 +91,7 @@ std::string_view Sorgu::metin(int i) const {
 }
 QString Sorgu::qmetin(int i) const {
     const auto m = metin(i);
-    return QString::fromUtf8(m.data(), static_cast<qsizetype>(m.size()));
+    return utf8Metin(m.data(), static_cast<qsizetype>(m.size()));
 }
 std::string_view Sorgu::blob(int i) const {
     const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, i));

@@ -6,13 +6,14 @@
 
 namespace velmora {
 
-#define TSONUCBILGISI_ALANLARI(X)                                                                  \
-    X(QString, BILGISAYARID)                                                                       \
-    X(QString, SaticiMail) X(qint32, Sirano) X(QString, CariAdi) X(QString, SIFRE)                 \
-        X(qint32, SaticiNo) X(qint32, CARINO) X(qint32, AKTIF) X(QString, Kullanicimail)           \
-            X(QString, ADI) X(QString, SaticiTelefon) X(QString, carikod) X(bool, Varmi)           \
-                X(QString, SaticiAdi) X(QString, BilgiSayarAdi) X(QString, Disip) X(QString, Icip) \
-                    X(QString, BilgisayarKullanici) X(qint32, MusteriTipi) X(qint32, Version)
+#define TSONUCBILGISI_ALANLARI(X)                                                                 \
+    X(QString, BILGISAYARID)                                                                      \
+    X(QString, SaticiMail)                                                                        \
+    X(qint32, Sirano) X(QString, CariAdi) X(QString, SIFRE) X(qint32, SaticiNo) X(qint32, CARINO) \
+        X(qint32, AKTIF) X(QString, Kullanicimail) X(QString, ADI) X(QString, SaticiTelefon)      \
+            X(QString, carikod) X(bool, Varmi) X(QString, SaticiAdi) X(QString, BilgiSayarAdi)    \
+                X(QString, Disip) X(QString, Icip) X(QString, BilgisayarKullanici)                \
+                    X(qint32, MusteriTipi) X(qint32, Version)
 
 // The login record: who works on this workstation and for which customer.
 class TSonucBilgisi {
@@ -25,10 +26,11 @@ class TSonucBilgisi {
     void Kopyala(const TSonucBilgisi& kaynak) { *this = kaynak; }
 };
 
-#define TSIPARISDIPAYRINTI_ALANLARI(X)                                            \
-    X(QString, SizinMesaj)                                                        \
-    X(QString, Durumu) X(QString, Veren) X(QString, Kargo) X(QString, BizimMesaj) \
-        X(QString, TeslimCinsi) X(QString, KargoCinsi) X(QString, SaticiNotu)
+#define TSIPARISDIPAYRINTI_ALANLARI(X)                                                 \
+    X(QString, SizinMesaj)                                                             \
+    X(QString, Durumu)                                                                 \
+    X(QString, Veren) X(QString, Kargo) X(QString, BizimMesaj) X(QString, TeslimCinsi) \
+        X(QString, KargoCinsi) X(QString, SaticiNotu)
 
 // Footer details of one order.
 class TSiparisDipAyrinti {
@@ -37,10 +39,10 @@ class TSiparisDipAyrinti {
     void Kopyala(const TSiparisDipAyrinti& kaynak) { *this = kaynak; }
 };
 
-#define TTUSSONUCLARI_ALANLARI(X)                                                                 \
-    X(qint32, Alindi)                                                                             \
-    X(qint32, Onaylandi) X(qint32, ParcaliHazirlandi) X(qint32, SevkEdildi) X(qint32, Hazirlandi) \
-        X(qint32, Goruldu)
+#define TTUSSONUCLARI_ALANLARI(X) \
+    X(qint32, Alindi)             \
+    X(qint32, Onaylandi)          \
+    X(qint32, ParcaliHazirlandi) X(qint32, SevkEdildi) X(qint32, Hazirlandi) X(qint32, Goruldu)
 
 // Number of orders in each status.
 class TTusSonuclari {

@@ -239,7 +239,7 @@ QString BellekTablo::metin(int satir, int sutun) const {
     switch (s(sutun).tur) {
         case SutunTuru::Metin: {
             const auto v = utf8(satir, sutun);
-            return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+            return utf8Metin(v.data(), static_cast<qsizetype>(v.size()));
         }
         case SutunTuru::Ikili: {
             const auto v = utf8(satir, sutun);
@@ -336,7 +336,7 @@ void BellekTablo::setUtf8(int satir, int sutun, std::string_view v) {
         c.konum[static_cast<std::size_t>(satir)] = metinEkle(c, v);
         bitYaz(c, satir, false);
     } else {
-        setDeger(satir, sutun, QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())));
+        setDeger(satir, sutun, utf8Metin(v.data(), static_cast<qsizetype>(v.size())));
     }
 }
 

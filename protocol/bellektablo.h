@@ -34,7 +34,8 @@ SutunTuru dbxSutunTuru(int dbxTuru);
 
 struct SutunTanimi {
     SutunTanimi() = default;
-    SutunTanimi(QString ad_, int dbxTuru_, int boyut_ = 0) : ad(std::move(ad_)), dbxTuru(dbxTuru_), boyut(boyut_) {}
+    SutunTanimi(QString ad_, int dbxTuru_, int boyut_ = 0)
+        : ad(std::move(ad_)), dbxTuru(dbxTuru_), boyut(boyut_) {}
 
     QString ad;
     int dbxTuru = dbx::WideString;

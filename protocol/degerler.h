@@ -36,6 +36,15 @@ class SunucuHatasi : public std::runtime_error {
     QString mesaj_;
 };
 
+// UTF-8 bytes as text, byte for byte: a leading byte-order mark stays a character (plain
+// QString::fromUtf8 drops it, and a note or a mail field would lose it on the way).
+inline QString utf8Metin(const char* p, qsizetype n) {
+    if (n >= 3 && static_cast<unsigned char>(p[0]) == 0xEF &&
+        static_cast<unsigned char>(p[1]) == 0xBB && static_cast<unsigned char>(p[2]) == 0xBF)
+        return QChar(0xFEFF) + QString::fromUtf8(p + 3, n - 3);
+    return QString::fromUtf8(p, n);
+}
+
 // Day numbers counted from 30 December 1899, the time of day as the fraction.
 double tarihSaatSayisi(const QDateTime& t);
 QDateTime sayidanTarihSaat(double gun);

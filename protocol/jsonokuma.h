@@ -14,7 +14,7 @@
 namespace velmora {
 
 inline QString jsonMetin(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return utf8Metin(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 const char* jsonTurAdi(simdjson::dom::element_type t);

@@ -7,18 +7,18 @@
 
 namespace velmora {
 
-#define TMOBILSTOK_ALANLARI(X)                                                                  \
-    X(qint32, StokNo)                                                                           \
-    X(qint32, ResimVar) X(QString, Resim) X(qint32, Yeni) X(QString, Departman)                 \
-        X(double, VerilenSiparis) X(QString, AltGrup) X(qint32, Durum) X(QString, Renk)         \
-            X(QString, Birim) X(double, KDV) X(double, AlinanSiparis) X(double, Isk2)           \
-                X(QString, AnaGrup) X(QString, Kod) X(double, Isk3) X(double, ListeFiyati)      \
-                    X(QString, Beden) X(double, NetFiyat) X(double, Isk1) X(double, KDVliFiyat) \
-                        X(double, Isk4) X(QString, OzelKod) X(qint32, Kampnayali)               \
-                            X(QString, Barkod) X(double, IndirimOran) X(double, Kalan)          \
-                                X(QString, UreticiKod) X(double, KampanyaliFiyat)               \
-                                    X(QString, OemNo) X(qint32, BarkodNo) X(QString, PKod)      \
-                                        X(QString, DpKod) X(QString, Adi) X(double, Fiyat)
+#define TMOBILSTOK_ALANLARI(X)                                                                 \
+    X(qint32, StokNo)                                                                          \
+    X(qint32, ResimVar)                                                                        \
+    X(QString, Resim) X(qint32, Yeni) X(QString, Departman) X(double, VerilenSiparis)          \
+        X(QString, AltGrup) X(qint32, Durum) X(QString, Renk) X(QString, Birim) X(double, KDV) \
+            X(double, AlinanSiparis) X(double, Isk2) X(QString, AnaGrup) X(QString, Kod)       \
+                X(double, Isk3) X(double, ListeFiyati) X(QString, Beden) X(double, NetFiyat)   \
+                    X(double, Isk1) X(double, KDVliFiyat) X(double, Isk4) X(QString, OzelKod)  \
+                        X(qint32, Kampnayali) X(QString, Barkod) X(double, IndirimOran)        \
+                            X(double, Kalan) X(QString, UreticiKod) X(double, KampanyaliFiyat) \
+                                X(QString, OemNo) X(qint32, BarkodNo) X(QString, PKod)         \
+                                    X(QString, DpKod) X(QString, Adi) X(double, Fiyat)
 
 class TMobilStok {
     VELMORA_KAYIT(TMobilStok, "mobilstokunit", TMOBILSTOK_ALANLARI)
@@ -32,23 +32,25 @@ class TMobilStok {
 
 #define TMOBILSEPET_ALANLARI(X)                                                                    \
     X(qint32, KARGOID)                                                                             \
-    X(qint32, StokNo) X(QDate, TARIH) X(qint32, SIRANO) X(QString, CARIADI) X(                     \
-        QDate, VERILISTARIHI) X(qint32, Durum) X(double, MIKTAR) X(qint32, VERENIDNO)              \
-        X(double, NETTUTAR) X(double, KDVLITUTAR) X(double, KDV) X(qint32, AKTAR) X(QString, SAAT) \
-            X(double, VERGITUTARI) X(QString, PKod) X(QString, MODEL) X(double, INDIRIMTUTAR)      \
-                X(qint32, STOK_STOKNO) X(double, BIRIMFIYAT) X(qint32, SEC) X(QString, OEM2) X(    \
-                    QString, OEM3) X(QString, AnaGrup) X(QString, MARKA) X(QString, VEREN)         \
-                    X(QString, STOKADI) X(QString, OEM1) X(qint32, CARINO) X(qint32, VERENSIRANO)  \
-                        X(qint32, ACIKLAMA) X(double, INDIRIMORANI2) X(QString, OEM4)              \
-                            X(QString, KUR) X(double, INDIRIMORANI3) X(qint32, SIPARISNO)          \
-                                X(double, IDNO) X(QString, OzelKod) X(QString, DpKod)              \
-                                    X(double, KURTL) X(double, INDIRIMORANI1) X(QString, DIGERADI) \
-                                        X(QString, Barkod) X(double, TUTAR)                        \
-                                            X(QString, URETICIKODU) X(double, Kalan)               \
-                                                X(QString, FINISHKOD) X(QString, CARIKOD)          \
-                                                    X(double, NETBIRIMFIYAT) X(QString, OemNo)     \
-                                                        X(qint32, TESLIMID) X(qint32, ResimVar)    \
-                                                            X(QString, Resim)
+    X(qint32, StokNo)                                                                              \
+    X(QDate, TARIH) X(qint32, SIRANO) X(QString, CARIADI) X(QDate, VERILISTARIHI) X(qint32, Durum) \
+        X(double, MIKTAR) X(qint32, VERENIDNO) X(double, NETTUTAR) X(double, KDVLITUTAR) X(        \
+            double, KDV) X(qint32, AKTAR) X(QString, SAAT) X(double, VERGITUTARI) X(QString, PKod) \
+            X(QString, MODEL) X(double, INDIRIMTUTAR) X(qint32, STOK_STOKNO) X(double, BIRIMFIYAT) \
+                X(qint32, SEC) X(QString, OEM2) X(QString, OEM3) X(QString, AnaGrup)               \
+                    X(QString, MARKA) X(QString, VEREN) X(QString, STOKADI) X(QString, OEM1)       \
+                        X(qint32, CARINO) X(qint32, VERENSIRANO) X(qint32, ACIKLAMA)               \
+                            X(double, INDIRIMORANI2) X(QString, OEM4) X(QString, KUR)              \
+                                X(double, INDIRIMORANI3) X(qint32, SIPARISNO) X(double, IDNO)      \
+                                    X(QString, OzelKod) X(QString, DpKod) X(double, KURTL)         \
+                                        X(double, INDIRIMORANI1) X(QString, DIGERADI)              \
+                                            X(QString, Barkod) X(double, TUTAR)                    \
+                                                X(QString, URETICIKODU) X(double, Kalan)           \
+                                                    X(QString, FINISHKOD) X(QString, CARIKOD)      \
+                                                        X(double, NETBIRIMFIYAT) X(QString, OemNo) \
+                                                            X(qint32, TESLIMID)                    \
+                                                                X(qint32, ResimVar)                \
+                                                                    X(QString, Resim)
 
 // One cart line. Its dates start at the zero date, 30 December 1899.
 class TMobilSepet {
@@ -60,14 +62,15 @@ class TMobilSepet {
 
 #define TMOBILCARIBILGISI_ALANLARI(X)                                                              \
     X(QString, BILGISAYARID)                                                                       \
-    X(QString, SEHIR) X(QString, FAX1) X(QString, SATICIMAIL) X(QString, SATICIADI)                \
-        X(QString, CARIADI) X(QString, EMAIL) X(QString, VERGIDAIRESI) X(QString, YETKILI)         \
-            X(QString, AltGrup) X(QString, TEL2) X(QString, SIFRE) X(QString, GSM)                 \
-                X(QString, TEL1) X(QString, ADRES2) X(double, TLBORC) X(double, TLALACAK)          \
-                    X(QString, ADRES1) X(QString, ULKE) X(QString, AnaGrup) X(qint32, CARINO)      \
-                        X(double, TLBAKIYE) X(QString, VERGINO) X(QString, MAIL)                   \
-                            X(QString, OzelKod) X(QString, KULLANICIADI) X(QString, SATICITELEFON) \
-                                X(QString, CARIKOD) X(QString, FAX2) X(QString, ILCE)
+    X(QString, SEHIR)                                                                              \
+    X(QString, FAX1) X(QString, SATICIMAIL) X(QString, SATICIADI) X(QString, CARIADI)              \
+        X(QString, EMAIL) X(QString, VERGIDAIRESI) X(QString, YETKILI) X(QString, AltGrup)         \
+            X(QString, TEL2) X(QString, SIFRE) X(QString, GSM) X(QString, TEL1) X(QString, ADRES2) \
+                X(double, TLBORC) X(double, TLALACAK) X(QString, ADRES1) X(QString, ULKE)          \
+                    X(QString, AnaGrup) X(qint32, CARINO) X(double, TLBAKIYE) X(QString, VERGINO)  \
+                        X(QString, MAIL) X(QString, OzelKod) X(QString, KULLANICIADI)              \
+                            X(QString, SATICITELEFON) X(QString, CARIKOD) X(QString, FAX2)         \
+                                X(QString, ILCE)
 
 // Contact and account details of a customer.
 class TMobilCariBilgisi {

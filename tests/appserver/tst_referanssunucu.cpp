@@ -223,6 +223,18 @@ class TstReferansSunucu : public QObject {
                  0);
     }
 
+    void metinBaytBaytGecer() {
+        // A note that starts with a byte-order mark is stored and read back as written.
+        Veritabani db(this->db());
+        const QString not_ = QChar(0xFEFF) + QStringLiteral("Öğleden önce");
+        db.yurut("CREATE TEMP TABLE n (m TEXT)");
+        Sorgu yaz(db, "INSERT INTO n (m) VALUES (?1)");
+        yaz.bagla(1, not_).calistir();
+        Sorgu oku(db, "SELECT m FROM n");
+        QVERIFY(oku.adim());
+        QCOMPARE(oku.qmetin(0), not_);
+    }
+
     void eskiSemaYenilenir() {
         // A database of schema 1 (names only in the name search) is brought up to date: the
         // make and the model join the name search, and the index follows.

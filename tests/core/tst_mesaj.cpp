@@ -126,8 +126,8 @@ class TstMesaj : public QObject {
         });
         QCOMPARE(MesajGoster(kBaglantiKurulamiyor, mtHata), int(mrTamam));
         QCOMPARE(icerdeki, int(mrTamam));
-        QCOMPARE(gosterilen,
-                 (QStringList{kBaglantiKurulamiyor, QStringLiteral("başka"), kBaglantiKurulamiyor}));
+        QCOMPARE(gosterilen, (QStringList{kBaglantiKurulamiyor, QStringLiteral("başka"),
+                                          kBaglantiKurulamiyor}));
         MesajGoster(kBaglantiKurulamiyor, mtHata);
         QCOMPARE(gosterilen.size(), 4);
         setMesajYanitlayici({});

@@ -104,6 +104,17 @@ class TstBellekTablo : public QObject {
                 QCOMPARE(geri.deger(r, c), t.deger(r, c));
     }
 
+    void bomKorunur() {
+        // A text cell that starts with a byte-order mark keeps it through the wire form.
+        BellekTablo t;
+        t.sutunEkle({QStringLiteral("A"), dbx::WideString});
+        t.setMetin(t.satirEkle(), 0, QChar(0xFEFF) + QStringLiteral("x"));
+        BellekTablo geri;
+        doldur(TabloYazici::tablodan(t), geri);
+        QCOMPARE(geri.metin(0, 0), QChar(0xFEFF) + QStringLiteral("x"));
+        QCOMPARE(geri.deger(0, 0).toString(), QChar(0xFEFF) + QStringLiteral("x"));
+    }
+
     void ileriOkuma() {
         simdjson::dom::parser p;
         simdjson::padded_string metin(ornekTablo());
