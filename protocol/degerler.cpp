@@ -46,8 +46,14 @@ double tarihSaatSayisi(const QDateTime& t) {
     return gun >= 0 ? gun + kesir : gun - kesir;
 }
 
+namespace {
+// About 27,000 years either side of the zero day: any date a record can mean. Past that a
+// cast to an integer would not be defined, so such a number is no date.
+constexpr double kEnCokGun = 1e7;
+}  // namespace
+
 QDateTime sayidanTarihSaat(double gun) {
-    if (!std::isfinite(gun)) return {};
+    if (!std::isfinite(gun) || std::fabs(gun) > kEnCokGun) return {};
     const double tam = std::trunc(gun);
     const double kesir = std::fabs(gun - tam);
     auto ms = static_cast<qint64>(std::llround(kesir * kGunMs));
@@ -65,7 +71,7 @@ double tarihSayisi(const QDate& t) {
 }
 
 QDate sayidanTarih(double gun) {
-    if (!std::isfinite(gun)) return {};
+    if (!std::isfinite(gun) || std::fabs(gun) > kEnCokGun) return {};
     return kSifirGunu.addDays(static_cast<qint64>(std::trunc(gun)));
 }
 

@@ -45,7 +45,8 @@ inline QString utf8Metin(const char* p, qsizetype n) {
     return QString::fromUtf8(p, n);
 }
 
-// Day numbers counted from 30 December 1899, the time of day as the fraction.
+// Day numbers counted from 30 December 1899, the time of day as the fraction. A number that
+// is not finite or lies beyond ten million days gives an invalid (empty) date.
 double tarihSaatSayisi(const QDateTime& t);
 QDateTime sayidanTarihSaat(double gun);
 double tarihSayisi(const QDate& t);

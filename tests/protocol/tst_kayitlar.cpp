@@ -200,6 +200,24 @@ class TstKayitlar : public QObject {
         QCOMPARE(sayidanTarihSaat(gun), tarih);
         QCOMPARE(tarihSaatSayisi(tarih), gun);
     }
+
+    void tarihOlmayanSayilar_data() {
+        QTest::addColumn<double>("gun");
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("-1e300") << -1e300;
+        QTest::newRow("2^63 gün") << 9.3e18;
+        QTest::newRow("on milyon gün sonrası") << 1e7 + 1;
+        QTest::newRow("NaN") << qQNaN();
+        QTest::newRow("sonsuz") << qInf();
+    }
+    void tarihOlmayanSayilar() {
+        // A server number that can be no date gives an empty one, with no undefined cast.
+        QFETCH(double, gun);
+        QVERIFY(!sayidanTarihSaat(gun).isValid());
+        QVERIFY(!sayidanTarih(gun).isValid());
+        // Inside the range a far date still is one.
+        QVERIFY(sayidanTarih(9e6).isValid());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstKayitlar)
