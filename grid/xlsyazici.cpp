@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -284,6 +285,8 @@ QByteArray xlsOlustur(const XlsTablo& t) {
         const int tip = v.metaType().id();
         const bool metin = tip == QMetaType::QString || tur == XlsSutunu::Tur::Metin;
         if (tip == QMetaType::QDate || tip == QMetaType::QDateTime) {
+            if (tip == QMetaType::QDate ? !v.toDate().isValid() : !v.toDateTime().isValid())
+                return;  // no date: an empty cell
             b.f64(tip == QMetaType::QDate ? tarihSayisi(v.toDate())
                                           : tarihSaatSayisi(v.toDateTime()));
             kayit(hucreler, 0x0203, b.b);
@@ -291,7 +294,10 @@ QByteArray xlsOlustur(const XlsTablo& t) {
             b.u32(static_cast<quint32>(dize(v.toString())));
             kayit(hucreler, 0x00FD, b.b);
         } else {
-            b.f64(v.toDouble());
+            // The format has no NaN nor infinity: such a cell stays empty; -0 is 0.
+            const double d = v.toDouble();
+            if (!std::isfinite(d)) return;
+            b.f64(d == 0 ? 0.0 : d);
             kayit(hucreler, 0x0203, b.b);
         }
     };

@@ -51,6 +51,36 @@ class TstXls : public QObject {
         QCOMPARE(o.deger[4][2], QStringLiteral("12345.67"));
     }
 
+    void sayiOlmayanSayilar_data() {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<int>("tur");  // the cell the reader finds
+        QTest::addColumn<QString>("okunan");
+        QTest::newRow("NaN") << qQNaN() << int(FREEXL_CELL_NULL) << QString();
+        QTest::newRow("+sonsuz") << qInf() << int(FREEXL_CELL_NULL) << QString();
+        QTest::newRow("-sonsuz") << -qInf() << int(FREEXL_CELL_NULL) << QString();
+        QTest::newRow("-0") << -0.0 << int(FREEXL_CELL_DOUBLE) << QStringLiteral("0");
+    }
+    void sayiOlmayanSayilar() {
+        // The format has no spelling for NaN and infinities: an empty cell; -0 is 0.
+        QFETCH(double, deger);
+        QFETCH(int, tur);
+        QFETCH(QString, okunan);
+        XlsTablo t = ornek(2);
+        t.satirlar[0][2] = deger;
+        const QString yol = dizin_.filePath(QStringLiteral("nan.xls"));
+        xlsYaz(t, yol);
+        const QByteArray b = xlsOlustur(t);
+        // No NaN or infinity bytes anywhere in the cells' numbers.
+        for (quint64 kotu : {0x7FF8000000000000ull, 0x7FF0000000000000ull, 0xFFF0000000000000ull,
+                             0x8000000000000000ull})
+            QVERIFY(!b.contains(QByteArray(reinterpret_cast<const char*>(&kotu), 8)));
+        const Okunan o = oku(yol);
+        QCOMPARE(int(o.tur[1][2]), tur);
+        if (!okunan.isEmpty()) QCOMPARE(o.deger[1][2], okunan);
+        // The cells around it are untouched.
+        QCOMPARE(o.deger[2][2], QStringLiteral("10.5"));
+    }
+
     void bicimler() {
         // The number format travels with the column: its FORMAT record is in the file.
         const QByteArray b = xlsOlustur(ornek(2));
