@@ -186,6 +186,16 @@ QByteArray ikiliOku(element e) {
 
 }  // namespace
 
+std::size_t diziBoyu(const simdjson::dom::array& dizi) {
+    // simdjson's size saturates at 0xFFFFFF: a longer array is counted element by element.
+    const std::size_t boy = dizi.size();
+    if (boy < 0xFFFFFF) return boy;
+    std::size_t n = 0;
+    for ([[maybe_unused]] auto e : dizi)
+        ++n;
+    return n;
+}
+
 TabloOkuyucu TabloOkuyucu::olustur(const element& tablo) {
     if (!tablo.is_object()) bozuk(QStringLiteral("nesne değil"));
     const simdjson::dom::object nesne(tablo);
@@ -215,7 +225,10 @@ TabloOkuyucu TabloOkuyucu::olustur(const element& tablo) {
         if (degerler.error() || !degerler.is_array())
             bozuk(QStringLiteral("%1 sütununun değerleri yok").arg(c.ad));
         const simdjson::dom::array d(degerler.value_unsafe());
-        const int n = static_cast<int>(d.size());
+        const std::size_t boy = diziBoyu(d);
+        if (boy > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+            bozuk(QStringLiteral("%1 sütununda çok fazla değer").arg(c.ad));
+        const int n = static_cast<int>(boy);
         if (ilk)
             durum->satirSayisi = n;
         else if (n != durum->satirSayisi)

@@ -14,8 +14,9 @@
 #include "jsonyazici.h"
 
 namespace simdjson::dom {
+class array;
 class element;
-}
+}  // namespace simdjson::dom
 
 namespace velmora {
 
@@ -79,6 +80,10 @@ class TabloOkuyucu {
     std::shared_ptr<TabloOkuyucuDurumu> durum_;
     friend void TabloKopyala(TabloOkuyucu& okuyucu, BellekTablo& tablo);
 };
+
+// The number of values of a JSON array, however many (simdjson's own count stops at
+// 16,777,215).
+std::size_t diziBoyu(const simdjson::dom::array& dizi);
 
 // Fills `tablo` from `okuyucu`: the reader's columns in order replace the table's columns
 // and every remaining row of the reader is appended; nulls stay null.

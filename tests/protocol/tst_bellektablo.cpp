@@ -104,6 +104,35 @@ class TstBellekTablo : public QObject {
                 QCOMPARE(geri.deger(r, c), t.deger(r, c));
     }
 
+    void onAltiMilyonSatir() {
+        // simdjson counts an array's values up to 16,777,215 and then stops: a column of
+        // 16,777,216 values is counted one by one, filled whole, and columns whose lengths
+        // differ past that count are refused, not copied past the end of the storage.
+        constexpr std::size_t n = 0xFFFFFF + 1;
+        auto sutun = [](std::size_t adet, char son) {
+            std::string v;
+            v.reserve(2 * adet + 2);
+            v += '[';
+            for (std::size_t i = 0; i + 1 < adet; ++i)
+                v += "0,";
+            v += son;
+            v += ']';
+            return v;
+        };
+        {
+            BellekTablo t;
+            doldur(R"({"table":[["A",6]],"A":)" + sutun(n, '7') + "}", t);
+            QCOMPARE(t.satirSayisi(), int(n));
+            QCOMPARE(t.tamsayi(int(n) - 1, 0), 7);
+        }
+        BellekTablo t;
+        QVERIFY_THROWS_EXCEPTION(
+            SunucuHatasi, doldur(R"({"table":[["A",6],["B",6]],"A":)" + sutun(n, '1') + R"(,"B":)" +
+                                     sutun(n + 1, '1') + "}",
+                                 t));
+        QCOMPARE(t.satirSayisi(), 0);
+    }
+
     void bomKorunur() {
         // A text cell that starts with a byte-order mark keeps it through the wire form.
         BellekTablo t;
