@@ -566,8 +566,9 @@ void SepetSekmesi::setKilitli(bool evet) {
 
 void SepetSekmesi::Button2Click() {
     // The user learns where the file went.
-    const QString yol = IzgaraKaydet(cxGrid2, ortam_.pencere, QStringLiteral("sepet"));
-    if (!yol.isEmpty() && ortam_.durumBildir) ortam_.durumBildir(kaydedildiMesaji(yol));
+    int kesilen = 0;
+    const QString yol = IzgaraKaydet(cxGrid2, ortam_.pencere, QStringLiteral("sepet"), &kesilen);
+    if (!yol.isEmpty() && ortam_.durumBildir) ortam_.durumBildir(kaydedildiMesaji(yol, kesilen));
 }
 
 void SepetSekmesi::musteriTipineUyarla(int tip) {

@@ -13,7 +13,7 @@
 
 namespace velmora {
 
-void IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
+int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
     XlsTablo t;
     std::vector<int> kolonlar;
     auto* baslik = g->horizontalHeader();
@@ -68,14 +68,15 @@ void IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
         alt.push_back(!d.isValid() ? QVariant() : metinKancasi ? QVariant(g->ozetMetni(ad)) : d);
     }
     if (altVar) t.altSatir = std::move(alt);
-    xlsYaz(t, yol);
+    return xlsYaz(t, yol);
 }
 
-QString IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen) {
+QString IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen, int* kesilen) {
     const QString yol = xlsDosyaAdi(secilen);
     bool yazildi = false;
     HataRaporla([&] {
-        IzgaraXlsYaz(g, yol);
+        const int n = IzgaraXlsYaz(g, yol);
+        if (kesilen) *kesilen = n;
         yazildi = true;
     });
     return yazildi ? yol : QString();
@@ -87,11 +88,14 @@ QString kaydetmeOnerisi(const QString& onerilenAd, const QDate& tarih) {
                   QStringLiteral(".xls"));
 }
 
-QString kaydedildiMesaji(const QString& yol) {
-    return QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(yol);
+QString kaydedildiMesaji(const QString& yol, int kesilen) {
+    QString m = QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(yol);
+    if (kesilen > 0)
+        m += QStringLiteral(" (%1 hücrenin metni 32.767 karakterde kesildi)").arg(kesilen);
+    return m;
 }
 
-QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenAd) {
+QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenAd, int* kesilen) {
     QFileDialog SaveDialog1(sahip);
     SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
@@ -102,7 +106,7 @@ QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenA
     SaveDialog1.setDirectory(QFileInfo(oneri).absolutePath());
     SaveDialog1.selectFile(QFileInfo(oneri).fileName());
     if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return {};
-    return IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first());
+    return IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first(), kesilen);
 }
 
 }  // namespace velmora

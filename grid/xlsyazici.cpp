@@ -89,7 +89,14 @@ struct SstYazici {
                     veri.append(char(1));  // the continuation's own option byte
                     continue;
                 }
-                const qsizetype n = std::min(yer, s.size() - k);
+                qsizetype n = std::min(yer, s.size() - k);
+                // A surrogate pair is never split between two records: readers refuse that.
+                if (k + n < s.size() && s[k + n - 1].isHighSurrogate()) --n;
+                if (n <= 0) {
+                    kapat();
+                    veri.append(char(1));
+                    continue;
+                }
                 Bayt c;
                 c.utf16(s.mid(k, n));
                 veri += c.b;
@@ -225,7 +232,15 @@ QString xlsDosyaAdi(const QString& secilen) {
     return taban + QStringLiteral(".xls");
 }
 
-QByteArray xlsOlustur(const XlsTablo& t) {
+QString hucreMetni(const QString& metin) {
+    if (metin.size() <= kAzamiHucreMetni) return metin;
+    qsizetype n = kAzamiHucreMetni;
+    if (metin[n - 1].isHighSurrogate()) --n;
+    return metin.left(n);
+}
+
+QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {
+    if (kesilen) *kesilen = 0;
     const int sutun = static_cast<int>(t.sutunlar.size());
     const int satir = 1 + static_cast<int>(t.satirlar.size()) + (t.altSatir.empty() ? 0 : 1);
     if (sutun > 256) throw std::runtime_error("Excel 97-2003 sayfası en fazla 256 sütun alır");
@@ -268,8 +283,12 @@ QByteArray xlsOlustur(const XlsTablo& t) {
     std::map<QString, int> dizinler;
     std::vector<QString> dizeler;
     int toplamDize = 0;
-    auto dize = [&](const QString& s) {
+    auto dize = [&](const QString& tam) {
         ++toplamDize;
+        // A cell holds at most 32,767 characters: a longer text is cut there (its length
+        // field is 16 bits, and spreadsheet programs read no more).
+        const QString s = hucreMetni(tam);
+        if (s.size() != tam.size() && kesilen) ++*kesilen;
         auto it = dizinler.find(s);
         if (it != dizinler.end()) return it->second;
         dizeler.push_back(s);
@@ -395,12 +414,14 @@ QByteArray xlsOlustur(const XlsTablo& t) {
     return bilesikDosya(ustler + sayfa);
 }
 
-void xlsYaz(const XlsTablo& tablo, const QString& yol) {
-    const QByteArray veri = xlsOlustur(tablo);
+int xlsYaz(const XlsTablo& tablo, const QString& yol) {
+    int kesilen = 0;
+    const QByteArray veri = xlsOlustur(tablo, &kesilen);
     QSaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
         throw std::runtime_error(
             QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()).toStdString());
+    return kesilen;
 }
 
 }  // namespace velmora

@@ -26,11 +26,16 @@ struct XlsTablo {
     std::vector<QVariant> altSatir;  // the footer row; empty for none
 };
 
+// The most characters a cell holds; a text cut there never ends in half a surrogate pair.
+inline constexpr qsizetype kAzamiHucreMetni = 32767;
+QString hucreMetni(const QString& metin);
+
 // The workbook's bytes. Raises std::runtime_error when the table doesn't fit a sheet
-// (65,536 rows, 256 columns).
-QByteArray xlsOlustur(const XlsTablo& tablo);
-// Writes the workbook to `yol`, replacing a file that is there. Raises std::runtime_error.
-void xlsYaz(const XlsTablo& tablo, const QString& yol);
+// (65,536 rows, 256 columns). `kesilen` counts the texts cut at kAzamiHucreMetni.
+QByteArray xlsOlustur(const XlsTablo& tablo, int* kesilen = nullptr);
+// Writes the workbook to `yol`, replacing a file that is there; the number of texts cut.
+// Raises std::runtime_error.
+int xlsYaz(const XlsTablo& tablo, const QString& yol);
 
 // The name a save gets: its extension replaced by ".xls" ("sepet.xlsx" -> "sepet.xls").
 QString xlsDosyaAdi(const QString& secilen);

@@ -81,6 +81,39 @@ class TstXls : public QObject {
         QCOMPARE(o.deger[2][2], QStringLiteral("10.5"));
     }
 
+    void uzunMetinKesilir() {
+        // A cell holds at most 32,767 characters: a longer text is cut there (never through a
+        // surrogate pair), counted, and the file stays whole.
+        QCOMPARE(hucreMetni(QString(70000, QLatin1Char('x'))).size(), 32767);
+        QString cift =
+            QString(32766, QLatin1Char('x')) + QString::fromUtf8("😀") + QStringLiteral("yz");
+        QCOMPARE(hucreMetni(cift).size(), 32766);
+        XlsTablo t = ornek(2);
+        t.satirlar[0][0] = QString(70000, QLatin1Char('x'));
+        int kesilen = -1;
+        const QByteArray b = xlsOlustur(t, &kesilen);
+        QCOMPARE(kesilen, 1);
+        QVERIFY(!b.isEmpty());
+        QCOMPARE(xlsYaz(ornek(2), dizin_.filePath(QStringLiteral("kisa.xls"))), 0);
+    }
+
+    void vekilCiftBolunmez() {
+        // An emoji is two UTF-16 units; a text that runs on into a CONTINUE record is broken
+        // before a pair, never between its halves (one widely used reader refuses that).
+        XlsTablo t = ornek(1);
+        QString metin = QStringLiteral("a");
+        for (int i = 0; i < 2100; ++i)
+            metin += QString::fromUtf8("😀");
+        t.satirlar[0][0] = metin;
+        const QByteArray b = xlsOlustur(t);
+        // A high surrogate (3D D8, little-endian) right before a CONTINUE record's header.
+        QVERIFY(!b.contains(QByteArray::fromHex("3DD83C00")));
+        const QString yol = dizin_.filePath(QStringLiteral("emoji.xls"));
+        xlsYaz(t, yol);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.deger[1][0], metin);
+    }
+
     void bicimler() {
         // The number format travels with the column: its FORMAT record is in the file.
         const QByteArray b = xlsOlustur(ornek(2));
