@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <csignal>
 
 #include "kimlik.h"
 #include "referanssunucu.h"
@@ -11,13 +10,6 @@
 #include "veritabani.h"
 
 using namespace velmora::appserver;
-
-namespace {
-UygulamaSunucusu* gSunucu = nullptr;
-void durdurSinyali(int) {
-    if (gSunucu) gSunucu->durdur();
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     // Pictures, the banner and the PDF reports are drawn with Qt's painter: no display needed.
@@ -63,6 +55,7 @@ int main(int argc, char** argv) {
     ayarlar.ag.adres = p.value(QStringLiteral("address")).toStdString();
     ayarlar.ag.port = p.value(QStringLiteral("port")).toInt();
     ayarlar.ag.isParcacigi = std::max(4, p.value(QStringLiteral("threads")).toInt());
+    ayarlar.ag.sinyallerleDur = true;
     const QString dbYolu = p.value(QStringLiteral("database"));
     QDir().mkpath(QFileInfo(dbYolu).absolutePath());
     ayarlar.veritabani = dbYolu.toStdString();
@@ -103,9 +96,6 @@ int main(int argc, char** argv) {
         }
         out << "velmora-appserver listening on " << QString::fromStdString(ayarlar.ag.adres) << ':'
             << port << Qt::endl;
-        gSunucu = &referans.sunucu();
-        std::signal(SIGINT, durdurSinyali);
-        std::signal(SIGTERM, durdurSinyali);
         referans.sunucu().calistir();
     } catch (const std::exception& h) {
         err << "velmora-appserver: " << h.what() << Qt::endl;

@@ -1,6 +1,5 @@
 #include "sunucucekirdegi.h"
 
-#include <httplib.h>
 #include <simdjson.h>
 
 #include <QByteArray>
@@ -108,13 +107,15 @@ void Cevap::akis(std::string bayt) {
 
 namespace {
 
-void hataYaz(httplib::Response& res, int durum, const QString& mesaj) {
+HttpYaniti hataYaniti(int durum, const QString& mesaj) {
     JsonYazici j;
     j.ham("{\"error\":");
     j.dize(mesaj);
     j.karakter('}');
-    res.status = durum;
-    res.set_content(j.metin(), "application/json");
+    HttpYaniti y;
+    y.durum = durum;
+    y.govde = std::move(j.metin());
+    return y;
 }
 
 bool turUyar(DegerTuru tur, const element& e) {
@@ -142,32 +143,20 @@ bool turUyar(DegerTuru tur, const element& e) {
 }  // namespace
 
 UygulamaSunucusu::UygulamaSunucusu(SunucuAyarlari ayarlar)
-    : ayarlar_(std::move(ayarlar)), http_(std::make_unique<httplib::Server>()) {
-    const int isParcacigi = ayarlar_.isParcacigi;
-    http_->new_task_queue = [isParcacigi] {
-        return new httplib::ThreadPool(static_cast<std::size_t>(isParcacigi));
-    };
-    http_->set_keep_alive_max_count(1000000);
-    http_->set_keep_alive_timeout(ayarlar_.bostaKalmaSuresiSn);
-    http_->set_read_timeout(ayarlar_.okumaSuresiSn, 0);
-    http_->set_write_timeout(ayarlar_.okumaSuresiSn, 0);
-    http_->set_payload_max_length(ayarlar_.azamiIstek);
-    http_->set_tcp_nodelay(true);
-    http_->Post(R"(/datasnap/rest/TServerMethods1/([A-Za-z0-9_]+))",
-                [this](const httplib::Request& req, httplib::Response& res) { cevapla(req, res); });
-    // The library's own refusals (oversized or unreadable requests, unknown paths) answer
-    // in the protocol's error form too.
-    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        hataYaz(res, res.status,
-                res.status == 413   ? QStringLiteral("İstek çok büyük")
-                : res.status == 404 ? QStringLiteral("Bilinmeyen adres")
-                                    : QStringLiteral("Geçersiz istek (HTTP %1)").arg(res.status));
-    });
-}
+    : http_(std::make_unique<HttpSunucusu>(
+          std::move(ayarlar), [this](const HttpIstegi& istek) { return yanitla(istek); },
+          // The transport's own refusals answer in the protocol's error form too.
+          [](int durum) {
+              return hataYaniti(durum, durum == 413 ? QStringLiteral("İstek çok büyük")
+                                       : durum == 431 ? QStringLiteral("İstek başlığı çok büyük")
+                                       : durum == 404
+                                           ? QStringLiteral("Bilinmeyen adres")
+                                           : QStringLiteral("Geçersiz istek (HTTP %1)").arg(durum));
+          })) {}
 
 UygulamaSunucusu::~UygulamaSunucusu() {
-    durdur();
+    // Stopped before the handlers and pages it calls go.
+    http_.reset();
 }
 
 void UygulamaSunucusu::isleyiciEkle(std::string_view metot, Isleyici isleyici) {
@@ -178,58 +167,71 @@ void UygulamaSunucusu::isleyiciEkle(std::string_view metot, Isleyici isleyici) {
 
 void UygulamaSunucusu::sayfaEkle(const std::string& yol,
                                  std::function<std::string(const std::string&)> sayfa) {
-    http_->Get(yol,
-               [sayfa = std::move(sayfa)](const httplib::Request& req, httplib::Response& res) {
-                   res.set_content(sayfa(req.remote_addr), "text/plain; charset=utf-8");
-               });
+    sayfalar_[yol] = std::move(sayfa);
 }
 
 int UygulamaSunucusu::bagla() {
-    if (ayarlar_.port == 0)
-        port_ = http_->bind_to_any_port(ayarlar_.adres);
-    else
-        port_ = http_->bind_to_port(ayarlar_.adres, ayarlar_.port) ? ayarlar_.port : -1;
+    port_ = http_->bagla();
     return port_;
 }
 
 void UygulamaSunucusu::calistir() {
-    http_->listen_after_bind();
+    http_->calistir();
 }
 
 void UygulamaSunucusu::arkaPlanda() {
-    is_ = std::thread([this] { calistir(); });
-    // The socket is bound already, so connections queue up; wait until they are served too.
-    while (!http_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http_->arkaPlanda();
 }
 
 void UygulamaSunucusu::durdur() {
-    if (http_) http_->stop();
-    if (is_.joinable()) is_.join();
+    if (http_) http_->durdur();
 }
 
-void UygulamaSunucusu::cevapla(const httplib::Request& req, httplib::Response& res) {
+HttpYaniti UygulamaSunucusu::yanitla(const HttpIstegi& istek) {
+    static constexpr std::string_view kOnek = "/datasnap/rest/TServerMethods1/";
+    const std::string_view yol = istek.yol;
+    if (istek.yontem == "POST" && yol.starts_with(kOnek)) {
+        const std::string_view ad = yol.substr(kOnek.size());
+        const bool gecerli = !ad.empty() && std::all_of(ad.begin(), ad.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   c == '_';
+        });
+        if (gecerli) return cagriyiYanitla(ad, istek.govde, istek.yetki, istek.adres);
+    }
+    if (istek.yontem == "GET") {
+        const auto it = sayfalar_.find(yol);
+        if (it != sayfalar_.end()) {
+            HttpYaniti y;
+            y.icerikTuru = "text/plain; charset=utf-8";
+            y.govde = it->second(istek.adres);
+            return y;
+        }
+    }
+    return hataYaniti(404, QStringLiteral("Bilinmeyen adres"));
+}
+
+HttpYaniti UygulamaSunucusu::cagriyiYanitla(std::string_view adGorunumu, std::string_view govde,
+                                            std::string_view yetki, const std::string& adres) {
     ++cagriSayisi_;
-    const std::string ad = req.matches[1];
+    const std::string ad(adGorunumu);
     const MetotTanimi* metot = metotBul(ad);
     if (!metot)
-        return hataYaz(res, 404,
-                       QStringLiteral("Bilinmeyen metot: %1").arg(QString::fromStdString(ad)));
+        return hataYaniti(404,
+                          QStringLiteral("Bilinmeyen metot: %1").arg(QString::fromStdString(ad)));
 
     thread_local simdjson::dom::parser ayristirici;
     element kok;
-    if (ayristirici.parse(req.body).get(kok) || !kok.is_object())
-        return hataYaz(res, 400, QStringLiteral("İstek bozuk JSON"));
+    if (ayristirici.parse(govde.data(), govde.size()).get(kok) || !kok.is_object())
+        return hataYaniti(400, QStringLiteral("İstek bozuk JSON"));
     auto parametreler = kok["_parameters"];
     if (parametreler.error() || !parametreler.is_array())
-        return hataYaz(res, 400, QStringLiteral("İstekte \"_parameters\" dizisi yok"));
+        return hataYaniti(400, QStringLiteral("İstekte \"_parameters\" dizisi yok"));
     const simdjson::dom::array dizi(parametreler.value_unsafe());
     if (static_cast<int>(dizi.size()) != metot->girdiSayisi())
-        return hataYaz(res, 400,
-                       QStringLiteral("%1: %2 girdi beklenirken %3 geldi")
-                           .arg(QLatin1String(metot->ad))
-                           .arg(metot->girdiSayisi())
-                           .arg(dizi.size()));
+        return hataYaniti(400, QStringLiteral("%1: %2 girdi beklenirken %3 geldi")
+                                   .arg(QLatin1String(metot->ad))
+                                   .arg(metot->girdiSayisi())
+                                   .arg(dizi.size()));
     std::vector<element> degerler(dizi.begin(), dizi.end());
     std::vector<const element*> sirali(metot->parametreler.size(), nullptr);
     std::size_t k = 0;
@@ -237,18 +239,17 @@ void UygulamaSunucusu::cevapla(const httplib::Request& req, httplib::Response& r
         const auto& p = metot->parametreler[i];
         if (p.cikis) continue;
         if (!turUyar(p.tur, degerler[k]))
-            return hataYaz(res, 400,
-                           QStringLiteral("%1: %2 parametresi %3 olmalı")
-                               .arg(QLatin1String(metot->ad), QLatin1String(p.ad),
-                                    QLatin1String(degerTuruAdi(p.tur))));
+            return hataYaniti(400, QStringLiteral("%1: %2 parametresi %3 olmalı")
+                                       .arg(QLatin1String(metot->ad), QLatin1String(p.ad),
+                                            QLatin1String(degerTuruAdi(p.tur))));
         sirali[i] = &degerler[k++];
     }
 
     Cagri cagri(*metot, std::move(sirali));
-    cagri.istemciAdresi = req.remote_addr;
-    const std::string yetki = req.get_header_value("Authorization");
+    cagri.istemciAdresi = adres;
     if (yetki.starts_with("Basic ")) {
-        const QByteArray cozuk = QByteArray::fromBase64(QByteArray::fromStdString(yetki.substr(6)));
+        const QByteArray cozuk = QByteArray::fromBase64(
+            QByteArray(yetki.data() + 6, static_cast<qsizetype>(yetki.size() - 6)));
         const qsizetype ayrac = cozuk.indexOf(':');
         if (ayrac >= 0) {
             cagri.kullanici = QString::fromUtf8(cozuk.left(ayrac));
@@ -266,11 +267,11 @@ void UygulamaSunucusu::cevapla(const httplib::Request& req, httplib::Response& r
                               QStringLiteral("%1 bu sunucuda yok").arg(QString::fromStdString(ad)));
         it->second(cagri, cevap);
     } catch (const CagriHatasi& h) {
-        return hataYaz(res, h.durum, h.mesaj);
+        return hataYaniti(h.durum, h.mesaj);
     } catch (const SunucuHatasi& h) {
-        return hataYaz(res, 500, h.mesaj());
+        return hataYaniti(500, h.mesaj());
     } catch (const std::exception& h) {
-        return hataYaz(res, 500, QString::fromUtf8(h.what()));
+        return hataYaniti(500, QString::fromUtf8(h.what()));
     }
 
     // Out values in ordinal order, then the result.
@@ -285,51 +286,42 @@ void UygulamaSunucusu::cevapla(const httplib::Request& req, httplib::Response& r
         ilk = false;
         if (tur == DegerTuru::Akis) {
             if (!cevap.akisVar_)
-                return hataYaz(res, 500,
-                               QStringLiteral("%1: akış verilmedi").arg(QLatin1String(metot->ad)));
+                return hataYaniti(
+                    500, QStringLiteral("%1: akış verilmedi").arg(QLatin1String(metot->ad)));
             j.bos();
             continue;
         }
         const auto& d = cevap.degerler_[i];
         if (!d)
-            return hataYaz(
-                res, 500,
+            return hataYaniti(
+                500,
                 QStringLiteral("%1: %2. değer verilmedi").arg(QLatin1String(metot->ad)).arg(i));
         j.ham(*d);
     }
     j.karakter(']');
 
     if (cevap.akisVar_) {
-        res.set_header("X-Velmora-Result", j.metin());
-        if (cevap.akisBoyutu_ == 0) {
-            res.set_content(std::string(), "application/octet-stream");
-            return;
-        }
-        auto saglayici = cevap.saglayici_;
-        res.set_content_provider(
-            static_cast<std::size_t>(cevap.akisBoyutu_), "application/octet-stream",
-            [saglayici](std::size_t konum, std::size_t uzunluk, httplib::DataSink& sink) {
-                const qint64 azami = std::min<qint64>(static_cast<qint64>(uzunluk), 256 * 1024);
-                const std::string parca = saglayici(static_cast<qint64>(konum), azami);
-                // An empty piece before the end: the stream stops short.
-                if (parca.empty()) return false;
-                return sink.write(parca.data(), parca.size());
-            });
-        return;
+        HttpYaniti y;
+        y.icerikTuru = "application/octet-stream";
+        y.basliklar.emplace_back("X-Velmora-Result", j.metin());
+        y.akisBoyutu = cevap.akisBoyutu_;
+        y.saglayici = std::move(cevap.saglayici_);
+        return y;
     }
-    std::string govde = "{\"result\":";
-    govde += j.metin();
+    HttpYaniti y;
+    std::string& metin = y.govde;
+    metin = "{\"result\":";
+    metin += j.metin();
     if (!cevap.geriCagrilar_.empty()) {
-        govde += ",\"callbacks\":[";
+        metin += ",\"callbacks\":[";
         for (std::size_t i = 0; i < cevap.geriCagrilar_.size(); ++i) {
-            if (i) govde += ',';
-            govde += cevap.geriCagrilar_[i];
+            if (i) metin += ',';
+            metin += cevap.geriCagrilar_[i];
         }
-        govde += ']';
+        metin += ']';
     }
-    govde += '}';
-    res.status = 200;
-    res.set_content(std::move(govde), "application/json");
+    metin += '}';
+    return y;
 }
 
 }  // namespace velmora::appserver

@@ -8,19 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "httpsunucusu.h"
 #include "metotkatalogu.h"
 
 namespace simdjson::dom {
 class element;
 }
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace velmora::appserver {
 
@@ -100,15 +95,7 @@ using Isleyici = std::function<void(Cagri& cagri, Cevap& cevap)>;
 // handler, the methods that need no credentials included (`Cagri::kimlikGerekli`).
 using KimlikDenetimi = std::function<void(Cagri& cagri, bool kimlikGerekli)>;
 
-struct SunucuAyarlari {
-    std::string adres = "127.0.0.1";
-    int port = 9090;  // 0: any free port
-    int isParcacigi = 64;
-    std::size_t azamiIstek = 1024 * 1024;
-    int okumaSuresiSn = 30;
-    int bostaKalmaSuresiSn =
-        5;  // an idle kept-alive connection is closed after this; clients dial again
-};
+using SunucuAyarlari = HttpAyarlari;
 
 // The server side of the protocol: HTTP/1.1 with keep-alive, POST
 // /datasnap/rest/TServerMethods1/<Method> with {"_parameters":[...]}, answers
@@ -135,17 +122,22 @@ class UygulamaSunucusu {
     void durdur();
     int port() const { return port_; }
 
-    // For tests and load checks: calls answered so far.
+    // For tests and load checks: calls answered so far, connections open now.
     std::uint64_t cagriSayisi() const { return cagriSayisi_; }
+    int acikBaglanti() const { return http_->acikBaglanti(); }
+
+    // One request, as a worker answers it once it has arrived whole; the transport and
+    // the request checks of the tests use it directly.
+    HttpYaniti yanitla(const HttpIstegi& istek);
+    // A method call: `ad` from the path, `govde` the JSON body.
+    HttpYaniti cagriyiYanitla(std::string_view ad, std::string_view govde, std::string_view yetki,
+                              const std::string& adres);
 
   private:
-    void cevapla(const httplib::Request& istek, httplib::Response& cevap);
-
-    SunucuAyarlari ayarlar_;
-    std::unique_ptr<httplib::Server> http_;
     std::map<std::string, Isleyici, std::less<>> isleyiciler_;
+    std::map<std::string, std::function<std::string(const std::string&)>, std::less<>> sayfalar_;
     KimlikDenetimi kimlikDenetimi_;
-    std::thread is_;
+    std::unique_ptr<HttpSunucusu> http_;
     int port_ = -1;
     std::atomic<std::uint64_t> cagriSayisi_{0};
 };

@@ -7,7 +7,7 @@ DERLEME="${VELMORA_BUILD_DIR:-$KOK/build}"
 PAKETLER=(
     build-essential cmake ninja-build pkg-config git curl
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-    libsimdjson-dev libcpp-httplib-dev libsqlite3-dev qtkeychain-qt6-dev
+    libsimdjson-dev libboost1.74-dev libsqlite3-dev qtkeychain-qt6-dev
     libfreexl-dev qt6-translations-l10n
     xvfb xauth
 )
