@@ -140,6 +140,14 @@ bool turUyar(DegerTuru tur, const element& e) {
     }
 }
 
+// The marshalled record's "type" is "unit.Class"; the catalogue names the class.
+bool sinifUyar(std::string_view sinif, const element& e) {
+    std::string_view tur;
+    if (e["type"].get(tur)) return false;
+    return tur.size() > sinif.size() && tur.ends_with(sinif) &&
+           tur[tur.size() - sinif.size() - 1] == '.';
+}
+
 }  // namespace
 
 UygulamaSunucusu::UygulamaSunucusu(SunucuAyarlari ayarlar)
@@ -242,6 +250,12 @@ HttpYaniti UygulamaSunucusu::cagriyiYanitla(std::string_view adGorunumu, std::st
             return hataYaniti(400, QStringLiteral("%1: %2 parametresi %3 olmalı")
                                        .arg(QLatin1String(metot->ad), QLatin1String(p.ad),
                                             QLatin1String(degerTuruAdi(p.tur))));
+        // A record of another class is refused here, also by the methods that ignore it.
+        if (p.tur == DegerTuru::Nesne && *p.sinif && degerler[k].is_object() &&
+            !sinifUyar(p.sinif, degerler[k]))
+            return hataYaniti(400, QStringLiteral("%1: %2 parametresi %3 nesnesi olmalı")
+                                       .arg(QLatin1String(metot->ad), QLatin1String(p.ad),
+                                            QLatin1String(p.sinif)));
         sirali[i] = &degerler[k++];
     }
 

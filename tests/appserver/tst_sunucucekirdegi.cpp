@@ -138,7 +138,14 @@ class TstSunucuCekirdegi : public QObject {
                                      << QByteArray(
                                             "{\"_parameters\":[{\"type\":\"baglantiu."
                                             "TTusSonuclari\",\"id\":1,\"fields\":{}}]}")
-                                     << 400 << "başka bir nesne";
+                                     << 400 << "TSonucBilgisi nesnesi olmalı";
+        // Refused before any handler runs, so also where none reads the record.
+        QTest::newRow("başka sınıf, işleyicisiz")
+            << QByteArray("CikisGonder")
+            << QByteArray(
+                   "{\"_parameters\":[{\"type\":\"baglantiu.TTusSonuclari\",\"id\":1,"
+                   "\"fields\":{}}]}")
+            << 400 << "TSonucBilgisi nesnesi olmalı";
         QTest::newRow("bozuk istek satırı") << QByteArray("DROP TABLE x;") << QByteArray("{}")
                                             << 400 << "Geçersiz istek (HTTP 400)";
         QTest::newRow("bilinmeyen adres")
