@@ -394,7 +394,7 @@ void hesapMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("CariAra", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
-        const QString aranan = c.metin(1).trimmed();
+        const QString aranan = aramaMetni(c, 1).trimmed();
         r.json(
             r.sonuc(),
             carilerTablosu(

@@ -50,6 +50,13 @@ std::vector<AramaKelimesi> aramaKelimeleri(const QString& metin) {
 // a code, an OEM number, the barcode, a name, the make or the model.
 template <class F>
 int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
+    if (kod.size() > kAzamiAramaUzunlugu)
+        throw CagriHatasi(
+            400,
+            QStringLiteral("Arama metni en fazla %1 karakter olabilir").arg(kAzamiAramaUzunlugu));
+    // Past the search limit nothing is found: the counts stay far from overflowing.
+    atla = std::clamp(atla, 0, kAzamiAramaSatiri);
+    azami = std::clamp(azami, 0, kAzamiAramaSatiri);
     const QString kodAranan = aramaBicimi(kod);
     if (kodAranan.isEmpty() || azami <= 0) return 0;
     std::vector<qint64> gorulen;
@@ -81,6 +88,9 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
     // through the names; the others are checked on each row it finds, in both.
     auto kelimeler = aramaKelimeleri(kod);
     if (kelimeler.empty()) return sayac;
+    if (kelimeler.size() > static_cast<std::size_t>(kAzamiAramaKelimesi))
+        throw CagriHatasi(
+            400, QStringLiteral("En fazla %1 kelime ile aranabilir").arg(kAzamiAramaKelimesi));
     std::stable_sort(kelimeler.begin(), kelimeler.end(), [](const auto& x, const auto& y) {
         return std::max(x.kod.size(), x.ad.size()) > std::max(y.kod.size(), y.ad.size());
     });
@@ -204,7 +214,7 @@ TMobilStok mobilStok(Sorgu& s, const FiyatBaglami& f) {
 void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     auto arama = [&b](Cagri& c, Cevap& r) {
         const qint64 carino = bilgiCarisi(b, c, 1);
-        r.json(r.sonuc(), aramaTablosu(b, c, c.metin(0), carino));
+        r.json(r.sonuc(), aramaTablosu(b, c, aramaMetni(c, 0), carino));
     };
     sunucu.isleyiciEkle("StokAraZornak", arama);
     sunucu.isleyiciEkle("Borvelin", arama);
@@ -214,10 +224,10 @@ void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
         const qint64 carino = c.metin(1).trimmed().toLongLong(&gecerli);
         if (!gecerli) throw CagriHatasi(400, QStringLiteral("Geçersiz cari numarası"));
         b.erisim.cariDenetle(c, carino);
-        r.json(r.sonuc(), aramaTablosu(b, c, c.metin(0), carino));
+        r.json(r.sonuc(), aramaTablosu(b, c, aramaMetni(c, 0), carino));
     });
     sunucu.isleyiciEkle("PelvodeAra", [&b](Cagri& c, Cevap& r) {
-        r.json(r.sonuc(), aramaTablosu(b, c, c.metin(0), Erisim::gerekli(c).carino));
+        r.json(r.sonuc(), aramaTablosu(b, c, aramaMetni(c, 0), Erisim::gerekli(c).carino));
     });
 
     auto yeniler = [&b](Cagri& c, Cevap& r) {
@@ -277,16 +287,17 @@ void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     };
     sunucu.isleyiciEkle("MobilStokara", [mobilListe](Cagri& c, Cevap& r) {
         TMobilStoklar liste;
-        mobilListe(c, c.metin(0), c.tamsayi(2), c.tamsayi(3), liste);
+        mobilListe(c, aramaMetni(c, 0), c.tamsayi(2), c.tamsayi(3), liste);
         r.json(r.sonuc(), nesneJson(&liste));
     });
     sunucu.isleyiciEkle("MobilStokaraAdimli", [mobilListe, &b](Cagri& c, Cevap& r) {
         TMobilStoklar liste;
-        const int ilk = std::max(0, c.tamsayi(2) + c.tamsayi(4));
-        mobilListe(c, c.metin(0), ilk, c.tamsayi(5), liste);
+        const int ilk = static_cast<int>(
+            std::clamp<qint64>(qint64(c.tamsayi(2)) + c.tamsayi(4), 0, kAzamiAramaSatiri));
+        mobilListe(c, aramaMetni(c, 0), ilk, c.tamsayi(5), liste);
         // The total is counted up to the search limit.
         TMobilStoklar hepsi;
-        const int toplam = mobilListe(c, c.metin(0), 0, kAzamiAramaSatiri, hepsi);
+        const int toplam = mobilListe(c, aramaMetni(c, 0), 0, kAzamiAramaSatiri, hepsi);
         r.mantiksal(6, ilk + static_cast<int>(liste.FItems.size()) < toplam);
         r.tamsayi(7, toplam);
         r.json(r.sonuc(), nesneJson(&liste));
@@ -294,7 +305,7 @@ void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     });
     sunucu.isleyiciEkle("MobilStokaraGeri", [mobilListe](Cagri& c, Cevap& r) {
         TMobilStoklar liste;
-        mobilListe(c, c.metin(0), c.tamsayi(2), c.tamsayi(3), liste);
+        mobilListe(c, aramaMetni(c, 0), c.tamsayi(2), c.tamsayi(3), liste);
         for (const auto& m : liste.FItems)
             r.geriCagir(nesneJson(&m));
         r.tamsayi(r.sonuc(), static_cast<qint64>(liste.FItems.size()));

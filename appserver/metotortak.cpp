@@ -54,6 +54,15 @@ TSonucBilgisi bilgiAl(Cagri& c, int sira) {
     return kendi;
 }
 
+QString aramaMetni(const Cagri& c, int sira) {
+    QString metin = c.metin(sira);
+    if (metin.size() > kAzamiAramaUzunlugu)
+        throw CagriHatasi(
+            400,
+            QStringLiteral("Arama metni en fazla %1 karakter olabilir").arg(kAzamiAramaUzunlugu));
+    return metin;
+}
+
 qint64 bilgiCarisi(Baglam& b, Cagri& c, int sira) {
     const qint64 carino = bilgiAl(c, sira).CARINO();
     b.erisim.cariDenetle(c, carino);

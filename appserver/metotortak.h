@@ -81,5 +81,11 @@ void hesapMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
 void icerikMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
 
 inline constexpr int kAzamiAramaSatiri = 500;
+// What one search may ask for: every pattern it builds is bounded by these.
+inline constexpr int kAzamiAramaUzunlugu = 200;
+inline constexpr int kAzamiAramaKelimesi = 8;
+
+// The search text at `sira`; a longer one than the limit is refused at once.
+QString aramaMetni(const Cagri& c, int sira);
 
 }  // namespace velmora::appserver

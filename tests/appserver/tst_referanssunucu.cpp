@@ -41,13 +41,15 @@ class TstReferansSunucu : public QObject {
     std::unique_ptr<ReferansSunucu> sunucu_;
     int port_ = 0;
 
-    Oturum oturum(const QString& kullanici = {}, const QString& sifre = {}) {
+    Oturum oturum(const QString& kullanici = {}, const QString& sifre = {}, int sureMs = 0) {
         Oturum o;
         o.baglanti = std::make_unique<SunucuBaglantisi>();
         o.baglanti->Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
         o.baglanti->Params[QStringLiteral("Port")] = QString::number(port_);
         o.baglanti->Params[QStringLiteral("DSAuthUser")] = kullanici;
         o.baglanti->Params[QStringLiteral("DSAuthPassword")] = sifre;
+        if (sureMs > 0)
+            o.baglanti->Params[QStringLiteral("CommunicationTimeout")] = QString::number(sureMs);
         o.baglanti->Open();
         o.vekil = std::make_unique<TServerMethods1Client>(*o.baglanti);
         return o;
@@ -221,6 +223,67 @@ class TstReferansSunucu : public QObject {
                                         giris("WS-MUSTERI", "MUSTERI", "1234").kopya()))
                      .satirSayisi(),
                  0);
+    }
+
+    // No search text makes one call cost more than a bounded time: a text over the limit,
+    // or of too many words, is refused at once; paging past the end counts nothing twice.
+    void aramaSinirlari_data() {
+        QTest::addColumn<QString>("metot");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("hata");
+        const QString megabayt(1000000, u'a'), fazla(201, u'7'), tam(200, u'7');
+        const QString uzunluk = QStringLiteral("en fazla 200 karakter");
+        for (const char* m : {"StokAraZornak", "StokAraPelvo", "StokAra", "PelvodeAra",
+                              "MobilStokara", "MobilStokaraAdimli"})
+            QTest::addRow("%s 1 MB", m) << m << megabayt << uzunluk;
+        QTest::newRow("CariAra 100 kB") << "CariAra" << QString(100000, u'%') << uzunluk;
+        QTest::newRow("201 karakter") << "StokAraZornak" << fazla << uzunluk;
+        QTest::newRow("200 karakter") << "StokAraZornak" << tam << QString();
+        QTest::newRow("CariAra 200 karakter") << "CariAra" << QString(200, u'%') << QString();
+        QTest::newRow("9 kelime") << "StokAraZornak" << QStringLiteral("a b c d e f g h i")
+                                  << QStringLiteral("En fazla 8 kelime");
+        QTest::newRow("8 kelime") << "MobilStokara" << QStringLiteral("a b c d e f g h")
+                                  << QString();
+    }
+    void aramaSinirlari() {
+        QFETCH(QString, metot);
+        QFETCH(QString, metin);
+        QFETCH(QString, hata);
+        // The channel gives up after 5 s without an answer; the old server took over 10 s.
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"), 5000);
+        const TSonucBilgisi bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
+        auto b = [&] { return std::make_unique<TSonucBilgisi>(bilgi); };
+        const QString carino = QString::number(bilgi.CARINO());
+        const std::map<QString, std::function<void()>> cagrilar = {
+            {QStringLiteral("StokAraZornak"), [&] { o->StokAraZornak(metin, b()); }},
+            {QStringLiteral("StokAraPelvo"), [&] { o->StokAraPelvo(metin, b()); }},
+            {QStringLiteral("StokAra"), [&] { o->StokAra(metin, carino, 0); }},
+            {QStringLiteral("PelvodeAra"), [&] { o->PelvodeAra(metin); }},
+            {QStringLiteral("MobilStokara"), [&] { o->MobilStokara(metin, b(), 0, 50); }},
+            {QStringLiteral("MobilStokaraAdimli"),
+             [&] {
+                 bool kalan = false;
+                 qint32 toplam = 0;
+                 o->MobilStokaraAdimli(metin, b(), 0, 50, 0, 50, kalan, toplam);
+             }},
+            {QStringLiteral("CariAra"), [&] { o->CariAra(nullptr, metin); }},
+        };
+        const QString h = this->hata(cagrilar.at(metot));
+        QVERIFY2(hata.isEmpty() ? h.isEmpty() : h.contains(hata), qPrintable(h));
+    }
+
+    void mobilSayfalamaTasmaz() {
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const TSonucBilgisi bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
+        bool kalan = true;
+        qint32 toplam = 0;
+        TMobilStoklar* l =
+            o->MobilStokaraAdimli(QStringLiteral("FILTRE"), std::make_unique<TSonucBilgisi>(bilgi),
+                                  INT32_MAX, 50, INT32_MAX, INT32_MAX, kalan, toplam);
+        QVERIFY(l);
+        QVERIFY(l->FItems.empty());
+        QVERIFY(!kalan);
+        QVERIFY(toplam > 0);
     }
 
     void metinBaytBaytGecer() {
