@@ -20,7 +20,6 @@ const QByteArray& surecAnahtari() {
     }();
     return a;
 }
-constexpr auto kOnbellekSuresi = std::chrono::minutes(5);
 }  // namespace
 
 VeriKaynagi::VeriKaynagi(std::string yol) : yol_(std::move(yol)), kimlik_(gKaynakSayaci++) {}
@@ -32,42 +31,86 @@ Veritabani& VeriKaynagi::db() {
     return *yer;
 }
 
-std::optional<Kimlik> Erisim::dogrula(const QString& adi, const QString& sifre) {
-    const QByteArray anahtar = QMessageAuthenticationCode::hash(
-        (adi + QChar(0) + sifre).toUtf8(), surecAnahtari(), QCryptographicHash::Sha256);
-    const std::string k = anahtar.toStdString();
-    {
-        std::lock_guard l(kilit_);
-        const auto it = onbellek_.find(k);
-        if (it != onbellek_.end() &&
-            std::chrono::steady_clock::now() - it->second.zaman < kOnbellekSuresi)
-            return it->second.kimlik;
-    }
+Erisim::Erisim(VeriKaynagi& kaynak, ErisimAyarlari ayarlar)
+    : kaynak_(kaynak),
+      kullaniciFreni_(ayarlar.girisHatasi),
+      adresFreni_(ayarlar.girisHatasi),
+      yazmaFreni_(ayarlar.acikYazma) {}
+
+namespace {
+// What an unknown user's password is checked against, so that a wrong name costs the same
+// digest work as a wrong password.
+const QString& sahteOzet() {
+    static const QString o = sifreOzeti(QStringLiteral("-"));
+    return o;
+}
+
+CagriHatasi beklemeHatasi(const QString& ne, std::chrono::milliseconds kalan) {
+    const auto sn = std::max<qint64>(1, (kalan.count() + 999) / 1000);
+    return CagriHatasi(429, QStringLiteral("%1; %2 saniye sonra yeniden deneyin").arg(ne).arg(sn));
+}
+}  // namespace
+
+std::optional<Kimlik> Erisim::dogrula(const QString& adi, const QString& sifre,
+                                      const std::string& adres) {
+    const std::string k =
+        QMessageAuthenticationCode::hash((adi + QChar(0) + sifre).toUtf8(), surecAnahtari(),
+                                         QCryptographicHash::Sha256)
+            .toStdString();
     auto& db = kaynak_.db();
-    Sorgu s(
-        db,
+    auto& s = db.hazir(
         R"(SELECT sirano, adi, sifre_ozeti, bilgisayarid, musteritipi, carino, COALESCE(saticino, 0), aktif
         FROM kullanicilar WHERE adi = ?1)");
     s.bagla(1, adi);
-    if (!s.adim() || !sifreDogrula(s.qmetin(2), sifre)) return std::nullopt;
+    const bool var = s.adim();
     Kimlik kim;
-    kim.sirano = s.tamsayi(0);
-    kim.adi = s.qmetin(1);
-    kim.sifre = sifre;
-    kim.bilgisayarId = s.qmetin(3);
-    kim.tip = static_cast<int>(s.tamsayi(4));
-    kim.carino = s.tamsayi(5);
-    kim.saticino = s.tamsayi(6);
-    kim.aktif = s.tamsayi(7) == 1;
+    QString ozet;
+    if (var) {
+        kim.sirano = s.tamsayi(0);
+        kim.adi = s.qmetin(1);
+        kim.sifre = sifre;
+        ozet = s.qmetin(2);
+        kim.bilgisayarId = s.qmetin(3);
+        kim.tip = static_cast<int>(s.tamsayi(4));
+        kim.carino = s.tamsayi(5);
+        kim.saticino = s.tamsayi(6);
+        kim.aktif = s.tamsayi(7) == 1;
+    }
+    s.sifirla();
+    if (var) {
+        std::lock_guard l(kilit_);
+        const auto it = kanitlanan_.find(k);
+        if (it != kanitlanan_.end() && it->second == ozet) return kim;
+    }
+    // Credentials not proven yet: a name or an address with many failures waits first.
+    const std::string kullaniciAnahtari = adi.toStdString();
+    const auto kalan = std::max(kullaniciFreni_.kalan(kullaniciAnahtari), adresFreni_.kalan(adres));
+    if (kalan.count() > 0)
+        throw beklemeHatasi(QStringLiteral("Çok fazla hatalı giriş denemesi"), kalan);
+    const bool dogru = sifreDogrula(var ? ozet : sahteOzet(), sifre) && var;
+    if (!dogru) {
+        kullaniciFreni_.kaydet(kullaniciAnahtari);
+        adresFreni_.kaydet(adres);
+        return std::nullopt;
+    }
+    kullaniciFreni_.sifirla(kullaniciAnahtari);
+    adresFreni_.sifirla(adres);
     std::lock_guard l(kilit_);
-    if (onbellek_.size() > 10000) onbellek_.clear();
-    onbellek_[k] = {kim, std::chrono::steady_clock::now()};
+    if (kanitlanan_.size() > 10000) kanitlanan_.clear();
+    kanitlanan_[k] = ozet;
     return kim;
+}
+
+void Erisim::acikYazmaDenetle(const Cagri& cagri) {
+    const auto kalan = yazmaFreni_.kalan(cagri.istemciAdresi);
+    if (kalan.count() > 0) throw beklemeHatasi(QStringLiteral("Çok fazla istek"), kalan);
+    yazmaFreni_.kaydet(cagri.istemciAdresi);
 }
 
 void Erisim::denetle(Cagri& cagri, bool gerekli) {
     if (cagri.kimlikGeldi && !cagri.kullanici.isEmpty()) {
-        if (auto k = dogrula(cagri.kullanici, cagri.sifre)) cagri.kimlik = std::move(*k);
+        if (auto k = dogrula(cagri.kullanici, cagri.sifre, cagri.istemciAdresi))
+            cagri.kimlik = std::move(*k);
     }
     if (!gerekli) return;
     const Kimlik* k = kimlik(cagri);

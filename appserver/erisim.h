@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "frenleme.h"
 #include "sunucucekirdegi.h"
 
 namespace velmora::appserver {
@@ -38,12 +39,21 @@ struct Kimlik {
     bool aktif = false;
 };
 
+struct ErisimAyarlari {
+    // Failed logins, per user name and per address: after a few, each next try waits.
+    Frenleme::Ayar girisHatasi{5, std::chrono::seconds(1), std::chrono::minutes(5),
+                               std::chrono::hours(1)};
+    // Writes of the methods open without credentials (request forms), per address.
+    Frenleme::Ayar acikYazma{5, std::chrono::seconds(10), std::chrono::minutes(10),
+                             std::chrono::hours(1)};
+};
+
 // Access checks: every method but the open ones needs the credentials of an active user,
 // and touches only the accounts that user may see (its own customer, or a salesperson's
 // customers: type 1 its own, type 2 all).
 class Erisim {
   public:
-    explicit Erisim(VeriKaynagi& kaynak) : kaynak_(kaynak) {}
+    explicit Erisim(VeriKaynagi& kaynak, ErisimAyarlari ayarlar = {});
 
     // The server's credential hook.
     void denetle(Cagri& cagri, bool gerekli);
@@ -54,19 +64,22 @@ class Erisim {
     // Refuses (403) when the caller may not touch the customer account `carino`.
     void cariDenetle(const Cagri& cagri, qint64 carino);
     bool cariGorebilir(const Kimlik& k, qint64 carino);
+    // A method open without credentials that stores what it is sent: refused (429) while
+    // the caller's address must wait, else counted.
+    void acikYazmaDenetle(const Cagri& cagri);
 
   private:
-    std::optional<Kimlik> dogrula(const QString& adi, const QString& sifre);
+    std::optional<Kimlik> dogrula(const QString& adi, const QString& sifre,
+                                  const std::string& adres);
 
     VeriKaynagi& kaynak_;
+    Frenleme kullaniciFreni_, adresFreni_, yazmaFreni_;
     std::mutex kilit_;
-    struct Kayit {
-        Kimlik kimlik;
-        std::chrono::steady_clock::time_point zaman;
-    };
-    // Proven credentials for a few minutes, keyed by a keyed digest of name and password,
-    // so that the slow password digest runs once per user and not once per call.
-    std::unordered_map<std::string, Kayit> onbellek_;
+    // The stored digest each name and password was last proven against, keyed by a keyed
+    // digest of both: the slow password digest runs once per user and not once per call,
+    // while the user's row is read on every call, so that deactivation and a password
+    // change take effect at once.
+    std::unordered_map<std::string, QString> kanitlanan_;
 };
 
 }  // namespace velmora::appserver

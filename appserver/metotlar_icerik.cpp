@@ -41,8 +41,16 @@ TAcilisEkran ekran(Sorgu& s) {
     return e;
 }
 
-// Keeps one message in the outbox; a password field is kept only as its digest.
+// Bounds of what a form may store: a field, and the subject that carries a message's text.
+constexpr int kAzamiFormAlani = 500;
+constexpr int kAzamiKonu = 4000;
+constexpr int kAzamiBilgisayarId = 255;
+
+// Keeps one message in the outbox; a password field is kept only as its digest. A field
+// longer than its bound is refused, nothing is stored.
 void postaKaydet(Veritabani& db, const char* tur, const Cagri& c, int alanSayisi) {
+    for (int i = 0; i < alanSayisi; ++i)
+        sinirliMetin(c, i, i == 16 ? kAzamiKonu : kAzamiFormAlani);
     static const char* kAdlar[] = {"idsi",       "baslik",  "firmaadi",     "adres1", "adres2",
                                    "ilce",       "sehir",   "telefon",      "fax",    "vd",
                                    "vn",         "yetkili", "kullaniciadi", "sifre",  "mail",
@@ -208,6 +216,10 @@ void icerikMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     });
 
     sunucu.isleyiciEkle("MailGonserCari", [&b](Cagri& c, Cevap& r) {
+        // Open to anyone: bounded, and slowed per address after a few.
+        for (int i = 0; i < 16; ++i)
+            sinirliMetin(c, i, kAzamiFormAlani);
+        b.erisim.acikYazmaDenetle(c);
         postaKaydet(b.db(), "yeni-kullanici", c, 16);
         r.tamsayi(r.sonuc(), 1);
     });
@@ -265,8 +277,10 @@ void icerikMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     });
     sunucu.isleyiciEkle("SifremiUnuttum", [&b](Cagri& c, Cevap& r) {
         auto& db = b.db();
+        const QString idsi = sinirliMetin(c, 0, kAzamiBilgisayarId);
+        b.erisim.acikYazmaDenetle(c);
         Sorgu s(db, "SELECT u.adi, u.mail FROM kullanicilar u WHERE u.bilgisayarid = ?1");
-        s.bagla(1, c.metin(0));
+        s.bagla(1, idsi);
         const bool var = s.adim();
         const bool mailVar = var && !s.metin(1).empty();
         if (mailVar) {

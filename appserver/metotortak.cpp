@@ -63,6 +63,15 @@ QString aramaMetni(const Cagri& c, int sira) {
     return metin;
 }
 
+QString sinirliMetin(const Cagri& c, int sira, int azami) {
+    QString metin = c.metin(sira);
+    if (metin.size() > azami)
+        throw CagriHatasi(400, QStringLiteral("%1 en fazla %2 karakter olabilir")
+                                   .arg(QLatin1String(c.metot.parametreler[sira].ad))
+                                   .arg(azami));
+    return metin;
+}
+
 qint64 bilgiCarisi(Baglam& b, Cagri& c, int sira) {
     const qint64 carino = bilgiAl(c, sira).CARINO();
     b.erisim.cariDenetle(c, carino);

@@ -87,5 +87,7 @@ inline constexpr int kAzamiAramaKelimesi = 8;
 
 // The search text at `sira`; a longer one than the limit is refused at once.
 QString aramaMetni(const Cagri& c, int sira);
+// The text at `sira`, refused (400, naming the parameter) when longer than `azami`.
+QString sinirliMetin(const Cagri& c, int sira, int azami);
 
 }  // namespace velmora::appserver

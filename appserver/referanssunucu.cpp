@@ -11,7 +11,7 @@ namespace velmora::appserver {
 
 ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
     : kaynak_(std::make_unique<VeriKaynagi>(a.veritabani)),
-      erisim_(std::make_unique<Erisim>(*kaynak_)),
+      erisim_(std::make_unique<Erisim>(*kaynak_, a.erisim)),
       baglam_(std::make_unique<Baglam>(Baglam{*kaynak_, *erisim_})),
       sunucu_(std::make_unique<UygulamaSunucusu>(a.ag)) {
     {

@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "erisim.h"
 #include "sunucucekirdegi.h"
 
 namespace velmora::appserver {
 
-class VeriKaynagi;
-class Erisim;
 struct Baglam;
 
 struct ReferansAyarlari {
     SunucuAyarlari ag;
+    ErisimAyarlari erisim;
     std::string veritabani;   // the database file; created and seeded when new
     int parcaSayisi = 20000;  // parts of a new database
     std::function<void(int, int)> ilerleme;

@@ -4,10 +4,13 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <atomic>
 
 namespace velmora::appserver {
 
 namespace {
+std::atomic<std::uint64_t> gDogrulama{0};
+
 QByteArray turet(const QString& sifre, const QByteArray& tuz, int tekrar) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz,
                                               tekrar, 32);
@@ -29,6 +32,7 @@ bool sifreDogrula(const QString& ozet, const QString& sifre) {
     bool gecerli = false;
     const int tekrar = p[1].toInt(&gecerli);
     if (!gecerli || tekrar < 1) return false;
+    ++gDogrulama;
     const QByteArray beklenen = QByteArray::fromBase64(p[3].toLatin1());
     const QByteArray hesap = turet(sifre, QByteArray::fromBase64(p[2].toLatin1()), tekrar);
     // Compared in constant time.
@@ -37,6 +41,10 @@ bool sifreDogrula(const QString& ozet, const QString& sifre) {
     for (qsizetype i = 0; i < hesap.size(); ++i)
         fark |= static_cast<unsigned char>(beklenen[i] ^ hesap[i]);
     return fark == 0;
+}
+
+std::uint64_t sifreDogrulamaSayisi() {
+    return gDogrulama.load();
 }
 
 }  // namespace velmora::appserver

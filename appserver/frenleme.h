@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace velmora::appserver {
+
+// Growing waits for an event that repeats under one key (failed logins of a user or from an
+// address, open writes from an address). The first `serbest` events are free; after them,
+// each next attempt must wait `ilkBekleme`, doubled for every further event up to
+// `azamiBekleme`, counted from the last one. A key is forgotten `unutma` after its last
+// event, or at once by `sifirla`.
+class Frenleme {
+  public:
+    using Saat = std::chrono::steady_clock;
+    struct Ayar {
+        int serbest = 5;
+        std::chrono::milliseconds ilkBekleme{1000};
+        std::chrono::milliseconds azamiBekleme{std::chrono::minutes(5)};
+        std::chrono::milliseconds unutma{std::chrono::hours(1)};
+    };
+
+    explicit Frenleme(Ayar ayar) : ayar_(ayar) {}
+
+    // How long `anahtar` must still wait; zero when it may go on now.
+    std::chrono::milliseconds kalan(const std::string& anahtar,
+                                    Saat::time_point simdi = Saat::now());
+    // One more event under `anahtar`.
+    void kaydet(const std::string& anahtar, Saat::time_point simdi = Saat::now());
+    void sifirla(const std::string& anahtar);
+
+  private:
+    struct Durum {
+        int sayi = 0;
+        Saat::time_point son;
+    };
+    std::chrono::milliseconds bekleme(int sayi) const;
+
+    Ayar ayar_;
+    std::mutex kilit_;
+    std::unordered_map<std::string, Durum> durumlar_;
+};
+
+}  // namespace velmora::appserver

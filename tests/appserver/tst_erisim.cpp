@@ -1,0 +1,220 @@
+// Who may call: failed logins cost the same and slow down, changes to a user take effect on
+// the next call, and the methods open to anyone store only bounded fields, slowly.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "baglanti.h"
+#include "frenleme.h"
+#include "proxim.h"
+#include "referanssunucu.h"
+#include "sifreler.h"
+#include "veritabani.h"
+
+using namespace velmora;
+using namespace velmora::appserver;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Istemci {
+    std::unique_ptr<SunucuBaglantisi> baglanti;
+    std::unique_ptr<TServerMethods1Client> vekil;
+    TServerMethods1Client* operator->() { return vekil.get(); }
+};
+
+QString hataMetni(const std::function<void()>& is) {
+    try {
+        is();
+    } catch (const SunucuHatasi& h) {
+        return h.mesaj();
+    }
+    return {};
+}
+
+}  // namespace
+
+class TstErisim : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dizin_;
+    QString sablon_;
+    std::unique_ptr<ReferansSunucu> sunucu_;
+    QString db_;
+    int port_ = 0;
+
+    // A server of its own on a copy of the seeded database, with these brakes.
+    void sunucuKur(ErisimAyarlari erisim) {
+        sunucu_.reset();
+        static int sayac = 0;
+        db_ = dizin_.filePath(QStringLiteral("db%1.db").arg(++sayac));
+        QVERIFY(QFile::copy(sablon_, db_));
+        ReferansAyarlari a;
+        a.ag.port = 0;
+        a.ag.isParcacigi = 4;
+        a.veritabani = db_.toStdString();
+        a.erisim = erisim;
+        sunucu_ = std::make_unique<ReferansSunucu>(a);
+        port_ = sunucu_->sunucu().bagla();
+        QVERIFY(port_ > 0);
+        sunucu_->sunucu().arkaPlanda();
+    }
+    Istemci istemci(const QString& kullanici = {}, const QString& sifre = {}) {
+        Istemci i;
+        i.baglanti = std::make_unique<SunucuBaglantisi>();
+        i.baglanti->Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+        i.baglanti->Params[QStringLiteral("Port")] = QString::number(port_);
+        i.baglanti->Params[QStringLiteral("DSAuthUser")] = kullanici;
+        i.baglanti->Params[QStringLiteral("DSAuthPassword")] = sifre;
+        i.baglanti->Open();
+        i.vekil = std::make_unique<TServerMethods1Client>(*i.baglanti);
+        return i;
+    }
+    // One call that needs credentials; the error text, empty when it ran.
+    QString kimlikliCagri(const char* kullanici, const char* sifre) {
+        auto i = istemci(QString::fromUtf8(kullanici), QString::fromUtf8(sifre));
+        return hataMetni([&] {
+            double usd = 0, eur = 0;
+            i->KurlariAl(usd, eur);
+        });
+    }
+    void sql(const char* komut) {
+        Veritabani db(db_.toStdString());
+        Sorgu(db, komut).calistir();
+    }
+    int postaSayisi() {
+        Veritabani db(db_.toStdString());
+        Sorgu s(db, "SELECT COUNT(*) FROM giden_posta");
+        s.adim();
+        return static_cast<int>(s.tamsayi(0));
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dizin_.isValid());
+        sablon_ = dizin_.filePath(QStringLiteral("sablon.db"));
+        ReferansAyarlari a;
+        a.veritabani = sablon_.toStdString();
+        a.parcaSayisi = 100;
+        ReferansSunucu tohum(a);
+        QVERIFY(tohum.yeniKuruldu());
+    }
+    void cleanupTestCase() { sunucu_.reset(); }
+
+    void frenlemeBeklemeleri_data() {
+        QTest::addColumn<int>("olay");
+        QTest::addColumn<int>("gecenMs");
+        QTest::addColumn<int>("beklemeMs");
+        QTest::newRow("serbest") << 2 << 0 << 0;
+        QTest::newRow("ilk bekleme") << 3 << 0 << 1000;
+        QTest::newRow("bir kısmı geçmiş") << 3 << 400 << 600;
+        QTest::newRow("ikiye katlanır") << 5 << 0 << 4000;
+        QTest::newRow("tavanda durur") << 40 << 0 << 8000;
+        QTest::newRow("geçmiş") << 4 << 2500 << 0;
+        QTest::newRow("unutulmuş") << 40 << 60000 << 0;
+    }
+    void frenlemeBeklemeleri() {
+        QFETCH(int, olay);
+        QFETCH(int, gecenMs);
+        QFETCH(int, beklemeMs);
+        Frenleme f({3, 1000ms, 8000ms, 60000ms});
+        const auto t0 = Frenleme::Saat::now();
+        for (int i = 0; i < olay; ++i)
+            f.kaydet("a", t0);
+        QCOMPARE(f.kalan("a", t0 + std::chrono::milliseconds(gecenMs)).count(), beklemeMs);
+        QCOMPARE(f.kalan("b", t0).count(), 0);
+        f.sifirla("a");
+        QCOMPARE(f.kalan("a", t0).count(), 0);
+    }
+
+    // A wrong name costs the same password digest as a wrong password, so the time of an
+    // answer does not tell which names exist.
+    void bilinmeyenKullaniciAyniIs_data() {
+        QTest::addColumn<QByteArray>("kullanici");
+        QTest::newRow("yanlış şifre") << QByteArray("MUSTERI");
+        QTest::newRow("bilinmeyen kullanıcı") << QByteArray("KIMSE");
+    }
+    void bilinmeyenKullaniciAyniIs() {
+        QFETCH(QByteArray, kullanici);
+        sunucuKur({});
+        const auto once = sifreDogrulamaSayisi();
+        QVERIFY(kimlikliCagri(kullanici.constData(), "yanlis").contains(u"doğrulanamadı"));
+        QCOMPARE(sifreDogrulamaSayisi() - once, std::uint64_t(1));
+    }
+
+    void hataliGirislerYavaslar() {
+        ErisimAyarlari e;
+        e.girisHatasi = {3, 60s, 5min, 1h};
+        sunucuKur(e);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(kimlikliCagri("MUSTERI", "yanlis").contains(u"doğrulanamadı"));
+        // Now the user waits, even with the right password, and costs no digest meanwhile.
+        const auto once = sifreDogrulamaSayisi();
+        const QString h = kimlikliCagri("MUSTERI", "1234");
+        QVERIFY2(h.contains(u"Çok fazla hatalı giriş") && h.contains(u"60 saniye"), qPrintable(h));
+        QCOMPARE(sifreDogrulamaSayisi(), once);
+        // So does the address, for any user.
+        QVERIFY(kimlikliCagri("SATICI", "1234").contains(u"Çok fazla hatalı giriş"));
+    }
+
+    void basariSifirlar() {
+        ErisimAyarlari e;
+        e.girisHatasi = {3, 60s, 5min, 1h};
+        sunucuKur(e);
+        for (int tur = 0; tur < 3; ++tur) {
+            QVERIFY(!kimlikliCagri("MUSTERI", "yanlis").isEmpty());
+            QVERIFY(!kimlikliCagri("MUSTERI", "yanlis").isEmpty());
+            QCOMPARE(kimlikliCagri("MUSTERI", "1234"), QString());
+        }
+    }
+
+    // Deactivation and a password change take effect on the next call, also for
+    // credentials proven a moment before.
+    void degisiklikHemenGecerli() {
+        sunucuKur({});
+        auto i = istemci(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        double usd = 0, eur = 0;
+        auto cagir = [&] { return hataMetni([&] { i->KurlariAl(usd, eur); }); };
+        QCOMPARE(cagir(), QString());
+        sql("UPDATE kullanicilar SET aktif = 0 WHERE adi = 'MUSTERI'");
+        QVERIFY(cagir().contains(u"aktif değil"));
+        sql("UPDATE kullanicilar SET aktif = 1 WHERE adi = 'MUSTERI'");
+        QCOMPARE(cagir(), QString());
+        {
+            Veritabani db(db_.toStdString());
+            Sorgu s(db, "UPDATE kullanicilar SET sifre_ozeti = ?1 WHERE adi = 'MUSTERI'");
+            s.bagla(1, sifreOzeti(QStringLiteral("yeni"), 1000)).calistir();
+        }
+        QVERIFY(cagir().contains(u"doğrulanamadı"));
+        QCOMPARE(kimlikliCagri("MUSTERI", "yeni"), QString());
+    }
+
+    // The forms open to anyone store bounded fields, and an address that sends many waits.
+    void acikFormlarSinirli() {
+        ErisimAyarlari e;
+        e.acikYazma = {2, 60s, 10min, 1h};
+        sunucuKur(e);
+        auto i = istemci();
+        const QString megabayt(1000000, u'x');
+        auto form = [&](const QString& firma) {
+            return hataMetni([&] {
+                i->MailGonserCari(QStringLiteral("WS-YENI"), QStringLiteral("Yeni kullanıcı"),
+                                  firma, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+            });
+        };
+        const int once = postaSayisi();
+        QVERIFY(form(megabayt).contains(u"firmaadi en fazla 500 karakter"));
+        QVERIFY(hataMetni([&] {
+                    qint32 mail = 0;
+                    i->SifremiUnuttum(megabayt, mail);
+                }).contains(u"idsi en fazla 255 karakter"));
+        QCOMPARE(postaSayisi(), once);
+        QCOMPARE(form(QStringLiteral("ÖZ OTO")), QString());
+        QCOMPARE(form(QStringLiteral("ÖZ OTO")), QString());
+        QVERIFY(form(QStringLiteral("ÖZ OTO")).contains(u"Çok fazla istek"));
+        QCOMPARE(postaSayisi(), once + 2);
+    }
+};
+
+QTEST_MAIN(TstErisim)
+#include "tst_erisim.moc"
