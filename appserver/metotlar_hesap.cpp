@@ -189,7 +189,7 @@ QString tutarMetni(double v) {
 
 }  // namespace
 
-void hesapMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
+void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     auto oncekiler = [&b](Cagri& c, Cevap& r) {
         b.erisim.cariDenetle(c, c.tamsayi(0));
         r.json(r.sonuc(), siparislerTablosu(b.db(), c.tamsayi(0)));

@@ -81,7 +81,7 @@ void postaKaydet(Veritabani& db, const char* tur, const Cagri& c, int alanSayisi
 
 }  // namespace
 
-void icerikMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
+void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("DSServerModuleCreate", [](Cagri&, Cevap&) {});
 
     sunucu.isleyiciEkle("BuyukGetir", [&b](Cagri& c, Cevap& r) {
@@ -304,7 +304,7 @@ void icerikMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
     });
 }
 
-void isMetotlariniKaydet(UygulamaSunucusu& sunucu, Baglam& b) {
+void isMetotlariniKaydet(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.setKimlikDenetimi([&b](Cagri& c, bool gerekli) { b.erisim.denetle(c, gerekli); });
     katalogMetotlari(sunucu, b);
     sepetMetotlari(sunucu, b);

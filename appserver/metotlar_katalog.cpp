@@ -211,7 +211,7 @@ TMobilStok mobilStok(Sorgu& s, const FiyatBaglami& f) {
 
 }  // namespace
 
-void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
+void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     auto arama = [&b](Cagri& c, Cevap& r) {
         const qint64 carino = bilgiCarisi(b, c, 1);
         r.json(r.sonuc(), aramaTablosu(b, c, aramaMetni(c, 0), carino));

@@ -85,7 +85,7 @@ std::string sepetTablosu(Veritabani& db, qint64 carino) {
     return sorguTablosu(s, sepetSutunlari());
 }
 
-void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b) {
+void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("SepetVer", [&b](Cagri& c, Cevap& r) {
         b.erisim.cariDenetle(c, c.tamsayi(0));
         r.json(r.sonuc(), sepetTablosu(b.db(), c.tamsayi(0)));

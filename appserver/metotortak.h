@@ -74,11 +74,11 @@ std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBagl
 // The cart of a customer as SepetVer answers it (the JSON table).
 std::string sepetTablosu(Veritabani& db, qint64 carino);
 
-void isMetotlariniKaydet(UygulamaSunucusu& sunucu, Baglam& b);
-void katalogMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
-void sepetMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
-void hesapMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
-void icerikMetotlari(UygulamaSunucusu& sunucu, Baglam& b);
+void isMetotlariniKaydet(MetotYonlendirici& sunucu, Baglam& b);
+void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b);
+void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b);
+void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b);
+void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b);
 
 inline constexpr int kAzamiAramaSatiri = 500;
 // What one search may ask for: every pattern it builds is bounded by these.

@@ -107,7 +107,7 @@ void Cevap::akis(std::string bayt) {
 
 namespace {
 
-HttpYaniti hataYaniti(int durum, const QString& mesaj) {
+HttpYaniti hataCevabi(int durum, const QString& mesaj) {
     JsonYazici j;
     j.ham("{\"error\":");
     j.dize(mesaj);
@@ -150,52 +150,26 @@ bool sinifUyar(std::string_view sinif, const element& e) {
 
 }  // namespace
 
-UygulamaSunucusu::UygulamaSunucusu(SunucuAyarlari ayarlar)
-    : http_(std::make_unique<HttpSunucusu>(
-          std::move(ayarlar), [this](const HttpIstegi& istek) { return yanitla(istek); },
-          // The transport's own refusals answer in the protocol's error form too.
-          [](int durum) {
-              return hataYaniti(durum, durum == 413 ? QStringLiteral("İstek çok büyük")
-                                       : durum == 431 ? QStringLiteral("İstek başlığı çok büyük")
-                                       : durum == 404
-                                           ? QStringLiteral("Bilinmeyen adres")
-                                           : QStringLiteral("Geçersiz istek (HTTP %1)").arg(durum));
-          })) {}
-
-UygulamaSunucusu::~UygulamaSunucusu() {
-    // Stopped before the handlers and pages it calls go.
-    http_.reset();
+HttpYaniti MetotYonlendirici::hataYaniti(int durum) {
+    return hataCevabi(durum, durum == 413   ? QStringLiteral("İstek çok büyük")
+                             : durum == 431 ? QStringLiteral("İstek başlığı çok büyük")
+                             : durum == 404
+                                 ? QStringLiteral("Bilinmeyen adres")
+                                 : QStringLiteral("Geçersiz istek (HTTP %1)").arg(durum));
 }
 
-void UygulamaSunucusu::isleyiciEkle(std::string_view metot, Isleyici isleyici) {
+void MetotYonlendirici::isleyiciEkle(std::string_view metot, Isleyici isleyici) {
     if (!metotBul(metot))
         throw std::invalid_argument("unknown server method: " + std::string(metot));
     isleyiciler_[std::string(metot)] = std::move(isleyici);
 }
 
-void UygulamaSunucusu::sayfaEkle(const std::string& yol,
-                                 std::function<std::string(const std::string&)> sayfa) {
+void MetotYonlendirici::sayfaEkle(const std::string& yol,
+                                  std::function<std::string(const std::string&)> sayfa) {
     sayfalar_[yol] = std::move(sayfa);
 }
 
-int UygulamaSunucusu::bagla() {
-    port_ = http_->bagla();
-    return port_;
-}
-
-void UygulamaSunucusu::calistir() {
-    http_->calistir();
-}
-
-void UygulamaSunucusu::arkaPlanda() {
-    http_->arkaPlanda();
-}
-
-void UygulamaSunucusu::durdur() {
-    if (http_) http_->durdur();
-}
-
-HttpYaniti UygulamaSunucusu::yanitla(const HttpIstegi& istek) {
+HttpYaniti MetotYonlendirici::yanitla(const HttpIstegi& istek) {
     static constexpr std::string_view kOnek = "/datasnap/rest/TServerMethods1/";
     const std::string_view yol = istek.yol;
     if (istek.yontem == "POST" && yol.starts_with(kOnek)) {
@@ -215,28 +189,28 @@ HttpYaniti UygulamaSunucusu::yanitla(const HttpIstegi& istek) {
             return y;
         }
     }
-    return hataYaniti(404, QStringLiteral("Bilinmeyen adres"));
+    return hataCevabi(404, QStringLiteral("Bilinmeyen adres"));
 }
 
-HttpYaniti UygulamaSunucusu::cagriyiYanitla(std::string_view adGorunumu, std::string_view govde,
-                                            std::string_view yetki, const std::string& adres) {
+HttpYaniti MetotYonlendirici::cagriyiYanitla(std::string_view adGorunumu, std::string_view govde,
+                                             std::string_view yetki, const std::string& adres) {
     ++cagriSayisi_;
     const std::string ad(adGorunumu);
     const MetotTanimi* metot = metotBul(ad);
     if (!metot)
-        return hataYaniti(404,
+        return hataCevabi(404,
                           QStringLiteral("Bilinmeyen metot: %1").arg(QString::fromStdString(ad)));
 
     thread_local simdjson::dom::parser ayristirici;
     element kok;
     if (ayristirici.parse(govde.data(), govde.size()).get(kok) || !kok.is_object())
-        return hataYaniti(400, QStringLiteral("İstek bozuk JSON"));
+        return hataCevabi(400, QStringLiteral("İstek bozuk JSON"));
     auto parametreler = kok["_parameters"];
     if (parametreler.error() || !parametreler.is_array())
-        return hataYaniti(400, QStringLiteral("İstekte \"_parameters\" dizisi yok"));
+        return hataCevabi(400, QStringLiteral("İstekte \"_parameters\" dizisi yok"));
     const simdjson::dom::array dizi(parametreler.value_unsafe());
     if (static_cast<int>(dizi.size()) != metot->girdiSayisi())
-        return hataYaniti(400, QStringLiteral("%1: %2 girdi beklenirken %3 geldi")
+        return hataCevabi(400, QStringLiteral("%1: %2 girdi beklenirken %3 geldi")
                                    .arg(QLatin1String(metot->ad))
                                    .arg(metot->girdiSayisi())
                                    .arg(dizi.size()));
@@ -247,13 +221,13 @@ HttpYaniti UygulamaSunucusu::cagriyiYanitla(std::string_view adGorunumu, std::st
         const auto& p = metot->parametreler[i];
         if (p.cikis) continue;
         if (!turUyar(p.tur, degerler[k]))
-            return hataYaniti(400, QStringLiteral("%1: %2 parametresi %3 olmalı")
+            return hataCevabi(400, QStringLiteral("%1: %2 parametresi %3 olmalı")
                                        .arg(QLatin1String(metot->ad), QLatin1String(p.ad),
                                             QLatin1String(degerTuruAdi(p.tur))));
         // A record of another class is refused here, also by the methods that ignore it.
         if (p.tur == DegerTuru::Nesne && *p.sinif && degerler[k].is_object() &&
             !sinifUyar(p.sinif, degerler[k]))
-            return hataYaniti(400, QStringLiteral("%1: %2 parametresi %3 nesnesi olmalı")
+            return hataCevabi(400, QStringLiteral("%1: %2 parametresi %3 nesnesi olmalı")
                                        .arg(QLatin1String(metot->ad), QLatin1String(p.ad),
                                             QLatin1String(p.sinif)));
         sirali[i] = &degerler[k++];
@@ -281,11 +255,11 @@ HttpYaniti UygulamaSunucusu::cagriyiYanitla(std::string_view adGorunumu, std::st
                               QStringLiteral("%1 bu sunucuda yok").arg(QString::fromStdString(ad)));
         it->second(cagri, cevap);
     } catch (const CagriHatasi& h) {
-        return hataYaniti(h.durum, h.mesaj);
+        return hataCevabi(h.durum, h.mesaj);
     } catch (const SunucuHatasi& h) {
-        return hataYaniti(500, h.mesaj());
+        return hataCevabi(500, h.mesaj());
     } catch (const std::exception& h) {
-        return hataYaniti(500, QString::fromUtf8(h.what()));
+        return hataCevabi(500, QString::fromUtf8(h.what()));
     }
 
     // Out values in ordinal order, then the result.
@@ -300,14 +274,14 @@ HttpYaniti UygulamaSunucusu::cagriyiYanitla(std::string_view adGorunumu, std::st
         ilk = false;
         if (tur == DegerTuru::Akis) {
             if (!cevap.akisVar_)
-                return hataYaniti(
+                return hataCevabi(
                     500, QStringLiteral("%1: akış verilmedi").arg(QLatin1String(metot->ad)));
             j.bos();
             continue;
         }
         const auto& d = cevap.degerler_[i];
         if (!d)
-            return hataYaniti(
+            return hataCevabi(
                 500,
                 QStringLiteral("%1: %2. değer verilmedi").arg(QLatin1String(metot->ad)).arg(i));
         j.ham(*d);

@@ -81,7 +81,7 @@ class Cevap {
     int sonuc() const { return metot_.sonucSirasi(); }
 
   private:
-    friend class UygulamaSunucusu;
+    friend class MetotYonlendirici;
     const MetotTanimi& metot_;
     std::vector<std::optional<std::string>> degerler_;  // JSON text per ordinal
     bool akisVar_ = false;
@@ -97,13 +97,14 @@ using KimlikDenetimi = std::function<void(Cagri& cagri, bool kimlikGerekli)>;
 
 using SunucuAyarlari = HttpAyarlari;
 
-// The server side of the protocol: HTTP/1.1 with keep-alive, POST
-// /datasnap/rest/TServerMethods1/<Method> with {"_parameters":[...]}, answers
-// {"result":[...]} or {"error":"..."}.
-class UygulamaSunucusu {
+// The methods of the server side: handlers by name, the credential hook and plain pages,
+// and the reading of a call and the writing of its answer. It knows no sockets: the
+// transport hands it requests that have arrived whole.
+class MetotYonlendirici {
   public:
-    explicit UygulamaSunucusu(SunucuAyarlari ayarlar = {});
-    ~UygulamaSunucusu();
+    MetotYonlendirici() = default;
+    MetotYonlendirici(const MetotYonlendirici&) = delete;
+    MetotYonlendirici& operator=(const MetotYonlendirici&) = delete;
 
     void isleyiciEkle(std::string_view metot, Isleyici isleyici);
     bool isleyiciVar(std::string_view metot) const {
@@ -114,6 +115,32 @@ class UygulamaSunucusu {
     void sayfaEkle(const std::string& yol,
                    std::function<std::string(const std::string& istemciAdresi)> sayfa);
 
+    // One request: a method call by POST to /datasnap/rest/TServerMethods1/<Method>, or a page.
+    HttpYaniti yanitla(const HttpIstegi& istek);
+    // A method call: `ad` from the path, `govde` the JSON body.
+    HttpYaniti cagriyiYanitla(std::string_view ad, std::string_view govde, std::string_view yetki,
+                              const std::string& adres);
+    // The error form {"error":"..."} for a request refused before it reached a method.
+    static HttpYaniti hataYaniti(int durum);
+
+    // For tests and load checks: calls answered so far.
+    std::uint64_t cagriSayisi() const { return cagriSayisi_; }
+
+  private:
+    std::map<std::string, Isleyici, std::less<>> isleyiciler_;
+    std::map<std::string, std::function<std::string(const std::string&)>, std::less<>> sayfalar_;
+    KimlikDenetimi kimlikDenetimi_;
+    std::atomic<std::uint64_t> cagriSayisi_{0};
+};
+
+// The server side of the protocol: HTTP/1.1 with keep-alive, POST
+// /datasnap/rest/TServerMethods1/<Method> with {"_parameters":[...]}, answers
+// {"result":[...]} or {"error":"..."}.
+class UygulamaSunucusu : public MetotYonlendirici {
+  public:
+    explicit UygulamaSunucusu(SunucuAyarlari ayarlar = {});
+    ~UygulamaSunucusu();
+
     // Binds; returns the port, or -1 when the address can't be bound.
     int bagla();
     // Serves until `durdur`; `arkaPlanda` runs it on a thread of its own.
@@ -122,24 +149,12 @@ class UygulamaSunucusu {
     void durdur();
     int port() const { return port_; }
 
-    // For tests and load checks: calls answered so far, connections open now.
-    std::uint64_t cagriSayisi() const { return cagriSayisi_; }
+    // Connections open now, for tests and load checks.
     int acikBaglanti() const { return http_->acikBaglanti(); }
 
-    // One request, as a worker answers it once it has arrived whole; the transport and
-    // the request checks of the tests use it directly.
-    HttpYaniti yanitla(const HttpIstegi& istek);
-    // A method call: `ad` from the path, `govde` the JSON body.
-    HttpYaniti cagriyiYanitla(std::string_view ad, std::string_view govde, std::string_view yetki,
-                              const std::string& adres);
-
   private:
-    std::map<std::string, Isleyici, std::less<>> isleyiciler_;
-    std::map<std::string, std::function<std::string(const std::string&)>, std::less<>> sayfalar_;
-    KimlikDenetimi kimlikDenetimi_;
     std::unique_ptr<HttpSunucusu> http_;
     int port_ = -1;
-    std::atomic<std::uint64_t> cagriSayisi_{0};
 };
 
 }  // namespace velmora::appserver

@@ -6,7 +6,7 @@
 
 namespace velmora::appserver {
 
-void temelMetotlariKaydet(UygulamaSunucusu& sunucu) {
+void temelMetotlariKaydet(MetotYonlendirici& sunucu) {
     sunucu.isleyiciEkle("EchoString", [](Cagri& c, Cevap& r) { r.metin(r.sonuc(), c.metin(0)); });
     sunucu.isleyiciEkle("ReverseString", [](Cagri& c, Cevap& r) {
         // By characters, so that a Turkish letter or an emoji stays whole.

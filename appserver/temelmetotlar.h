@@ -1,9 +1,9 @@
 #pragma once
 
 namespace velmora::appserver {
-class UygulamaSunucusu;
+class MetotYonlendirici;
 
 // The connectivity methods that need no data: EchoString and ReverseString, and the
 // IP-echo page "/ip.php".
-void temelMetotlariKaydet(UygulamaSunucusu& sunucu);
+void temelMetotlariKaydet(MetotYonlendirici& sunucu);
 }  // namespace velmora::appserver
