@@ -96,8 +96,10 @@ bool baslikDegeri(std::string_view baslik, std::string_view ad, std::string_view
         konum = son + 2;
         const auto ikiNokta = satir.find(':');
         if (ikiNokta != ad.size()) continue;
-        if (!std::equal(ad.begin(), ad.end(), satir.begin(),
-                        [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+        if (!std::equal(ad.begin(), ad.end(), satir.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
             continue;
         auto d = satir.substr(ikiNokta + 1);
         while (!d.empty() && (d.front() == ' ' || d.front() == '\t'))
@@ -111,6 +113,28 @@ bool baslikDegeri(std::string_view baslik, std::string_view ad, std::string_view
 }
 
 }  // namespace
+
+CevapBasligi cevapBasliginiCoz(std::string_view b) {
+    CevapBasligi c;
+    if (!b.starts_with("HTTP/1.") || b.size() < 12)
+        throw SunucuHatasi(QStringLiteral("Sunucu cevabı HTTP değil"));
+    const auto [sp, se] = std::from_chars(b.data() + 9, b.data() + 12, c.durum);
+    if (se != std::errc() || sp != b.data() + 12 || c.durum < 100)
+        throw SunucuHatasi(QStringLiteral("Sunucu cevabı HTTP değil"));
+    std::string_view deger;
+    if (baslikDegeri(b, "Content-Length", deger)) {
+        auto [p, e] = std::from_chars(deger.data(), deger.data() + deger.size(), c.uzunluk);
+        if (e != std::errc() || p != deger.data() + deger.size() || c.uzunluk < 0) c.uzunluk = -1;
+    }
+    if (c.uzunluk < 0) throw SunucuHatasi(QStringLiteral("Sunucu cevabının uzunluğu bilinmiyor"));
+    std::string_view tur;
+    c.akis = c.durum == 200 && baslikDegeri(b, "Content-Type", tur) &&
+             tur.starts_with("application/octet-stream");
+    c.kapanacak = baslikDegeri(b, "Connection", deger) && deger == "close";
+    if (c.akis && baslikDegeri(b, "X-Velmora-Result", deger))
+        c.sonucBasligi = QByteArray(deger.data(), static_cast<qsizetype>(deger.size()));
+    return c;
+}
 
 HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
     if (!acik_) throw SunucuHatasi(QStringLiteral("Bağlantı açık değil"));
@@ -164,34 +188,24 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
     bas.truncate(son);
     const std::string_view b(bas.constData(), static_cast<std::size_t>(bas.size()));
 
+    CevapBasligi bb;
+    try {
+        bb = cevapBasliginiCoz(b);
+    } catch (const SunucuHatasi&) {
+        soketiKapat();
+        throw;
+    }
     HttpCevabi c;
-    if (!b.starts_with("HTTP/1.") || b.size() < 12) {
-        soketiKapat();
-        throw SunucuHatasi(QStringLiteral("Sunucu cevabı HTTP değil"));
-    }
-    std::from_chars(b.data() + 9, b.data() + 12, c.durum);
-    std::string_view deger;
-    qint64 uzunluk = -1;
-    if (baslikDegeri(b, "Content-Length", deger)) {
-        auto [p, e] = std::from_chars(deger.data(), deger.data() + deger.size(), uzunluk);
-        if (e != std::errc() || p != deger.data() + deger.size() || uzunluk < 0) uzunluk = -1;
-    }
-    if (uzunluk < 0) {
-        soketiKapat();
-        throw SunucuHatasi(QStringLiteral("Sunucu cevabının uzunluğu bilinmiyor"));
-    }
-    std::string_view tur;
-    c.akis = c.durum == 200 && baslikDegeri(b, "Content-Type", tur) &&
-             tur.starts_with("application/octet-stream");
-    bool kapanacak = baslikDegeri(b, "Connection", deger) && deger == "close";
-
+    c.durum = bb.durum;
+    c.akis = bb.akis;
+    c.sonucBasligi = std::move(bb.sonucBasligi);
+    const qint64 uzunluk = bb.uzunluk;
+    const bool kapanacak = bb.kapanacak;
     if (c.akis) {
         if (uzunluk > kAzamiAkisBoyutu) {
             soketiKapat();
             throw SunucuHatasi(QStringLiteral("Sunucunun bildirdiği veri boyutu sınırı aşıyor"));
         }
-        if (baslikDegeri(b, "X-Velmora-Result", deger))
-            c.sonucBasligi = QByteArray(deger.data(), static_cast<qsizetype>(deger.size()));
         auto akis = std::make_shared<AkisDurumu>();
         akis->kanal = this;
         akis->boyut = uzunluk;

@@ -29,6 +29,17 @@ struct HttpCevabi {
     std::shared_ptr<AkisDurumu> akisDurumu;
 };
 
+// What the head of an answer (status line and headers, without the blank line) says.
+struct CevapBasligi {
+    int durum = 0;
+    qint64 uzunluk = -1;  // Content-Length
+    bool akis = false;    // a stream answer: 200 with application/octet-stream
+    bool kapanacak = false;
+    QByteArray sonucBasligi;  // X-Velmora-Result of a stream answer
+};
+// Raises SunucuHatasi for a head that is not HTTP or has no usable Content-Length.
+CevapBasligi cevapBasliginiCoz(std::string_view bas);
+
 // One HTTP/1.1 keep-alive connection to the application server over a blocking
 // QTcpSocket. It is opened, used and closed on one thread: the socket is created in `ac`
 // on the calling thread and destroyed in `kapat`.

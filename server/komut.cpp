@@ -131,6 +131,11 @@ void SunucuKomutu::ExecuteUpdate() {
 
     auto& kanal = baglanti_.kanal();
     HttpCevabi c = kanal.gonder(baglanti_.metotYolu(metot_.ad), istek_);
+    cevabiOku(c);
+}
+
+void SunucuKomutu::cevabiOku(HttpCevabi& c) {
+    sonuclariBirak();
     if (c.akis) {
         akis_.durum_ = c.akisDurumu;
         const QByteArray& sb = c.sonucBasligi;

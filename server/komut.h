@@ -18,6 +18,7 @@ namespace velmora {
 
 class SunucuBaglantisi;
 struct AkisDurumu;
+struct HttpCevabi;
 
 // A byte stream result. It reads from the connection as the bytes arrive, so a large
 // download can show its progress. Like a table reader, it belongs to its command and is
@@ -94,6 +95,9 @@ class SunucuKomutu {
         return parametreler_.at(static_cast<std::size_t>(sira));
     }
     void ExecuteUpdate();
+    // Reads the answer to this command's request into its out values and results; raises
+    // SunucuHatasi for an error answer or one that does not fit the method.
+    void cevabiOku(HttpCevabi& cevap);
 
     // Results owned by the command.
     TabloOkuyucu tablo() const { return tablo_; }
