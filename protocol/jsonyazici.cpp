@@ -1,5 +1,7 @@
 #include "jsonyazici.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +22,11 @@ void JsonYazici::ondalik(double d) {
     char b[32];
     auto [son, hata] = std::to_chars(b, b + sizeof b, d);
     (void)hata;
+    // The shortest form of a whole number past 2^63 can be all digits, which JSON readers
+    // take for an integer too large to read: such numbers go in exponent form.
+    if (std::fabs(d) >= 9.2e18 &&
+        std::find_if(b, son, [](char c) { return c == '.' || c == 'e'; }) == son)
+        son = std::to_chars(b, b + sizeof b, d, std::chars_format::scientific).ptr;
     tampon_.append(b, son);
 }
 

@@ -129,7 +129,11 @@ struct NesneOkuyucu {
     }
     void operator()(const char* alan, QDate& v) {
         element e;
-        if (bul(alan, e)) v = sayidanTarih(sayiOku(alan, e));
+        if (!bul(alan, e)) return;
+        // A number that is no day (NaN, or millions of years away) would come back as
+        // another date: refused like a value of the wrong kind.
+        v = sayidanTarih(sayiOku(alan, e));
+        if (!v.isValid()) turHatasi(alan, "TDate", e);
     }
     template <class O>
     void operator()(const char* alan, std::vector<O>& ogeler) {

@@ -10,6 +10,7 @@ PAKETLER=(
     libsimdjson-dev libboost1.74-dev libsqlite3-dev qtkeychain-qt6-dev
     libfreexl-dev qt6-translations-l10n
     xvfb xauth
+    clang-14 libclang-rt-14-dev llvm-14
 )
 
 kur() {

@@ -1,8 +1,13 @@
 // Transfer records: defaults, copies and the marshalled JSON form.
+#include <simdjson.h>
+
 #include <QTest>
+#include <bit>
+#include <cmath>
 
 #include "baglantiu.h"
 #include "degerler.h"
+#include "jsonyazici.h"
 #include "mobilstokunit.h"
 
 using namespace velmora;
@@ -185,6 +190,40 @@ class TstKayitlar : public QObject {
         const QByteArray u = json.toUtf8();
         QVERIFY_THROWS_EXCEPTION(SunucuHatasi,
                                  nesneOku<TMobilStok>(std::string_view(u.constData(), u.size())));
+    }
+
+    void tarihDisiAlanReddedilir() {
+        // Read as an empty date it would be written back as 30.12.1899.
+        QVERIFY_THROWS_EXCEPTION(
+            SunucuHatasi,
+            nesneOku<TMobilSepet>(
+                R"({"type":"mobilstokunit.TMobilSepet","id":1,"fields":{"FTARIH":46323643.19}})"));
+    }
+
+    // Every finite double written as JSON reads back as itself, large whole numbers too.
+    void sayilarGeriOkunur_data() {
+        QTest::addColumn<double>("sayi");
+        QTest::newRow("0.1") << 0.1;
+        QTest::newRow("-0, 0 olarak") << -0.0;
+        QTest::newRow("en küçük") << 5e-324;
+        QTest::newRow("en büyük") << 1.7976931348623157e308;
+        QTest::newRow("2^63") << 9223372036854775808.0;
+        QTest::newRow("2^64") << 18446744073709551616.0;
+        QTest::newRow("1e21") << 1e21;
+        QTest::newRow("17 hane, 22 rakam") << std::bit_cast<double>(0x4444444444444444ULL);
+        QTest::newRow("eksi 17 hane") << -std::bit_cast<double>(0x4444444444444444ULL);
+    }
+    void sayilarGeriOkunur() {
+        QFETCH(double, sayi);
+        JsonYazici j;
+        j.ondalik(sayi);
+        simdjson::dom::parser p;
+        simdjson::dom::element e;
+        QVERIFY2(!p.parse(j.metin()).get(e), j.metin().c_str());
+        const double geri = e.type() == simdjson::dom::element_type::INT64    ? double(int64_t(e))
+                            : e.type() == simdjson::dom::element_type::UINT64 ? double(uint64_t(e))
+                                                                              : double(e);
+        QCOMPARE(geri, sayi);
     }
 
     void tarihSayilari_data() {
