@@ -50,6 +50,11 @@ QByteArray VeriAkisi::hepsiniOku() {
     char tampon[64 * 1024];
     for (qint64 n; (n = Read(tampon, sizeof tampon)) > 0;)
         b.append(tampon, static_cast<qsizetype>(n));
+    // Read block by block, a short stream shows as its length; taken whole, it is an error.
+    if (b.size() < boyut)
+        throw SunucuHatasi(QStringLiteral("Sunucu veri akışını yarıda kesti (%1 / %2 bayt)")
+                               .arg(b.size())
+                               .arg(boyut));
     return b;
 }
 

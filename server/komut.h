@@ -33,7 +33,7 @@ class VeriAkisi {
     // when the peer sent fewer bytes than announced), 0 after it. Raises SunucuHatasi on a
     // broken or silent connection.
     qint64 Read(char* hedef, qint64 azami);
-    // Everything that is left.
+    // Everything that is left; raises SunucuHatasi when the stream ended before its size.
     QByteArray hepsiniOku();
 
   private:

@@ -19,11 +19,21 @@
 
 class AktaranSunucu {
   public:
-    enum class Yanit { Ilet, Dusur };
+    // Ilet: the answer goes back. Dusur: the connection closes instead. GonderVeKapat: the
+    // (changed) answer goes back and the connection closes. Sus: nothing goes back and the
+    // connection stays open until the client gives up.
+    enum class Yanit { Ilet, Dusur, GonderVeKapat, Sus };
     // `karar` runs on the relay's threads after the server answered; it may wait.
     using Karar = std::function<Yanit(const std::string& istek)>;
+    // Like Karar, and may change the answer (its head and body as they came) on the way.
+    using Donusum = std::function<Yanit(const std::string& istek, std::string& cevap)>;
 
-    AktaranSunucu(int hedefPort, Karar karar) : hedef_(hedefPort), karar_(std::move(karar)) {
+    AktaranSunucu(int hedefPort, Karar karar)
+        : AktaranSunucu(hedefPort,
+                        Donusum([karar = std::move(karar)](const std::string& istek, std::string&) {
+                            return karar(istek);
+                        })) {}
+    AktaranSunucu(int hedefPort, Donusum donusum) : hedef_(hedefPort), karar_(std::move(donusum)) {
         dinleyici_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int evet = 1;
         ::setsockopt(dinleyici_, SOL_SOCKET, SO_REUSEADDR, &evet, sizeof evet);
@@ -129,8 +139,18 @@ class AktaranSunucu {
                     yollar_.push_back(istek.substr(0, istek.find(' ', istek.find(' ') + 1)));
                 }
                 if (!yaz(sunucu, istek)) break;
-                const std::string cevap = mesajOku(sunucu, sunucudanArtan);
-                if (cevap.empty() || karar_(istek) == Yanit::Dusur || !yaz(istemci, cevap)) break;
+                std::string cevap = mesajOku(sunucu, sunucudanArtan);
+                if (cevap.empty()) break;
+                const Yanit y = karar_(istek, cevap);
+                if (y == Yanit::Dusur) break;
+                if (y == Yanit::Sus) {
+                    // Silent until the client closes its side.
+                    char b[256];
+                    while (!bitti_ && ::recv(istemci, b, sizeof b, 0) > 0) {
+                    }
+                    break;
+                }
+                if (!yaz(istemci, cevap) || y == Yanit::GonderVeKapat) break;
             }
         }
         ::close(sunucu);
@@ -138,7 +158,7 @@ class AktaranSunucu {
     }
 
     int hedef_;
-    Karar karar_;
+    Donusum karar_;
     int dinleyici_ = -1;
     int port_ = 0;
     std::atomic<bool> bitti_{false};
