@@ -1,8 +1,14 @@
-// The Excel 97-2003 workbook, read back with an independent reader (freexl).
+// The Excel 97-2003 workbook, read back with two independent readers (freexl, and xlrd
+// through tests/grid/xls_denetle.py).
 #include <QDate>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "xlsoku.h"
 #include "xlsyazici.h"
@@ -195,6 +201,60 @@ class TstXls : public QObject {
         const Okunan o = oku(yol);
         QCOMPARE(o.satir, 65001);
         QCOMPARE(o.deger[65000][7], QStringLiteral("649997"));
+    }
+
+    // Texts that run over many CONTINUE records, pairs at record ends, cut texts and numbers
+    // that are none, read by the second reader and compared cell by cell.
+    void ikinciOkuyucu_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<double>("sayi");
+        QTest::addColumn<QVariant>("beklenenSayi");  // invalid: an empty cell
+        QTest::newRow("32767 Ş, sekiz CONTINUE")
+            << QString(32767, QChar(u'Ş')) << 1.5 << QVariant(1.5);
+        QTest::newRow("emoji dolu")
+            << QStringLiteral("a").repeated(1) + QString::fromUtf8("😀").repeated(8000) << -0.0
+            << QVariant(0.0);
+        QTest::newRow("kesilen") << QString(70000, QLatin1Char('x')) << qQNaN() << QVariant();
+        QTest::newRow("karışık")
+            << (QStringLiteral("çğışöü ") + QString::fromUtf8("ĞÜŞ😀İ")).repeated(3000) << qInf()
+            << QVariant();
+    }
+    void ikinciOkuyucu() {
+        QFETCH(QString, metin);
+        QFETCH(double, sayi);
+        QFETCH(QVariant, beklenenSayi);
+        XlsTablo t;
+        t.sutunlar = {{QStringLiteral("Açıklama"), XlsSutunu::Tur::Metin, {}},
+                      {QStringLiteral("Tutar"), XlsSutunu::Tur::Sayi, {}}};
+        t.satirlar.push_back({metin, sayi});
+        t.satirlar.push_back({QStringLiteral("sonraki satır"), 2});
+        const QString yol = dizin_.filePath(QStringLiteral("ikinci.xls"));
+        xlsYaz(t, yol);
+
+        auto deger = [](const QVariant& v) {
+            return v.isValid() ? QJsonValue(v.toDouble()) : QJsonValue(QJsonValue::Null);
+        };
+        QJsonArray hucreler{
+            QJsonArray{0, 0, QStringLiteral("Açıklama")},
+            QJsonArray{1, 0, hucreMetni(metin)},
+            QJsonArray{1, 1, deger(beklenenSayi)},
+            QJsonArray{2, 0, QStringLiteral("sonraki satır")},
+            QJsonArray{2, 1, 2},
+        };
+        QFile beklenen(dizin_.filePath(QStringLiteral("ikinci.json")));
+        QVERIFY(beklenen.open(QIODevice::WriteOnly));
+        beklenen.write(QJsonDocument(QJsonObject{{QStringLiteral("satir"), 3},
+                                                 {QStringLiteral("hucreler"), hucreler}})
+                           .toJson());
+        beklenen.close();
+
+        QProcess p;
+        // Debian's interpreter, where python3-xlrd is installed (another may come first on PATH).
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(XLS_DENETLE), yol, beklenen.fileName()});
+        QVERIFY2(p.waitForFinished(60000), "python3 with xlrd did not run");
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 (p.readAllStandardOutput() + p.readAllStandardError()).constData());
     }
 
     void dosyaAdiVeUzerineYazma() {
