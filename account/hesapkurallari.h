@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "tutarlar.h"
+
+namespace velmora {
+
+class BellekTablo;
+
+// The rules of the account and history windows, without widgets.
+
+// The debtor/creditor letter of a balance: "B" on the debit side, "A" on the credit side,
+// " " (one blank) when settled.
+QString bakiyeHarfi(double bakiye);
+
+// Writes the running balance (BAKIYE) and its letter (D) into every row of a statement, in
+// the table's order, over BORC - ALACAK. The balance is kept in whole cents, so that
+// movements that settle the account leave exactly 0 (no 5e-17 remainder showing "B"); an
+// empty BORC or ALACAK counts as 0.
+void EkstreBakiyeHesapla(BellekTablo& ekstre);
+
+// The statement's footer balance: the footer sums of Borç and Alacak (as the grid computed
+// them over the rows shown; empty or unreadable counts as 0), their difference in cents.
+double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami);
+
+// Which window a movement opens, by its kind's text: 1 for exactly "Tediye" or "Tahsilat"
+// (the collection window), else 2 when the text contains "Fatura" (the invoice window),
+// else 0 (none). Case and blanks count.
+int HareketTuruBul(const QString& turAdi);
+
+// The totals block of an order's lines (TUTAR, INDIRIMTUTAR, KDV): sums rounded after every
+// line, VAT at each line's own rate.
+ToplamBlogu siparisToplamlari(const BellekTablo& satirlar);
+
+// The "Siparişi Alanın Notu" text: the order taker's note, and under it, when the
+// salesperson's note is not blank, a separator, "Satıcı Notu:" and the note as it came.
+QString alaninNotu(const QString& bizimMesaj, const QString& saticiNotu);
+
+// Customer types that see the salesperson's note and the salesperson's columns.
+inline bool saticiTipi(int musteriTipi) {
+    return musteriTipi == 1 || musteriTipi == 2;
+}
+
+}  // namespace velmora

@@ -1,0 +1,218 @@
+// The account rules without widgets: the running balance and its letter, the footer's
+// balance, which window a movement opens, an order's totals and the note texts.
+#include <QTest>
+
+#include "bellektablo.h"
+#include "hesapkurallari.h"
+#include "ortak.h"
+#include "sepetekopyala.h"
+
+using namespace velmora;
+
+namespace {
+// A statement of (BORC, ALACAK) rows; NaN stands for an empty cell.
+BellekTablo ekstre(const QList<QPair<double, double>>& satirlar) {
+    BellekTablo t(QStringLiteral("EKSTRE"));
+    const int b = t.sutunEkle({QStringLiteral("BORC"), dbx::Double});
+    const int a = t.sutunEkle({QStringLiteral("ALACAK"), dbx::Double});
+    t.sutunEkle({QStringLiteral("BAKIYE"), dbx::Double});
+    t.sutunEkle({QStringLiteral("D"), dbx::WideString, 1});
+    for (const auto& [borc, alacak] : satirlar) {
+        const int r = t.satirEkle();
+        if (!std::isnan(borc)) t.setOndalik(r, b, borc);
+        if (!std::isnan(alacak)) t.setOndalik(r, a, alacak);
+    }
+    return t;
+}
+}  // namespace
+
+using Satirlar = QList<QPair<double, double>>;
+
+class TstHesapKurallari : public QObject {
+    Q_OBJECT
+  private slots:
+    void bakiyeler_data() {
+        QTest::addColumn<Satirlar>("satirlar");
+        QTest::addColumn<QList<double>>("bakiyeler");
+        QTest::addColumn<QStringList>("harfler");
+        QTest::newRow("kapanan hesap") << Satirlar{{100, 0}, {0, 30}, {0, 70}}
+                                       << QList<double>{100, 70, 0} << QStringList{"B", "B", " "};
+        QTest::newRow("alacakta biter")
+            << Satirlar{{50, 0}, {0, 80.25}} << QList<double>{50, -30.25} << QStringList{"B", "A"};
+        // In doubles 0.1 + 0.2 - 0.3 leaves 5.55e-17, which would show "B".
+        QTest::newRow("kuruşlar kalıntısız")
+            << Satirlar{{0.10, 0}, {0.20, 0}, {0, 0.30}} << QList<double>{0.1, 0.3, 0}
+            << QStringList{"B", "B", " "};
+        QTest::newRow("boş hücre sıfırdır") << Satirlar{{qQNaN(), 20}, {20, qQNaN()}}
+                                            << QList<double>{-20, 0} << QStringList{"A", " "};
+        QTest::newRow("boş ekstre") << Satirlar{} << QList<double>{} << QStringList{};
+    }
+    void bakiyeler() {
+        QFETCH(Satirlar, satirlar);
+        QFETCH(QList<double>, bakiyeler);
+        QFETCH(QStringList, harfler);
+        BellekTablo t = ekstre(satirlar);
+        EkstreBakiyeHesapla(t);
+        for (int r = 0; r < t.satirSayisi(); ++r) {
+            QCOMPARE(t.ondalik(r, 2), bakiyeler[r]);
+            QCOMPARE(t.metin(r, 3), harfler[r]);
+        }
+    }
+
+    void altBilgiFarki_data() {
+        QTest::addColumn<QVariant>("borc");
+        QTest::addColumn<QVariant>("alacak");
+        QTest::addColumn<double>("fark");
+        QTest::addColumn<QString>("harf");
+        QTest::newRow("kapanmış") << QVariant(100.0) << QVariant(100.0) << 0.0 << " ";
+        QTest::newRow("borçlu") << QVariant(100.0) << QVariant(30.5) << 69.5 << "B";
+        QTest::newRow("alacaklı") << QVariant(10.0) << QVariant(30.0) << -20.0 << "A";
+        QTest::newRow("kuruş kalıntısı") << QVariant(0.1 + 0.2) << QVariant(0.3) << 0.0 << " ";
+        QTest::newRow("boş ekstre") << QVariant() << QVariant() << 0.0 << " ";
+        QTest::newRow("sayı değil")
+            << QVariant(QStringLiteral("abc")) << QVariant(5.0) << -5.0 << "A";
+    }
+    void altBilgiFarki() {
+        QFETCH(QVariant, borc);
+        QFETCH(QVariant, alacak);
+        QFETCH(double, fark);
+        QFETCH(QString, harf);
+        const double f = ekstreFarki(borc, alacak);
+        QCOMPARE(f, fark);
+        QCOMPARE(bakiyeHarfi(f), harf);
+    }
+
+    void hareketTurleri_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<int>("pencere");
+        QTest::newRow("satış faturası") << "Satış Faturası" << 2;
+        QTest::newRow("iade faturası") << "İade Faturası" << 2;
+        QTest::newRow("tahsilat") << "Tahsilat" << 1;
+        QTest::newRow("tediye") << "Tediye" << 1;
+        QTest::newRow("küçük harf") << "tahsilat" << 0;
+        QTest::newRow("sonda boşluk") << "Tahsilat " << 0;
+        QTest::newRow("küçük fatura") << "satış faturası" << 0;
+        QTest::newRow("virman") << "Virman" << 0;
+        QTest::newRow("boş") << "" << 0;
+    }
+    void hareketTurleri() {
+        QFETCH(QString, tur);
+        QFETCH(int, pencere);
+        QCOMPARE(HareketTuruBul(tur), pencere);
+    }
+
+    void siparisToplamlari_data() {
+        QTest::addColumn<QList<double>>("tutarlar");  // TUTAR, INDIRIMTUTAR, KDV per line
+        QTest::addColumn<QList<double>>("beklenen");  // toplam, indirim, net, vergi, genel
+        // Each addition is rounded: three times 0.004 stays 0.
+        QTest::newRow("üç kere 0.004") << QList<double>{0.004, 0, 18, 0.004, 0, 18, 0.004, 0, 18}
+                                       << QList<double>{0, 0, 0, 0, 0};
+        QTest::newRow("satırın kendi oranı")
+            << QList<double>{100, 10, 20, 50, 0, 10} << QList<double>{150, 10, 140, 23, 163};
+        QTest::newRow("boş sipariş") << QList<double>{} << QList<double>{0, 0, 0, 0, 0};
+    }
+    void siparisToplamlari() {
+        QFETCH(QList<double>, tutarlar);
+        QFETCH(QList<double>, beklenen);
+        BellekTablo t;
+        const int tu = t.sutunEkle({QStringLiteral("TUTAR"), dbx::Double});
+        const int in = t.sutunEkle({QStringLiteral("INDIRIMTUTAR"), dbx::Double});
+        const int kd = t.sutunEkle({QStringLiteral("KDV"), dbx::Double});
+        for (int i = 0; i + 2 < tutarlar.size(); i += 3) {
+            const int r = t.satirEkle();
+            t.setOndalik(r, tu, tutarlar[i]);
+            t.setOndalik(r, in, tutarlar[i + 1]);
+            t.setOndalik(r, kd, tutarlar[i + 2]);
+        }
+        const ToplamBlogu b = velmora::siparisToplamlari(t);
+        QCOMPARE(b.toplam, beklenen[0]);
+        QCOMPARE(b.indirim, beklenen[1]);
+        QCOMPARE(b.net, beklenen[2]);
+        QCOMPARE(b.vergi, beklenen[3]);
+        QCOMPARE(b.genel, beklenen[4]);
+    }
+
+    void alaninNotu_data() {
+        QTest::addColumn<QString>("bizim");
+        QTest::addColumn<QString>("satici");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("not yok") << "Hazırlandı"
+                                 << ""
+                                 << "Hazırlandı";
+        QTest::newRow("boşluk not sayılmaz") << "Hazırlandı"
+                                             << "   "
+                                             << "Hazırlandı";
+        QTest::newRow("ayraçla eklenir")
+            << "Hazırlandı"
+            << " Pazartesi gönder "
+            << "Hazırlandı\n----------------------\nSatıcı Notu:\n Pazartesi gönder ";
+        QTest::newRow("yalnız satıcı notu") << ""
+                                            << "Acil"
+                                            << "----------------------\nSatıcı Notu:\nAcil";
+    }
+    void alaninNotu() {
+        QFETCH(QString, bizim);
+        QFETCH(QString, satici);
+        QFETCH(QString, metin);
+        QCOMPARE(velmora::alaninNotu(bizim, satici), metin);
+    }
+
+    void saticiTipleri() {
+        QCOMPARE((QList<bool>{saticiTipi(0), saticiTipi(1), saticiTipi(2), saticiTipi(3),
+                              saticiTipi(4)}),
+                 (QList<bool>{false, true, true, false, false}));
+    }
+
+    // A part as it is today: gone, out of stock, or at another price.
+    void bugunkuHali_data() {
+        QTest::addColumn<bool>("var");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<bool>("bulundu");
+        QTest::addColumn<bool>("yok");
+        QTest::addColumn<bool>("degisti");
+        QTest::newRow("aynı") << true << 1 << 100.0 << true << false << false;
+        QTest::newRow("yarım kuruş aynı sayılır") << true << 1 << 100.004 << true << false << false;
+        QTest::newRow("fiyatı değişmiş") << true << 1 << 111.0 << true << false << true;
+        QTest::newRow("stokta yok") << true << 0 << 100.0 << true << true << false;
+        QTest::newRow("artık yok") << false << 1 << 0.0 << false << false << false;
+    }
+    void bugunkuHali() {
+        QFETCH(bool, var);
+        QFETCH(int, durum);
+        QFETCH(double, fiyat);
+        QFETCH(bool, bulundu);
+        QFETCH(bool, yok);
+        QFETCH(bool, degisti);
+        KopyaSatiri s;
+        s.stokno = 7;
+        s.eskiFiyat = 100;
+        s.adi = QStringLiteral("FREN BALATASI");
+        TMobilStok m;
+        m.setStokNo(7);
+        m.setDurum(durum);
+        m.setFiyat(fiyat);
+        velmora::bugunkuHali(s, var ? &m : nullptr);
+        QCOMPARE(s.bulundu, bulundu);
+        QCOMPARE(s.yok, yok);
+        QCOMPARE(s.fiyatDegisti(), degisti);
+    }
+
+    void kopyaOzeti() {
+        KopyaOzeti o;
+        o.satir = 4;
+        o.eklenen = 1;
+        o.artirilan = 1;
+        o.fiyatDegisen << QStringLiteral("A: 1,00 → 2,00");
+        o.bulunamayan << QStringLiteral("B");
+        const QString m = kopyaOzetMetni(o);
+        QVERIFY(m.startsWith(QStringLiteral("Siparişteki 4 satırdan 2 satır sepete kopyalandı.")));
+        QVERIFY(m.contains(
+            QStringLiteral("Fiyatı değişenler (bugünkü fiyatla eklendi):\n  A: 1,00 → 2,00")));
+        QVERIFY(m.contains(QStringLiteral("Artık bulunmayanlar (eklenmedi):\n  B")));
+        QVERIFY(!m.contains(QStringLiteral("Stokta olmayanlar")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHesapKurallari)
+#include "tst_hesapkurallari.moc"
