@@ -1,6 +1,8 @@
 #include "sekmekayitlari.h"
 
+#include "ekstresekmesi.h"
 #include "listesekmesi.h"
+#include "oncekisekmesi.h"
 #include "sepetsekmesi.h"
 #include "stoksekmesi.h"
 
@@ -17,8 +19,8 @@ const std::vector<SekmeKaydi>& sekmeKayitlari() {
     static const std::vector<SekmeKaydi> kayitlar = {
         sekmeKaydi<StokSekmesi>(),
         sekmeKaydi<SepetSekmesi>(),
-        henuzBos({"sonceki", QStringLiteral("Önceki Siparişler"), 3, "gifoncekiler"}),
-        henuzBos({"sccariekstre", QStringLiteral("Cari Ekstre"), 1, "gifekstre"}),
+        sekmeKaydi<OncekiSekmesi>(),
+        sekmeKaydi<EkstreSekmesi>(),
         sekmeKaydi<YenilerSekmesi>(),
         sekmeKaydi<KampanyaSekmesi>(),
         henuzBos({"sTabSheetduyuru", QStringLiteral("Duyurular"), 5, "gifduyuru"}),

@@ -57,7 +57,7 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
 
     popstok = new QMenu(cxGrid1);
     popstok->setObjectName(QStringLiteral("popstok"));
-    // The balance and order windows come with their own parts.
+    // "Sipariş Bakiyeleriniz" comes with the balances area; "Siparişleri Göster" is the account's.
     QAction* S2 = popstok->addAction(QStringLiteral("Sepete Ekle"));
     S2->setObjectName(QStringLiteral("S2"));
     connect(S2, &QAction::triggered, this, &StokSekmesi::sepeteEkle);
@@ -70,7 +70,9 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"))
         ->setObjectName(QStringLiteral("B1"));
     popstok->addSeparator();
-    popstok->addAction(QStringLiteral("Siparişleri Göster"))->setObjectName(QStringLiteral("s3"));
+    QAction* s3 = popstok->addAction(QStringLiteral("Siparişleri Göster"));
+    s3->setObjectName(QStringLiteral("s3"));
+    connect(s3, &QAction::triggered, this, &StokSekmesi::s3Click);
     cxGrid1->setAcilirMenu(popstok);
 
     AramaKutusunuDuzenle(ortam_.araedit);
@@ -85,6 +87,14 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                                                  int satir, SatirDegerleri& d) {
         return SepetSatiriPenceresi(sahip, o->bagc, o->sbilgi, sepet, satir, d);
     };
+}
+
+void StokSekmesi::s3Click() {
+    // The order-line history of the focused part, opened by the account area.
+    const int satir = cxGrid1->odakliSatir();
+    const int k = stok->sutunBul(u"STOK_STOKNO");
+    if (satir < 0 || k < 0 || !ortam_.hizmetler->siparisHareketleriniGoster) return;
+    ortam_.hizmetler->siparisHareketleriniGoster(stok->tamsayi(satir, k));
 }
 
 bool StokSekmesi::eventFilter(QObject* nesne, QEvent* olay) {

@@ -33,6 +33,7 @@ class StokSekmesi : public Sekme {
     void StokKolonAyarla();
     // Double-click or "Sepete Ekle": the focused part into the cart, or its cart line opened.
     void sepeteEkle();
+    void s3Click();  // "Siparişleri Göster": the focused part's order lines
     void musteriTipineUyarla(int tip) override;
     // Another customer: the list is emptied and shown, the search box focused.
     void cariDegisti();

@@ -47,6 +47,10 @@ struct AlanHizmetleri {
                        std::function<void(bool)> sonra)>
         sepetSatiriGuncelle;
 
+    // ---- the account's ----
+    // "Sipariş Hareketleri" of one part (0: of every part), in its window.
+    std::function<void(int stokno)> siparisHareketleriniGoster;
+
     // ---- the catalogue's ----
     // The stock detail dialog over cart row `satir`: true with the chosen values when the
     // user sent it.

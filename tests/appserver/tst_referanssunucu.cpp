@@ -543,6 +543,41 @@ class TstReferansSunucu : public QObject {
                 }).contains(QStringLiteral("yetkiniz yok")));
     }
 
+    // Every method that takes only an id answers it only for a customer the caller may see.
+    void sahteNumaralar_data() {
+        QTest::addColumn<QString>("metot");
+        for (const char* m : {"SiparisAytintisiDip", "SiparisAyrintisi", "TumSiparislerVer",
+                              "FaturaGetir", "FaturaAltGetir", "Tahsilat"})
+            QTest::newRow(m) << QString::fromLatin1(m);
+    }
+    void sahteNumaralar() {
+        QFETCH(QString, metot);
+        Veritabani db(this->db());
+        auto ilk = [&](const char* sql) {
+            Sorgu s(db, sql);
+            s.adim();
+            return static_cast<int>(s.tamsayi(0));
+        };
+        const int siparis = ilk("SELECT MIN(idno) FROM siparisler WHERE carino = 2");
+        const int fatura = ilk(
+            "SELECT MIN(idno) FROM cari_hareketleri WHERE carino = 2 AND turadi LIKE '%Fatura%'");
+        const int tahsilat =
+            ilk("SELECT MIN(idno) FROM cari_hareketleri WHERE carino = 2 AND turadi = 'Tahsilat'");
+        auto o = oturum(QStringLiteral("KAMPSIZ"), QStringLiteral("1234"));
+        const int kendi = giris("WS-KAMPSIZ", "KAMPSIZ", "1234").CARINO();
+        QVERIFY(kendi != 2);
+        const std::map<QString, std::function<void()>> cagrilar = {
+            {QStringLiteral("SiparisAytintisiDip"), [&] { o->SiparisAytintisiDip(0, siparis); }},
+            {QStringLiteral("SiparisAyrintisi"), [&] { o->SiparisAyrintisi(kendi, siparis); }},
+            {QStringLiteral("TumSiparislerVer"), [&] { o->TumSiparislerVer(2, 0); }},
+            {QStringLiteral("FaturaGetir"), [&] { o->FaturaGetir(kendi, fatura); }},
+            {QStringLiteral("FaturaAltGetir"), [&] { o->FaturaAltGetir(fatura); }},
+            {QStringLiteral("Tahsilat"), [&] { o->Tahsilat(tahsilat); }},
+        };
+        const QString h = hata(cagrilar.at(metot));
+        QVERIFY2(h.contains(QStringLiteral("yetkiniz yok")), qPrintable(h));
+    }
+
     void saticininCarileri() {
         auto satici = oturum(QStringLiteral("SATICI"), QStringLiteral("1234"));
         const BellekTablo hepsi = tablo(satici->CariAra(nullptr, QString()));

@@ -1,0 +1,194 @@
+#include "ekstresekmesi.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "evrakayrintisi.h"
+#include "hesapkurallari.h"
+#include "izgara.h"
+#include "kolontablosu.h"
+#include "ortak.h"
+#include "oturum.h"
+#include "proxim.h"
+#include "sekmeyukleme.h"
+
+namespace velmora {
+
+namespace {
+using T = KolonTanimi::Tur;
+}  // namespace
+
+std::vector<KolonTanimi> ekstreKolonlari() {
+    auto k = kolonlarKur({{"CARINO", nullptr, false, false, 1, T::Metin},
+                          {"TARIH", "Tarih", true, true, 1, T::Tarih},
+                          {"TURADI", "Tür Adı", true, true, 1, T::Metin},
+                          {"EVRAK", "Evrak No", true, true, 1, T::Metin},
+                          {"BORC", "Borç", true, true, 1, T::Sayi},
+                          {"ALACAK", "Alacak", true, true, 1, T::Sayi},
+                          {"KUR", "Kur", true, true, 1, T::Metin},
+                          {"BAKIYE", "Bakiye", true, true, 1, T::Sayi},
+                          {"D", "D", true, true, 1, T::Metin},
+                          {"IDNO", nullptr, false, false, 1, T::Metin},
+                          {"ACIKLAMA", "Açıklama", true, true, 1, T::Metin}});
+    for (auto& c : k) {
+        c.kaydir = false;  // plain labels, vertically centred
+        if (c.alan == QLatin1String("D")) c.hiza = Qt::AlignCenter;
+    }
+    return k;
+}
+
+EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
+    cxGrid5 = new IzgaraGorunumu(ortam_.sayfa);
+    cxGrid5->setObjectName(QStringLiteral("cxGrid5"));
+    cxGrid5->setKolonlar(ekstreKolonlari());
+    cxGrid5->setBaslikYuksekligi(40);
+    cxGrid5->setSatirYuksekligi(40);
+    cxGrid5->setGorunum(QStringLiteral("Whiteprint"));
+    // The rows stay in the server's order, which is the order of the running balance.
+    cxGrid5->setSiralanabilir(false);
+    cxGrid5->setBosMetin(QStringLiteral("Bu cari için hareket yok"));
+    // The footer: the sums of Borç and Alacak over the rows shown; under Bakiye their
+    // difference, under D its letter.
+    auto fark = [this](const QVariant&) {
+        return QVariant(ekstreFarki(cxGrid5->ozetDegeri(QStringLiteral("BORC")),
+                                    cxGrid5->ozetDegeri(QStringLiteral("ALACAK"))));
+    };
+    cxGrid5->setOzetler({{QStringLiteral("BORC"), OzetTanimi::Tur::Toplam, {}, {}},
+                         {QStringLiteral("ALACAK"), OzetTanimi::Tur::Toplam, {}, {}},
+                         {QStringLiteral("D"), OzetTanimi::Tur::Toplam, fark,
+                          [](const QVariant& v) {
+                              bool tamam = false;
+                              const double d = v.toDouble(&tamam);
+                              return tamam ? bakiyeHarfi(d) : QStringLiteral("B");
+                          }},
+                         {QStringLiteral("BAKIYE"), OzetTanimi::Tur::Toplam, fark,
+                          [](const QVariant& v) { return SayiBicimle(v.toDouble()); }}});
+    cxGrid5->bagla(EKSTRE.get());
+    auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(cxGrid5);
+
+    popekstre = new QMenu(cxGrid5);
+    popekstre->setObjectName(QStringLiteral("popekstre"));
+    H1 = popekstre->addAction(QStringLiteral("Hareket İncele"));
+    H1->setObjectName(QStringLiteral("H1"));
+    H1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    H1->setShortcutContext(Qt::WidgetShortcut);
+    cxGrid5->addAction(H1);
+    cxGrid5->setAcilirMenu(popekstre);
+    connect(H1, &QAction::triggered, this, &EkstreSekmesi::H1Click);
+    connect(cxGrid5, &IzgaraGorunumu::ciftTiklandi, this, &EkstreSekmesi::H1Click);
+
+    Oturum* o = ortam_.oturum;
+    yukleme = new SekmeYukleme(
+        cxGrid5, ortam_.gosterge,
+        SekmeYukleme::Adimlar{[o, tablo = EKSTRE]() -> SekmeYukleme::Is {
+                                  return [anlik = o->anlik(), tablo] {
+                                      return CariEkstreAl(*anlik, *tablo);
+                                  };
+                              },
+                              [this] { cxGrid5->ayir(); }, [this] { cxGrid5->bagla(EKSTRE.get()); },
+                              // Balances over whatever the table holds, also after a failure.
+                              [this](const YuklemeSonucu&) {
+                                  EkstreBakiyeHesapla(*EKSTRE);
+                                  SayiBicimlendir(*EKSTRE);
+                              }},
+        this);
+}
+
+void EkstreSekmesi::goster() {
+    yukleme->baslat();
+}
+
+YuklemeSonucu EkstreSekmesi::CariEkstreAl(OturumAnligi& anlik, BellekTablo& tablo) {
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.CariEkstreVer(anlik.bilgi.CARINO());
+        TabloKopyala(o, tablo);
+    });
+}
+
+void EkstreSekmesi::FaturaAl(OturumAnligi& anlik, int idno, FaturaAyrintisi& a) {
+    a.faturaSonucu = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.FaturaGetir(anlik.bilgi.CARINO(), idno);
+        TabloKopyala(o, a.fatura);
+    });
+    a.altSonucu = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.FaturaAltGetir(idno);
+        TabloKopyala(o, a.alt);
+    });
+}
+
+YuklemeSonucu EkstreSekmesi::TahsilatAl(OturumAnligi& anlik, int idno, BellekTablo& tablo) {
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.Tahsilat(idno);
+        TabloKopyala(o, tablo);
+    });
+}
+
+void EkstreSekmesi::kilitle(bool evet) {
+    mesgul_ = evet;
+    cxGrid5->setEnabled(!evet);
+    H1->setEnabled(!evet);
+}
+
+void EkstreSekmesi::H1Click() {
+    if (mesgul_ || yukleme->calisiyor()) return;
+    const int satir = cxGrid5->odakliSatir();
+    if (satir < 0) return;
+    const int tur = EKSTRE->sutunBul(u"TURADI"), id = EKSTRE->sutunBul(u"IDNO");
+    if (tur < 0 || id < 0) return;
+    const int idno = EKSTRE->tamsayi(satir, id);
+    switch (HareketTuruBul(EKSTRE->metin(satir, tur))) {
+        case 2:
+            return FaturaGoster(idno);
+        case 1:
+            return TahsilatGoster(idno);
+        default:
+            return;
+    }
+}
+
+void EkstreSekmesi::FaturaGoster(int idno) {
+    kilitle(true);
+    auto a = std::make_shared<FaturaAyrintisi>();
+    OturumdaCalistir(
+        this, *ortam_.oturum,
+        [idno, a](OturumAnligi& anlik) {
+            FaturaAl(anlik, idno, *a);
+            return YuklemeSonucu{};
+        },
+        [this, a](const YuklemeSonucu&) {
+            SonucuBildir(a->faturaSonucu);
+            SonucuBildir(a->altSonucu);
+            Tayrinti_fatura pencere(ortam_.pencere);
+            pencere.fatura = std::move(a->fatura);
+            pencere.alt = std::move(a->alt);
+            pencere.EnIyile();
+            kilitle(false);
+            pencere.exec();
+            cxGrid5->setFocus();
+            emit pencereKapandi();
+        });
+}
+
+void EkstreSekmesi::TahsilatGoster(int idno) {
+    kilitle(true);
+    auto tablo = std::make_shared<BellekTablo>(QStringLiteral("TAH"));
+    OturumdaCalistir(
+        this, *ortam_.oturum,
+        [idno, tablo](OturumAnligi& anlik) { return TahsilatAl(anlik, idno, *tablo); },
+        [this, tablo](const YuklemeSonucu& sonuc) {
+            SonucuBildir(sonuc);
+            Tayrinti_tahsilat pencere(ortam_.pencere);
+            pencere.TAH = std::move(*tablo);
+            pencere.EnIyile();
+            kilitle(false);
+            pencere.exec();
+            cxGrid5->setFocus();
+            emit pencereKapandi();
+        });
+}
+
+}  // namespace velmora

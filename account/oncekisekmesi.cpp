@@ -1,0 +1,237 @@
+#include "oncekisekmesi.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "hesapkurallari.h"
+#include "hizmetler.h"
+#include "izgara.h"
+#include "kolontablosu.h"
+#include "mesaj.h"
+#include "ortak.h"
+#include "oturum.h"
+#include "proxim.h"
+#include "sekmeyukleme.h"
+#include "sepetekopyala.h"
+#include "siparisayrintisi.h"
+
+namespace velmora {
+
+namespace {
+using T = KolonTanimi::Tur;
+}  // namespace
+
+std::vector<KolonTanimi> oncekiKolonlari() {
+    auto k = kolonlarKur({{"CARINO", nullptr, false, false, 1, T::Metin},
+                          {"IDNO", "Sipariş No", true, true, 1, T::Metin},
+                          {"TARIH", "Tarih", true, true, 1, T::Tarih},
+                          {"KUR", "Kur", false, false, 1, T::Metin},
+                          {"KURTL", "Kur TL", false, false, 1, T::Sayi},
+                          {"VERENIDNO", nullptr, false, false, 1, T::Metin},
+                          {"KARGO", "Kargo Türü", true, true, 1, T::Metin},
+                          {"TESLIM", "Teslim", true, true, 1, T::Metin},
+                          {"VEREN", "Veren", true, true, 1, T::Metin},
+                          {"CARIKOD", "Cari Kod", false, true, 1, T::Metin},
+                          {"CARIADI", "Cari Adı", false, true, 1, T::Metin},
+                          {"VERGI", "Vergi Tutarı", true, true, 1, T::Sayi},
+                          {"NETTUTAR", "Net Tutar", true, true, 1, T::Sayi},
+                          {"TUTAR", "Tutar", true, true, 1, T::Sayi},
+                          {"DURUM", "Durum", true, true, 1, T::Metin},
+                          {"KARGOADI", "Kargo Adı", true, true, 1, T::Metin},
+                          {"VERENINNOTU", "Verenin Notu", true, true, 1, T::Metin},
+                          {"ALANNOTU", "Alanın Notu", true, true, 1, T::Metin},
+                          {"SATICINOTU", "Satıcı Notu", false, false, 1, T::Metin}});
+    for (auto& c : k)
+        if (c.alan.endsWith(QLatin1String("NOTU"))) c.kaydir = true;  // multi-line cells
+    return k;
+}
+
+OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
+    cxGrid3 = new IzgaraGorunumu(ortam_.sayfa);
+    cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
+    cxGrid3->setKolonlar(oncekiKolonlari());
+    cxGrid3->setBaslikYuksekligi(40);
+    cxGrid3->setSatirYuksekligi(40);
+    cxGrid3->setGorunum(QStringLiteral("Whiteprint"));
+    cxGrid3->setBosMetin(QStringLiteral("Bu cari için verilmiş sipariş yok"));
+    cxGrid3->bagla(ONCEKILER.get());
+    auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(cxGrid3);
+
+    poponceki = new QMenu(cxGrid3);
+    poponceki->setObjectName(QStringLiteral("poponceki"));
+    S1 = poponceki->addAction(QStringLiteral("Siparişi İncele"));
+    S1->setObjectName(QStringLiteral("S1"));
+    S1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    S1->setShortcutContext(Qt::WidgetShortcut);
+    cxGrid3->addAction(S1);
+    SipariBakiyeleriniz1 = poponceki->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
+    SipariBakiyeleriniz1->setObjectName(QStringLiteral("SipariBakiyeleriniz1"));
+    // The order balances window comes with the balances area; until then the entry stays
+    // in its place, disabled.
+    SipariBakiyeleriniz1->setEnabled(false);
+    T1 = poponceki->addAction(QStringLiteral("Tüm Siparişler"));
+    T1->setObjectName(QStringLiteral("T1"));
+    poponceki->addSeparator();
+    SepeteKopyala1 = poponceki->addAction(QStringLiteral("Siparişi Sepete Kopyala"));
+    SepeteKopyala1->setObjectName(QStringLiteral("SepeteKopyala1"));
+    cxGrid3->setAcilirMenu(poponceki);
+    connect(S1, &QAction::triggered, this, &OncekiSekmesi::S1Click);
+    connect(cxGrid3, &IzgaraGorunumu::ciftTiklandi, this, &OncekiSekmesi::S1Click);
+    connect(T1, &QAction::triggered, this, [this] { TumSiparisleriGoster(0); });
+    connect(SepeteKopyala1, &QAction::triggered, this, &OncekiSekmesi::SepeteKopyalaClick);
+
+    Oturum* o = ortam_.oturum;
+    yukleme = new SekmeYukleme(
+        cxGrid3, ortam_.gosterge,
+        SekmeYukleme::Adimlar{
+            [o, tablo = ONCEKILER]() -> SekmeYukleme::Is {
+                return [anlik = o->anlik(), tablo] { return OncekiSiparisleriAl(*anlik, *tablo); };
+            },
+            [this] { cxGrid3->ayir(); },
+            [this] {
+                cxGrid3->bagla(ONCEKILER.get());
+                for (const char* ad : {"VERENINNOTU", "ALANNOTU"}) {
+                    const int k = cxGrid3->modeli()->kolonBul(QString::fromLatin1(ad));
+                    if (k >= 0) cxGrid3->setColumnWidth(k, 200);
+                }
+                musteriTipineUyarla(tip_);
+            },
+            {}},
+        this);
+    // The other areas open the order-line history through the shared services.
+    if (ortam_.hizmetler)
+        ortam_.hizmetler->siparisHareketleriniGoster = [this](int stokno) {
+            TumSiparisleriGoster(stokno);
+        };
+}
+
+OncekiSekmesi::~OncekiSekmesi() {
+    if (ortam_.hizmetler) ortam_.hizmetler->siparisHareketleriniGoster = nullptr;
+}
+
+void OncekiSekmesi::goster() {
+    yukleme->baslat();
+}
+
+void OncekiSekmesi::musteriTipineUyarla(int tip) {
+    tip_ = tip;
+    if (!saticiTipi(tip)) return;
+    cxGrid3->setKolonGorunur(QStringLiteral("SATICINOTU"), true, true);
+    const int k = cxGrid3->modeli()->kolonBul(u"SATICINOTU");
+    if (k >= 0) cxGrid3->setColumnWidth(k, 200);
+}
+
+YuklemeSonucu OncekiSekmesi::OncekiSiparisleriAl(OturumAnligi& anlik, BellekTablo& tablo) {
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.OncekiSiparisler2(anlik.bilgi.CARINO());
+        TabloKopyala(o, tablo);
+        SayiBicimlendir(tablo);
+    });
+}
+
+void OncekiSekmesi::SiparisAyrintisiAl(OturumAnligi& anlik, int idno, SiparisAyrintisi& a) {
+    a.satirSonucu = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.SiparisAyrintisi(anlik.bilgi.CARINO(), idno);
+        TabloKopyala(o, a.satirlar);
+    });
+    a.dipSonucu = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        // The footer is asked with customer 0: the order's number names it.
+        if (const TSiparisDipAyrinti* d = vekil.SiparisAytintisiDip(0, idno)) a.dip = *d;
+        // The salesperson's note is for salespeople only.
+        if (!saticiTipi(anlik.bilgi.MusteriTipi())) a.dip.setSaticiNotu(QString());
+    });
+}
+
+YuklemeSonucu OncekiSekmesi::TumSiparisleriAl(OturumAnligi& anlik, int stokno, BellekTablo& tablo) {
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.TumSiparislerVer(anlik.bilgi.CARINO(), stokno);
+        TabloKopyala(o, tablo);
+    });
+}
+
+void OncekiSekmesi::kilitle(bool evet) {
+    mesgul_ = evet;
+    cxGrid3->setEnabled(!evet);
+    for (QAction* a : {S1, T1, SepeteKopyala1})
+        a->setEnabled(!evet);
+}
+
+void OncekiSekmesi::S1Click() {
+    if (mesgul_ || yukleme->calisiyor()) return;
+    const int satir = cxGrid3->odakliSatir();
+    if (satir < 0) return;
+    const int k = ONCEKILER->sutunBul(u"IDNO");
+    if (k < 0) return;
+    const int idno = ONCEKILER->tamsayi(satir, k);
+    kilitle(true);
+    auto ayrinti = std::make_shared<SiparisAyrintisi>();
+    OturumdaCalistir(
+        this, *ortam_.oturum,
+        [idno, ayrinti](OturumAnligi& anlik) {
+            SiparisAyrintisiAl(anlik, idno, *ayrinti);
+            return YuklemeSonucu{};
+        },
+        [this, ayrinti](const YuklemeSonucu&) {
+            // Each part that failed says so, the lines first; the window opens with what came.
+            SonucuBildir(ayrinti->satirSonucu);
+            SonucuBildir(ayrinti->dipSonucu);
+            Tayrinti_siparis pencere(ortam_.pencere);
+            pencere.sepet = std::move(ayrinti->satirlar);
+            pencere.asagi = ayrinti->dip;
+            pencere.SepetHesapla();
+            kilitle(false);
+            pencere.exec();
+            cxGrid3->setFocus();
+            emit pencereKapandi();
+        });
+}
+
+void OncekiSekmesi::TumSiparisleriGoster(int stokno) {
+    if (mesgul_) return;
+    kilitle(true);
+    auto tablo = std::make_shared<BellekTablo>(QStringLiteral("bakiyesepet"));
+    OturumdaCalistir(
+        this, *ortam_.oturum,
+        [stokno, tablo](OturumAnligi& anlik) { return TumSiparisleriAl(anlik, stokno, *tablo); },
+        [this, stokno, tablo](const YuklemeSonucu& sonuc) {
+            kilitle(false);
+            // A failure ends the opening before the window shows.
+            if (!SonucuBildir(sonuc)) return;
+            Ttumsiparisler pencere(ortam_.pencere);
+            pencere.stokno = stokno;
+            pencere.musteriTipineUyarla(tip_);
+            pencere.bakiyesepet = std::move(*tablo);
+            pencere.Getir();
+            pencere.Goster();
+            pencere.exec();
+            emit pencereKapandi();
+        });
+}
+
+void OncekiSekmesi::SepeteKopyalaClick() {
+    if (mesgul_ || yukleme->calisiyor() || !ortam_.hizmetler) return;
+    const int satir = cxGrid3->odakliSatir();
+    const int k = ONCEKILER->sutunBul(u"IDNO");
+    if (satir < 0 || k < 0) return;
+    const int idno = ONCEKILER->tamsayi(satir, k);
+    kilitle(true);
+    auto satirlar = std::make_shared<std::vector<KopyaSatiri>>();
+    OturumdaCalistir(
+        this, *ortam_.oturum,
+        [idno, satirlar](OturumAnligi& anlik) { return KopyaHazirla(anlik, idno, *satirlar); },
+        [this, satirlar](const YuklemeSonucu& sonuc) {
+            if (!SonucuBildir(sonuc)) return kilitle(false);
+            SepeteKopyala(this, *ortam_.hizmetler, std::move(*satirlar),
+                          [this](const KopyaOzeti& ozet) {
+                              kilitle(false);
+                              const QString metin = kopyaOzetMetni(ozet);
+                              MesajGoster(metin, mtBilgi);
+                              emit kopyalamaBitti(metin);
+                          });
+        });
+}
+
+}  // namespace velmora

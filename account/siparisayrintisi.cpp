@@ -1,0 +1,299 @@
+#include "siparisayrintisi.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "hesapkurallari.h"
+#include "izgara.h"
+#include "izgarakaydet.h"
+#include "kolontablosu.h"
+#include "ortak.h"
+
+namespace velmora {
+
+namespace {
+using T = KolonTanimi::Tur;
+
+// Window placement of the detail windows: a margin on the left and right, 150 pixels
+// less than the screen's height, centred over the owner.
+void yerlestir(QWidget* pencere, int kenar) {
+    const QScreen* ekran =
+        pencere->parentWidget() ? pencere->parentWidget()->screen() : pencere->screen();
+    const QRect alan = ekran->availableGeometry();
+    pencere->resize(std::max(400, alan.width() - 2 * kenar), std::max(300, alan.height() - 150));
+    const QWidget* sahip = pencere->parentWidget();
+    const QPoint merkez = sahip ? sahip->frameGeometry().center() : alan.center();
+    QRect r = pencere->frameGeometry();
+    r.moveCenter(merkez);
+    r.moveLeft(alan.left() + kenar);
+    pencere->move(r.topLeft().x(), std::max(alan.top(), r.top()));
+}
+
+QLabel* deger(QWidget* ust, const char* ad) {
+    auto* l = new QLabel(ust);
+    l->setObjectName(QString::fromLatin1(ad));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+std::vector<OzetTanimi> satirOzetleri() {
+    return {{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
+            {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
+            {QStringLiteral("KALAN"), OzetTanimi::Tur::Toplam, {}, {}}};
+}
+}  // namespace
+
+std::vector<KolonTanimi> siparisSatiriKolonlari() {
+    return kolonlarKur({{"VERILISTARIHI", "Sipariş Tarihi", true, true, 1, T::Tarih},
+                        {"SIRANO", nullptr, false, false, 0, T::Metin},
+                        {"SIPARISNO", "Sipariş No", false, true, 0, T::Metin},
+                        {"CARINO", nullptr, false, false, 0, T::Metin},
+                        {"TARIH", "Tarih", false, true, 1, T::Tarih},
+                        {"AKTAR", nullptr, false, false, 0, T::Metin},
+                        {"STOKNO", nullptr, false, false, 0, T::Metin},
+                        {"BARKOD", "Barkod", true, true, 2, T::Metin},
+                        {"FINISHKOD", "FinishKod", true, true, 2, T::Metin},
+                        {"OEMNO", "OEMNo", true, true, 2, T::Metin},
+                        {"STOKADI", "Stok Açıklama", true, true, 3, T::Metin},
+                        {"MIKTAR", "Miktar", true, true, 1, T::Sayi},
+                        {"BIRIMFIYAT", "Birim Fiyat", true, true, 1, T::Sayi},
+                        {"TUTAR", "Tutar", true, true, 1, T::Sayi},
+                        {"INDIRIMORANI1", "İn.Oranı%", true, true, 1, T::Sayi},
+                        {"INDIRIMORANI2", nullptr, false, false, 1, T::Sayi},
+                        {"INDIRIMORANI3", nullptr, false, false, 1, T::Sayi},
+                        {"INDIRIMTUTAR", "İndirim Tutar", false, false, 1, T::Sayi},
+                        {"NETBIRIMFIYAT", "Net Fiyat", true, true, 1, T::Sayi},
+                        {"KDV", nullptr, true, true, 1, T::Sayi},
+                        {"VERGITUTARI", "Vergi Tutarı", true, true, 1, T::Sayi},
+                        {"NETTUTAR", "Net Tutar", true, true, 1, T::Sayi},
+                        {"KUR", "Kur", false, true, 1, T::Metin},
+                        {"KURTL", nullptr, false, false, 1, T::Sayi},
+                        {"VERENIDNO", nullptr, false, false, 1, T::Metin},
+                        {"SAAT", "Saat", false, true, 1, T::Metin},
+                        {"TESLIMID", nullptr, false, false, 1, T::Metin},
+                        {"KARGOID", nullptr, false, false, 1, T::Metin},
+                        {"ACIKLAMA", "Açıklama", false, true, 1, T::Metin},
+                        {"IDNO", nullptr, false, false, 1, T::Metin},
+                        {"VERENSIRANO", nullptr, false, false, 1, T::Metin},
+                        {"VEREN", "Veren", true, true, 1, T::Metin},
+                        {"CARIKOD", "Cari Kod", false, false, 1, T::Metin},
+                        {"CARIADI", "Cari Adı", false, false, 1, T::Metin},
+                        {"OEM1", nullptr, false, true, 1, T::Metin},
+                        {"OEM2", nullptr, false, true, 1, T::Metin},
+                        {"OEM3", nullptr, false, true, 1, T::Metin},
+                        {"OEM4", nullptr, false, true, 1, T::Metin},
+                        {"STOK_STOKNO", nullptr, false, false, 1, T::Metin},
+                        {"URETICIKODU", nullptr, false, false, 1, T::Metin},
+                        {"DIGERADI", nullptr, false, true, 1, T::Metin},
+                        {"DPKOD", nullptr, false, true, 1, T::Metin},
+                        {"MARKA", "Marka", false, true, 1, T::Metin},
+                        {"MODEL", "Model", false, true, 1, T::Metin},
+                        {"ANAGRUP", "Ana Grup", false, true, 1, T::Metin},
+                        {"OZELKOD", "Özel Kod", false, true, 1, T::Metin},
+                        {"PKOD", nullptr, false, true, 1, T::Metin},
+                        {"TESLIM", nullptr, false, false, 0, T::Metin},
+                        {"KARGO", nullptr, false, false, 0, T::Metin},
+                        {"TESLIMEDILEN", "Teslim Edilen", true, true, 1, T::Sayi},
+                        {"KALAN", "Kalan Bakiye", true, true, 1, T::Sayi}});
+}
+
+std::vector<KolonTanimi> tumSiparisKolonlari() {
+    std::vector<KolonTanimi> k = siparisSatiriKolonlari();
+    auto bul = [&](const char* ad) {
+        return std::find_if(k.begin(), k.end(),
+                            [&](const KolonTanimi& c) { return c.alan == QLatin1String(ad); });
+    };
+    bul("SIPARISNO")->sunulur = false;
+    bul("SIPARISNO")->gorunur = false;
+    const auto ilk = kolonlarKur({{"ILKFIYAT", "İlk Fiyat", false, false, 1, T::Sayi}});
+    k.insert(bul("BIRIMFIYAT") + 1, ilk.front());
+    const auto son = kolonlarKur({{"IDNO", nullptr, false, false, 1, T::Metin},
+                                  {"STOKHAR_NO", nullptr, false, false, 1, T::Metin},
+                                  {"ELDEKI", "Eldeki", false, false, 1, T::Sayi},
+                                  {"DURUM", "Durum", true, true, 1, T::DurumSimgesi},
+                                  {"ALINANSIPARIS", nullptr, false, false, 1, T::Sayi},
+                                  {"VERILENSIPARIS", nullptr, false, false, 1, T::Sayi}});
+    k.insert(k.end(), son.begin(), son.end());
+    // The second IDNO column has a name of its own, so that both can be told apart.
+    k[k.size() - 6].ad = QStringLiteral("IDNO2");
+    return k;
+}
+
+QString ikiHaneliTutar(double tutar) {
+    QString metin = SayiBicimle(tutar);
+    const double mutlak = std::fabs(Yuvarla(tutar));
+    if (mutlak < 10) metin.insert(tutar < 0 && mutlak > 0 ? 1 : 0, QLatin1Char('0'));
+    return metin;
+}
+
+// ---- Tayrinti_siparis ------------------------------------------------------------------
+
+Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
+    setObjectName(QStringLiteral("Tayrinti_siparis"));
+    setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
+    cxGrid2 = new IzgaraGorunumu(this);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setKolonlar(siparisSatiriKolonlari());
+    cxGrid2->setOzetler(satirOzetleri());
+    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
+    cxGrid2->modeli()->programSimgeleri();
+    cxGrid2->installEventFilter(this);
+
+    auto* bilgiler = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
+    auto* bf = new QGridLayout(bilgiler);
+    int satir = 0;
+    auto ekle = [&](const QString& etiket, QLabel*& l, const char* ad) {
+        l = deger(bilgiler, ad);
+        bf->addWidget(new QLabel(etiket, bilgiler), satir, 0);
+        bf->addWidget(l, satir++, 1);
+    };
+    ekle(QStringLiteral("Sipariş Durumu:"), _sipdurun, "_sipdurun");
+    ekle(QStringLiteral("Teslim Cinsi:"), _teslimcinsi, "_teslimcinsi");
+    ekle(QStringLiteral("Kargo Cinsi:"), _kargocinsi, "_kargocinsi");
+    ekle(QStringLiteral("Kargo:"), _kargo, "_kargo");
+    ekle(QStringLiteral("Veren:"), _veren, "_veren");
+    bf->setColumnStretch(1, 1);
+
+    auto not_ = [&](const QString& baslik, QPlainTextEdit*& m, const char* ad) {
+        auto* g = new QGroupBox(baslik, this);
+        m = new QPlainTextEdit(g);
+        m->setObjectName(QString::fromLatin1(ad));
+        m->setReadOnly(true);
+        (new QVBoxLayout(g))->addWidget(m);
+        return g;
+    };
+    QGroupBox* sizinKutu = not_(QStringLiteral("Mesajınız:"), _sizin, "_sizin");
+    QGroupBox* bizimKutu = not_(QStringLiteral("Siparişi Alanın Notu:"), _bizim, "_bizim");
+
+    auto* tutar = new QGroupBox(QStringLiteral("Tutar"), this);
+    auto* tf = new QGridLayout(tutar);
+    satir = 0;
+    auto toplam = [&](const QString& etiket, QLabel*& l, const char* ad) {
+        l = deger(tutar, ad);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tf->addWidget(new QLabel(etiket, tutar), satir, 0);
+        tf->addWidget(l, satir++, 1);
+    };
+    toplam(QStringLiteral("Toplam:"), aratoplaml, "aratoplaml");
+    toplam(QStringLiteral("İndirim Toplam:"), indiriml, "indiriml");
+    toplam(QStringLiteral("Ara Toplam:"), nettutarl, "nettutarl");
+    toplam(QStringLiteral("Vergi:"), vergil, "vergil");
+    toplam(QStringLiteral("Genel Toplam:"), geneltoplaml, "geneltoplaml");
+    QFont kalin = geneltoplaml->font();
+    kalin.setBold(true);
+    geneltoplaml->setFont(kalin);
+
+    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &Tayrinti_siparis::Button2Click);
+    auto* dugmeler = new QVBoxLayout;
+    dugmeler->addWidget(Button1);
+    dugmeler->addWidget(Button2);
+    dugmeler->addStretch();
+
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(bilgiler, 2);
+    alt->addWidget(sizinKutu, 2);
+    alt->addWidget(bizimKutu, 2);
+    alt->addWidget(tutar, 1);
+    alt->addLayout(dugmeler);
+    auto* y = new QVBoxLayout(this);
+    y->addWidget(cxGrid2, 1);
+    y->addLayout(alt);
+    cxGrid2->bagla(&sepet);
+}
+
+void Tayrinti_siparis::SepetHesapla() {
+    const ToplamBlogu t = siparisToplamlari(sepet);
+    aratoplaml->setText(SayiBicimle(t.toplam));
+    indiriml->setText(SayiBicimle(t.indirim));
+    nettutarl->setText(SayiBicimle(t.net));
+    vergil->setText(SayiBicimle(t.vergi));
+    geneltoplaml->setText(ikiHaneliTutar(t.genel));
+    // The grid shows the rows the table now holds, with their formats.
+    SayiBicimlendir(sepet);
+    cxGrid2->bagla(&sepet);
+    SiparisBilgileriYaz();
+}
+
+void Tayrinti_siparis::SiparisBilgileriYaz() {
+    _sipdurun->setText(asagi.Durumu());
+    _teslimcinsi->setText(asagi.TeslimCinsi());
+    _kargocinsi->setText(asagi.KargoCinsi());
+    _kargo->setText(asagi.Kargo());
+    _veren->setText(asagi.Veren());
+    _sizin->setPlainText(asagi.SizinMesaj());
+    _bizim->setPlainText(alaninNotu(asagi.BizimMesaj(), asagi.SaticiNotu()));
+    yerlestir(this, 50);
+}
+
+void Tayrinti_siparis::cxGrid2Resize() {
+    cxGrid2->agirlikliGenislik(30);
+}
+
+bool Tayrinti_siparis::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == cxGrid2 && olay->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &Tayrinti_siparis::cxGrid2Resize, Qt::QueuedConnection);
+    return QDialog::eventFilter(nesne, olay);
+}
+
+void Tayrinti_siparis::Button2Click() {
+    IzgaraKaydet(cxGrid2, this, QStringLiteral("siparis"));
+}
+
+// ---- Ttumsiparisler --------------------------------------------------------------------
+
+Ttumsiparisler::Ttumsiparisler(QWidget* ust) : QDialog(ust) {
+    setObjectName(QStringLiteral("Ttumsiparisler"));
+    setWindowTitle(QStringLiteral("Sipariş Hareketleri"));
+    cxGrid1 = new IzgaraGorunumu(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setKolonlar(tumSiparisKolonlari());
+    cxGrid1->setOzetler(satirOzetleri());
+    cxGrid1->modeli()->programSimgeleri();
+    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &Ttumsiparisler::Button2Click);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(Button2);
+    dugmeler->addWidget(Button1);
+    auto* y = new QVBoxLayout(this);
+    y->addWidget(cxGrid1, 1);
+    y->addLayout(dugmeler);
+}
+
+void Ttumsiparisler::musteriTipineUyarla(int tip) {
+    if (saticiTipi(tip)) cxGrid1->setKolonGorunur(QStringLiteral("ELDEKI"), true, true);
+    if (tip == 3) cxGrid1->setKolonGorunur(QStringLiteral("DURUM"), false, false);
+}
+
+void Ttumsiparisler::Getir() {
+    cxGrid1->setGorunum(QStringLiteral("Whiteprint"));
+    SayiBicimlendir(bakiyesepet);
+    cxGrid1->bagla(&bakiyesepet);
+    cxGrid1->enIyiGenislik();
+}
+
+void Ttumsiparisler::Goster() {
+    yerlestir(this, 50);
+}
+
+void Ttumsiparisler::Button2Click() {
+    IzgaraKaydet(cxGrid1, this, QStringLiteral("siparis-hareketleri"));
+}
+
+}  // namespace velmora
