@@ -21,21 +21,29 @@
 
 #include "Unit1.h"
 #include "denemesunucusu.h"
+#include "ekstresekmesi.h"
+#include "evrakayrintisi.h"
 #include "girisformu.h"
 #include "girismantigi.h"
 #include "izgara.h"
+#include "izgarakaydet.h"
 #include "kimlik.h"
 #include "mesaj.h"
 #include "onaysip.h"
+#include "oncekisekmesi.h"
+#include "ortak.h"
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "secenekgrubu.h"
 #include "sekmeler.h"
+#include "sekmeyukleme.h"
 #include "sepetbekle.h"
 #include "sepetsekmesi.h"
+#include "siparisayrintisi.h"
 #include "stokayarinti.h"
 #include "stoklistesi.h"
 #include "stoksekmesi.h"
+#include "xlsoku.h"
 
 using namespace velmora;
 
@@ -303,6 +311,68 @@ class TstUctanUca : public QObject {
         QCOMPARE(
             sunucudanTablo(pencere.bagc, [&](auto& v) { return v.SepetVer(carino); }).satirSayisi(),
             0);
+    }
+
+    // Log in, previous orders, open the newest order, export its lines.
+    void oncekiSiparistenExcele() {
+        Deneme d(QStringLiteral("MUSTERI"));
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        OncekiSekmesi* onceki = pencere.sekme<OncekiSekmesi>();
+        QVERIFY(onceki);
+        QSignalSpy yuklendi(onceki->yukleme, &SekmeYukleme::bitti);
+        pencere.sPageControl1->setAktifSayfa(pencere.sayfa("sonceki"));
+        QVERIFY(yuklendi.wait(10000));
+        IzgaraGorunumu* liste = onceki->cxGrid3;
+        QVERIFY(liste->model()->rowCount() > 0);
+        liste->setCurrentIndex(liste->model()->index(0, 1));
+        const QString yol = d.d.filePath(QStringLiteral("siparis.xls"));
+        int satirlar = -1;
+        acilincaYap<Tayrinti_siparis>([&](Tayrinti_siparis* p) {
+            satirlar = p->sepet.satirSayisi();
+            IzgaraKaydetYola(p->cxGrid2, yol);
+            p->Button1->click();
+        });
+        QSignalSpy kapandi(onceki, &OncekiSekmesi::pencereKapandi);
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Return);  // "Siparişi İncele"
+        QVERIFY(kapandi.wait(10000));
+        QVERIFY(satirlar >= 0);
+        QCOMPARE(oku(yol).satir, satirlar + 2);
+        QVERIFY(d.mesajlar.isEmpty());
+    }
+
+    // Log in, the statement, open the first invoice.
+    void ekstredenFaturaya() {
+        Deneme d(QStringLiteral("MUSTERI"));
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        EkstreSekmesi* ekstre = pencere.sekme<EkstreSekmesi>();
+        QVERIFY(ekstre);
+        QSignalSpy yuklendi(ekstre->yukleme, &SekmeYukleme::bitti);
+        pencere.sPageControl1->setAktifSayfa(pencere.sayfa("sccariekstre"));
+        QVERIFY(yuklendi.wait(10000));
+        const BellekTablo& e = *ekstre->EKSTRE;
+        int fatura = -1;
+        for (int r = 0; r < e.satirSayisi() && fatura < 0; ++r)
+            if (e.metin(r, e.sutunBul(u"TURADI")).contains(QStringLiteral("Fatura"))) fatura = r;
+        QVERIFY(fatura >= 0);
+        IzgaraGorunumu* g = ekstre->cxGrid5;
+        g->setCurrentIndex(g->filtre()->mapFromSource(g->modeli()->index(fatura, 2)));
+        QString genel;
+        int satirlar = -1;
+        acilincaYap<Tayrinti_fatura>([&](Tayrinti_fatura* p) {
+            satirlar = p->fatura.satirSayisi();
+            genel = p->geneltoplaml->text();
+            p->Kapat->click();
+        });
+        QSignalSpy kapandi(ekstre, &EkstreSekmesi::pencereKapandi);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);  // "Hareket İncele"
+        QVERIFY(kapandi.wait(10000));
+        QVERIFY(satirlar > 0);
+        QCOMPARE(genel, SayiBicimle(e.ondalik(fatura, e.sutunBul(u"BORC"))));
+        QVERIFY(d.mesajlar.isEmpty());
     }
 };
 
