@@ -64,6 +64,20 @@ QVariant IzgaraModeli::hamDeger(int satir, int kolon) const {
     }
 }
 
+double IzgaraModeli::sayiDegeri(int satir, int kolon) const {
+    if (!tablo_ || kolon < 0 || kolon >= columnCount()) return 0;
+    const int alan = alanlar_[static_cast<std::size_t>(kolon)];
+    if (alan < 0 || satir < 0 || satir >= tablo_->satirSayisi() || tablo_->bosDeger(satir, alan))
+        return 0;
+    switch (tablo_->sutun(alan).tur()) {
+        case SutunTuru::Metin:
+        case SutunTuru::Ikili:
+            return hamDeger(satir, kolon).toDouble();
+        default:
+            return tablo_->ondalik(satir, alan);
+    }
+}
+
 void IzgaraModeli::programSimgeleri() {
     durumSimgesi = [](int d) { return velmora::durumSimgesi(d); };
     evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };

@@ -59,6 +59,8 @@ class IzgaraModeli : public QAbstractTableModel {
 
     // The value of a cell as a number, a date or a text (for summaries and the export).
     QVariant hamDeger(int satir, int kolon) const;
+    // The same as a number (0 for an empty cell), without a QVariant: for the sums.
+    double sayiDegeri(int satir, int kolon) const;
 
     int rowCount(const QModelIndex& ust = {}) const override;
     int columnCount(const QModelIndex& ust = {}) const override;
