@@ -1,6 +1,7 @@
 #include "ekstresekmesi.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -48,22 +49,25 @@ EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid5->setGorunum(QStringLiteral("Whiteprint"));
     // The rows stay in the server's order, which is the order of the running balance.
     cxGrid5->setSiralanabilir(false);
+    // The columns fit what the first screen shows, not every row of a long statement.
+    cxGrid5->horizontalHeader()->setResizeContentsPrecision(0);
     cxGrid5->setBosMetin(QStringLiteral("Bu cari için hareket yok"));
     // The footer: the sums of Borç and Alacak over the rows shown; under Bakiye their
-    // difference, under D its letter.
+    // difference, under D its letter. Those two replace what the grid computes, so the grid
+    // only counts there instead of summing a text column and the balances.
     auto fark = [this](const QVariant&) {
         return QVariant(ekstreFarki(cxGrid5->ozetDegeri(QStringLiteral("BORC")),
                                     cxGrid5->ozetDegeri(QStringLiteral("ALACAK"))));
     };
     cxGrid5->setOzetler({{QStringLiteral("BORC"), OzetTanimi::Tur::Toplam, {}, {}},
                          {QStringLiteral("ALACAK"), OzetTanimi::Tur::Toplam, {}, {}},
-                         {QStringLiteral("D"), OzetTanimi::Tur::Toplam, fark,
+                         {QStringLiteral("D"), OzetTanimi::Tur::Sayi, fark,
                           [](const QVariant& v) {
                               bool tamam = false;
                               const double d = v.toDouble(&tamam);
                               return tamam ? bakiyeHarfi(d) : QStringLiteral("B");
                           }},
-                         {QStringLiteral("BAKIYE"), OzetTanimi::Tur::Toplam, fark,
+                         {QStringLiteral("BAKIYE"), OzetTanimi::Tur::Sayi, fark,
                           [](const QVariant& v) { return SayiBicimle(v.toDouble()); }}});
     cxGrid5->bagla(EKSTRE.get());
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
@@ -89,7 +93,11 @@ EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                                       return CariEkstreAl(*anlik, *tablo);
                                   };
                               },
-                              [this] { cxGrid5->ayir(); }, [this] { cxGrid5->bagla(EKSTRE.get()); },
+                              [this] { cxGrid5->ayir(); },
+                              [this] {
+                                  cxGrid5->bagla(EKSTRE.get());
+                                  cxGrid5->enIyiGenislik();
+                              },
                               // Balances over whatever the table holds, also after a failure.
                               [this](const YuklemeSonucu&) {
                                   EkstreBakiyeHesapla(*EKSTRE);

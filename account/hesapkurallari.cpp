@@ -31,7 +31,8 @@ void EkstreBakiyeHesapla(BellekTablo& ekstre) {
         toplam += kurus(sayiOku(ekstre, r, borc)) - kurus(sayiOku(ekstre, r, alacak));
         const double deger = static_cast<double>(toplam) / 100.0;
         ekstre.setOndalik(r, bakiye, deger);
-        ekstre.setMetin(r, harf, bakiyeHarfi(deger));
+        // The letter as bytes: no text conversion per row of a long statement.
+        ekstre.setUtf8(r, harf, toplam > 0 ? "B" : toplam < 0 ? "A" : " ");
     }
     ekstre.ilk();
 }
