@@ -1,6 +1,7 @@
 // Through the real windows against the reference server: log in, search, fill the cart,
 // change and delete lines, choose delivery and cargo, send the order, and find what the
 // server now holds.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -311,6 +312,40 @@ class TstUctanUca : public QObject {
         QCOMPARE(
             sunucudanTablo(pencere.bagc, [&](auto& v) { return v.SepetVer(carino); }).satirSayisi(),
             0);
+    }
+
+    // "Siparişleri Göster" on a found part opens its order lines, with that part's number.
+    void parcaninSiparisleri() {
+        Deneme d(QStringLiteral("MUSTERI"));
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        StokSekmesi* stok = pencere.sekme<StokSekmesi>();
+        QSignalSpy bitti(stok, &StokSekmesi::aramaBitti);
+        pencere.araedit->setFocus();
+        QTest::keyClicks(pencere.araedit, QStringLiteral("filtre"));
+        QTest::keyClick(pencere.araedit, Qt::Key_Return);
+        QVERIFY(bitti.wait(10000));
+        IzgaraGorunumu* liste = stok->cxGrid1;
+        QVERIFY(liste->model()->rowCount() > 1);
+        liste->setCurrentIndex(liste->model()->index(1, 6));
+        const int stokno =
+            stok->stok->tamsayi(liste->odakliSatir(), stok->stok->sutunBul(u"STOK_STOKNO"));
+        int gelen = -1, yanlis = 0;
+        acilincaYap<Ttumsiparisler>([&](Ttumsiparisler* p) {
+            gelen = p->stokno;
+            const int k = p->bakiyesepet.sutunBul(u"STOKNO");
+            for (int r = 0; r < p->bakiyesepet.satirSayisi(); ++r)
+                yanlis += p->bakiyesepet.tamsayi(r, k) != stokno;
+            p->Button1->click();
+        });
+        QSignalSpy kapandi(pencere.sekme<OncekiSekmesi>(), &OncekiSekmesi::pencereKapandi);
+        QAction* s3 = pencere.findChild<QAction*>(QStringLiteral("s3"));
+        QVERIFY(s3);
+        s3->trigger();
+        QVERIFY(kapandi.wait(10000));
+        QCOMPARE(gelen, stokno);
+        QCOMPARE(yanlis, 0);
+        QVERIFY(d.mesajlar.isEmpty());
     }
 
     // Log in, previous orders, open the newest order, export its lines.
