@@ -282,6 +282,20 @@ class TstIzgara : public QObject {
         QCOMPARE(g.columnWidth(3), birim);
     }
 
+    void agirliksizGenislikDegismez() {
+        // Only columns of weight 0 visible: nothing divides by zero, widths stay.
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.resize(700, 300);
+        for (int i = 0; i < g.model()->columnCount(); ++i) {
+            g.modeli()->kolon(i).etiket = 0;
+            g.setColumnWidth(i, 77);
+        }
+        g.agirlikliGenislik(30);
+        for (int i = 0; i < g.model()->columnCount(); ++i)
+            if (!g.isColumnHidden(i)) QCOMPARE(g.columnWidth(i), 77);
+    }
+
     void cizilenVeDugmeHucreleri() {
         BellekTablo t;
         doldur(t, 3);
