@@ -1,11 +1,13 @@
 // The account rules without widgets: the running balance and its letter, the footer's
 // balance, which window a movement opens, an order's totals and the note texts.
+#include <QLocale>
 #include <QTest>
 
 #include "bellektablo.h"
 #include "hesapkurallari.h"
 #include "ortak.h"
 #include "sepetekopyala.h"
+#include "siparisayrintisi.h"
 
 using namespace velmora;
 
@@ -31,6 +33,25 @@ using Satirlar = QList<QPair<double, double>>;
 class TstHesapKurallari : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+
+    // "Genel Toplam:" shows two integer digits at least.
+    void ikiHaneliTutar_data() {
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("sıfır") << 0.0 << "00,00";
+        QTest::newRow("beş") << 5.0 << "05,00";
+        QTest::newRow("eksi beş") << -5.0 << "-05,00";
+        QTest::newRow("on iki buçuk") << 12.5 << "12,50";
+        QTest::newRow("binli") << 1234.5 << "1.234,50";
+        QTest::newRow("dokuz doksan dokuz buçuk") << 9.995 << "10,00";
+    }
+    void ikiHaneliTutar() {
+        QFETCH(double, tutar);
+        QFETCH(QString, metin);
+        QCOMPARE(velmora::ikiHaneliTutar(tutar), metin);
+    }
+
     void bakiyeler_data() {
         QTest::addColumn<Satirlar>("satirlar");
         QTest::addColumn<QList<double>>("bakiyeler");

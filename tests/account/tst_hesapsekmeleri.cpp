@@ -183,6 +183,22 @@ class TstHesapSekmeleri : public QObject {
         QVERIFY(d.onceki->cxGrid3->isEnabled());
     }
 
+    // A footer call that returns no record leaves the footer empty.
+    void kayitsizDip() {
+        Deneme d;
+        auto anlik = d.oturum.anlik();
+        SiparisAyrintisi a;
+        OncekiSekmesi::SiparisAyrintisiAl(*anlik, 99999999, a);
+        QVERIFY(!a.satirSonucu.tamam());
+        QVERIFY(a.dipSonucu.tamam());
+        QVERIFY(a.dip.Durumu().isEmpty() && a.dip.SizinMesaj().isEmpty());
+        Tayrinti_siparis p;
+        p.asagi = a.dip;
+        p.SepetHesapla();
+        QCOMPARE(p._sipdurun->text(), QString());
+        QCOMPARE(p.geneltoplaml->text(), ikiHaneliTutar(0));
+    }
+
     void odaksizAcilmaz() {
         Deneme d;
         d.onceki->S1Click();  // nothing loaded, nothing focused
