@@ -5,41 +5,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "izgara.h"
 #include "izgarakaydet.h"
 #include "kolontablosu.h"
 #include "ortak.h"
+#include "pencereyardimi.h"
 
 namespace velmora {
 
 namespace {
 using T = KolonTanimi::Tur;
 
-QLabel* deger(QWidget* ust, const char* ad) {
-    auto* l = new QLabel(ust);
-    l->setObjectName(QString::fromLatin1(ad));
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton* dugme(QWidget* ust, const QString& metin, const char* ad) {
-    auto* b = new QPushButton(metin, ust);
-    b->setObjectName(QString::fromLatin1(ad));
-    return b;
-}
-
-// Centred over the owner, within the screen.
-void ortala(QWidget* pencere) {
-    const QWidget* sahip = pencere->parentWidget();
-    const QRect alan = (sahip ? sahip->screen() : pencere->screen())->availableGeometry();
-    QRect r = pencere->frameGeometry();
-    r.moveCenter(sahip ? sahip->frameGeometry().center() : alan.center());
-    r = r.intersected(alan).isEmpty() ? QRect(alan.topLeft(), r.size()) : r;
-    pencere->move(std::max(alan.left(), r.left()), std::max(alan.top(), r.top()));
-}
 }  // namespace
 
 std::vector<KolonTanimi> faturaKolonlari() {
@@ -140,7 +118,7 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
     int satir = 0;
     auto ekle = [&](QGridLayout* l, QWidget* ust, const QString& etiket, QLabel*& d, const char* ad,
                     bool sag) {
-        d = deger(ust, ad);
+        d = degerEtiketi(ust, ad);
         if (sag) d->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->addWidget(new QLabel(etiket, ust), satir, 0);
         l->addWidget(d, satir++, 1);
@@ -164,8 +142,8 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
     kalin.setBold(true);
     geneltoplaml->setFont(kalin);
 
-    Kapat = dugme(this, QStringLiteral("Kapat"), "Kapat");
-    Button2 = dugme(this, QStringLiteral("Excel Kaydet"), "Button2");
+    Kapat = adliDugme(this, QStringLiteral("Kapat"), "Kapat");
+    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
     connect(Kapat, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &Tayrinti_fatura::Button2Click);
     auto* dugmeler = new QVBoxLayout;
@@ -220,9 +198,7 @@ void Tayrinti_fatura::FaturaBilgileriYaz() {
     bas(_saticiadi, "SATICIADI");
     bas(_evrakno, "EVRAKNO");
     bas(_vadegun, "STOKHAR_VADE");
-    const QRect alan = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
-    resize(std::max(400, alan.width() - 80), std::max(300, alan.height() - 150));
-    ortala(this);
+    ekranaYay(this, 40);
     SayiBicimlendir(fatura);
 }
 
@@ -238,8 +214,8 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* ust) : QDialog(ust) {
     cxGrid2 = new IzgaraGorunumu(this);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setKolonlar(tahsilatKolonlari());
-    Kapat = dugme(this, QStringLiteral("Kapat"), "Kapat");
-    Button2 = dugme(this, QStringLiteral("Excel Kaydet"), "Button2");
+    Kapat = adliDugme(this, QStringLiteral("Kapat"), "Kapat");
+    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
     connect(Kapat, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &Tayrinti_tahsilat::Button2Click);
     auto* dugmeler = new QHBoxLayout;

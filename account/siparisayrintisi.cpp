@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "hesapkurallari.h"
@@ -15,33 +14,12 @@
 #include "izgarakaydet.h"
 #include "kolontablosu.h"
 #include "ortak.h"
+#include "pencereyardimi.h"
 
 namespace velmora {
 
 namespace {
 using T = KolonTanimi::Tur;
-
-// Window placement of the detail windows: a margin on the left and right, 150 pixels
-// less than the screen's height, centred over the owner.
-void yerlestir(QWidget* pencere, int kenar) {
-    const QScreen* ekran =
-        pencere->parentWidget() ? pencere->parentWidget()->screen() : pencere->screen();
-    const QRect alan = ekran->availableGeometry();
-    pencere->resize(std::max(400, alan.width() - 2 * kenar), std::max(300, alan.height() - 150));
-    const QWidget* sahip = pencere->parentWidget();
-    const QPoint merkez = sahip ? sahip->frameGeometry().center() : alan.center();
-    QRect r = pencere->frameGeometry();
-    r.moveCenter(merkez);
-    r.moveLeft(alan.left() + kenar);
-    pencere->move(r.topLeft().x(), std::max(alan.top(), r.top()));
-}
-
-QLabel* deger(QWidget* ust, const char* ad) {
-    auto* l = new QLabel(ust);
-    l->setObjectName(QString::fromLatin1(ad));
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
 
 std::vector<OzetTanimi> satirOzetleri() {
     return {{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
@@ -150,7 +128,7 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     auto* bf = new QGridLayout(bilgiler);
     int satir = 0;
     auto ekle = [&](const QString& etiket, QLabel*& l, const char* ad) {
-        l = deger(bilgiler, ad);
+        l = degerEtiketi(bilgiler, ad);
         bf->addWidget(new QLabel(etiket, bilgiler), satir, 0);
         bf->addWidget(l, satir++, 1);
     };
@@ -176,7 +154,7 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     auto* tf = new QGridLayout(tutar);
     satir = 0;
     auto toplam = [&](const QString& etiket, QLabel*& l, const char* ad) {
-        l = deger(tutar, ad);
+        l = degerEtiketi(tutar, ad);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tf->addWidget(new QLabel(etiket, tutar), satir, 0);
         tf->addWidget(l, satir++, 1);
@@ -190,10 +168,8 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     kalin.setBold(true);
     geneltoplaml->setFont(kalin);
 
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = adliDugme(this, QStringLiteral("Kapat"), "Button1");
+    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &Tayrinti_siparis::Button2Click);
     auto* dugmeler = new QVBoxLayout;
@@ -234,7 +210,7 @@ void Tayrinti_siparis::SiparisBilgileriYaz() {
     _veren->setText(asagi.Veren());
     _sizin->setPlainText(asagi.SizinMesaj());
     _bizim->setPlainText(alaninNotu(asagi.BizimMesaj(), asagi.SaticiNotu()));
-    yerlestir(this, 50);
+    ekranaYay(this, 50);
 }
 
 void Tayrinti_siparis::cxGrid2Resize() {
@@ -261,10 +237,8 @@ Ttumsiparisler::Ttumsiparisler(QWidget* ust) : QDialog(ust) {
     cxGrid1->setKolonlar(tumSiparisKolonlari());
     cxGrid1->setOzetler(satirOzetleri());
     cxGrid1->modeli()->programSimgeleri();
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button1 = adliDugme(this, QStringLiteral("Kapat"), "Button1");
+    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &Ttumsiparisler::Button2Click);
     auto* dugmeler = new QHBoxLayout;
@@ -289,7 +263,7 @@ void Ttumsiparisler::Getir() {
 }
 
 void Ttumsiparisler::Goster() {
-    yerlestir(this, 50);
+    ekranaYay(this, 50);
 }
 
 void Ttumsiparisler::Button2Click() {
