@@ -70,6 +70,7 @@ EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                          {QStringLiteral("BAKIYE"), OzetTanimi::Tur::Sayi, fark,
                           [](const QVariant& v) { return SayiBicimle(v.toDouble()); }}});
     cxGrid5->bagla(EKSTRE.get());
+    izgaraBagi_.koru(cxGrid5);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(cxGrid5);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bellektablo.h"
+#include "izgara.h"
 #include "sekme.h"
 #include "yukleme.h"
 
@@ -12,7 +13,6 @@ class QMenu;
 
 namespace velmora {
 
-class IzgaraGorunumu;
 class SekmeYukleme;
 struct KolonTanimi;
 struct OturumAnligi;
@@ -60,6 +60,7 @@ class EkstreSekmesi : public Sekme {
   private:
     void kilitle(bool evet);
     bool mesgul_ = false;
+    IzgaraBagi izgaraBagi_;
 };
 
 }  // namespace velmora

@@ -56,6 +56,7 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid3->setGorunum(QStringLiteral("Whiteprint"));
     cxGrid3->setBosMetin(QStringLiteral("Bu cari için verilmiş sipariş yok"));
     cxGrid3->bagla(ONCEKILER.get());
+    izgaraBagi_.koru(cxGrid3);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(cxGrid3);

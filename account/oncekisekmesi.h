@@ -5,6 +5,7 @@
 
 #include "baglantiu.h"
 #include "bellektablo.h"
+#include "izgara.h"
 #include "sekme.h"
 #include "yukleme.h"
 
@@ -13,7 +14,6 @@ class QMenu;
 
 namespace velmora {
 
-class IzgaraGorunumu;
 class SekmeYukleme;
 struct KolonTanimi;
 struct OturumAnligi;
@@ -72,6 +72,7 @@ class OncekiSekmesi : public Sekme {
     void kilitle(bool evet);
     bool mesgul_ = false;
     int tip_ = 0;
+    IzgaraBagi izgaraBagi_;
 };
 
 }  // namespace velmora

@@ -62,6 +62,7 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                          {QStringLiteral("NETTUTAR"), OzetTanimi::Tur::Toplam, {}, {}}});
     cxGrid2->modeli()->programSimgeleri();
     cxGrid2->bagla(sepet.get());
+    izgaraBagi_.koru(cxGrid2);
     cxGrid2->installEventFilter(this);
 
     PopupMenu1 = new QMenu(cxGrid2);

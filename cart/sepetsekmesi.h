@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bellektablo.h"
+#include "izgara.h"
 #include "sekme.h"
 #include "sepethesabi.h"
 
@@ -19,7 +20,6 @@ class QWidget;
 namespace velmora {
 
 class EtkinlikGostergesi;
-class IzgaraGorunumu;
 class SecenekGrubu;
 class SekmeYukleme;
 class TONAYSIP;
@@ -115,8 +115,9 @@ class SepetSekmesi : public Sekme {
     bool gonderiliyor_ = false;
     bool islemde_ = false;
     bool kolonAyariBekliyor_ = false;
-    int kargoIstegi_ = 0;  // the latest cargo-type request; older answers are dropped
+    int kargoIstegi_ = 0;       // the latest cargo-type request; older answers are dropped
     int secenekIstekleri_ = 0;  // option and company lists on their way
+    IzgaraBagi izgaraBagi_;
 };
 
 }  // namespace velmora

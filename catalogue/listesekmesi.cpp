@@ -104,6 +104,7 @@ ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)
     izgara->setSatirYuksekligi(40);
     izgara->modeli()->programSimgeleri();
     izgara->bagla(tablo.get());
+    izgaraBagi_.koru(izgara);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(izgara);

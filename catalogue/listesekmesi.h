@@ -5,12 +5,12 @@
 
 #include "baglantiu.h"
 #include "bellektablo.h"
+#include "izgara.h"
 #include "sekme.h"
 #include "yukleme.h"
 
 namespace velmora {
 
-class IzgaraGorunumu;
 class Oturum;
 class SekmeYukleme;
 class SunucuBaglantisi;
@@ -50,6 +50,7 @@ class ListeSekmesi : public Sekme {
 
   private:
     bool ekleniyor_ = false;
+    IzgaraBagi izgaraBagi_;
 };
 
 // The two tabs as the main window registers them.

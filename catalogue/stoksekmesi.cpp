@@ -51,6 +51,7 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid1->setSiralanabilir(true);
     cxGrid1->modeli()->programSimgeleri();
     cxGrid1->bagla(stok.get());
+    izgaraBagi_.koru(cxGrid1);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(cxGrid1);

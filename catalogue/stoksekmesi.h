@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "bellektablo.h"
+#include "izgara.h"
 #include "sekme.h"
 
 class QMenu;
 
 namespace velmora {
 
-class IzgaraGorunumu;
 class Oturum;
 
 // The stock list tab: the search box and its buttons, the search in the background, the
@@ -51,6 +51,7 @@ class StokSekmesi : public Sekme {
     Oturum& oturum() const { return *ortam_.oturum; }
     void listeyiBosalt(const QString& baslik);
     bool ekleniyor_ = false;
+    IzgaraBagi izgaraBagi_;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTableView>
 #include <map>
 #include <optional>
@@ -98,6 +99,22 @@ class IzgaraGorunumu : public QTableView {
     QString gorunum_;
     QString arama_;
     QString bosMetin_;
+};
+
+// Detaches a grid from its table when the table's owner goes first (a tab destroyed before
+// its page): the grid never reads a table that is gone. Declared after the table it guards.
+class IzgaraBagi {
+  public:
+    IzgaraBagi() = default;
+    IzgaraBagi(const IzgaraBagi&) = delete;
+    IzgaraBagi& operator=(const IzgaraBagi&) = delete;
+    ~IzgaraBagi() {
+        if (izgara_) izgara_->ayir();
+    }
+    void koru(IzgaraGorunumu* izgara) { izgara_ = izgara; }
+
+  private:
+    QPointer<IzgaraGorunumu> izgara_;
 };
 
 }  // namespace velmora
