@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "arkaplan.h"
+#include "carisecimi.h"
 #include "girisformu.h"
 #include "girismantigi.h"
 #include "gosterge.h"
@@ -190,6 +191,7 @@ void TForm1::aramaCubuguKur() {
     musteritus->setObjectName(QStringLiteral("musteritus"));
     musteritus->setVisible(false);
     yatay->addWidget(musteritus);
+    connect(musteritus, &QPushButton::clicked, this, &TForm1::CariDegistir);
     for (auto [yer, ad] : {std::pair{&gifstokara, "gifstokara"},
                            {&gifyeniler, "gifyeniler"},
                            {&gifkampanyali, "gifkampanyali"},
@@ -256,25 +258,8 @@ QWidget* TForm1::sayfa(const char* ad) const {
 }
 
 void TForm1::altBantlariKur() {
-    Panel3 = new QWidget(this);
+    Panel3 = durumAciklamasi(this, tahoma());
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFixedHeight(27);
-    auto* yatay = new QHBoxLayout(Panel3);
-    yatay->setContentsMargins(6, 0, 6, 0);
-    yatay->setSpacing(2);
-    auto* baslik = new QLabel(QStringLiteral("Durum Açıklaması:    "), Panel3);
-    baslik->setFont(tahoma());
-    yatay->addWidget(baslik);
-    const std::pair<int, const char*> kAciklamalar[] = {
-        {1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
-        {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
-    for (const auto& [durum, metin] : kAciklamalar) {
-        auto* simge = new QLabel(Panel3);
-        simge->setPixmap(durumSimgesi(durum).pixmap(20, 20));
-        yatay->addWidget(simge);
-        yatay->addWidget(new QLabel(QString::fromUtf8(metin), Panel3));
-    }
-    yatay->addStretch(1);
 
     Panel5 = new QWidget(this);
     Panel5->setObjectName(QStringLiteral("Panel5"));
@@ -316,6 +301,12 @@ void TForm1::AnaBilgiAl() {
         saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") +
                            sbilgi.SaticiTelefon() + QStringLiteral(" email: ") +
                            sbilgi.SaticiMail());
+    });
+}
+
+void TForm1::CariDegistir() {
+    CariSecimiAc(this, bagc, sbilgi, [this](qint32 carino, const QString& kod, const QString& adi) {
+        oturum.cariSec(carino, kod, adi);
     });
 }
 

@@ -1,9 +1,11 @@
 #include "ortak.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QUrl>
 #include <cmath>
 
 namespace velmora {
@@ -58,6 +60,19 @@ void BuyukHarfZorla(QLineEdit* e) {
         e->setText(b);
         e->setCursorPosition(konum);
     });
+}
+
+namespace {
+std::function<void(const QString&)> gBelgeAcici;
+}
+
+void BelgeyiAc(const QString& yol) {
+    if (gBelgeAcici) return gBelgeAcici(yol);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+}
+
+void setBelgeAcici(std::function<void(const QString&)> acici) {
+    gBelgeAcici = std::move(acici);
 }
 
 QString BelgelerKlasoru() {

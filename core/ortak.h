@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "bellektablo.h"
 
@@ -28,6 +29,9 @@ bool SeciliVar(BellekTablo& tablo);
 void BuyukHarfZorla(QLineEdit* edit);
 
 QString BelgelerKlasoru();
+// Opens a file with the desktop's default program for it. Tests replace the opener.
+void BelgeyiAc(const QString& yol);
+void setBelgeAcici(std::function<void(const QString&)> acici);
 // The program's settings folder "dorvani" in the user's configuration folder, created when missing.
 QString AyarKlasoru();
 

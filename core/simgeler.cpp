@@ -1,5 +1,7 @@
 #include "simgeler.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -161,6 +163,28 @@ QString durumMetni(int durum) {
 
 QString evetHayirMetni(bool evet) {
     return evet ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+}
+
+QWidget* durumAciklamasi(QWidget* ust, const QFont& yazi) {
+    auto* serit = new QWidget(ust);
+    serit->setFixedHeight(27);
+    auto* yatay = new QHBoxLayout(serit);
+    yatay->setContentsMargins(6, 0, 6, 0);
+    yatay->setSpacing(2);
+    auto* baslik = new QLabel(QStringLiteral("Durum Açıklaması:    "), serit);
+    baslik->setFont(yazi);
+    yatay->addWidget(baslik);
+    const std::pair<int, const char*> kAciklamalar[] = {
+        {1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
+        {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
+    for (const auto& [durum, metin] : kAciklamalar) {
+        auto* simge = new QLabel(serit);
+        simge->setPixmap(durumSimgesi(durum).pixmap(20, 20));
+        yatay->addWidget(simge);
+        yatay->addWidget(new QLabel(QString::fromUtf8(metin), serit));
+    }
+    yatay->addStretch(1);
+    return serit;
 }
 
 }  // namespace velmora

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QFont;
+class QWidget;
+
 // The program's icons, drawn in code so that nothing has to be shipped beside it.
 namespace velmora {
 
@@ -17,5 +20,8 @@ QIcon aramaSimgesi();
 QIcon temizleSimgesi();
 QPixmap logo(QSize boyut);
 QPixmap varsayilanBanner(QSize boyut);
+// The strip that explains the stock-state pictures: "Durum Açıklaması:    ", then each
+// picture with its text, in the dealer's order.
+QWidget* durumAciklamasi(QWidget* ust, const QFont& yazi);
 
 }  // namespace velmora

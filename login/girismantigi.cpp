@@ -13,23 +13,9 @@
 
 namespace velmora {
 
-namespace {
-std::function<void()> gBitir;
-}
-
 GirisPencereleri& girisPencereleri() {
     static GirisPencereleri p;
     return p;
-}
-
-void setProgramiBitir(std::function<void()> bitir) {
-    gBitir = std::move(bitir);
-}
-
-void ProgramiBitir() {
-    if (gBitir) return gBitir();
-    std::fflush(nullptr);
-    std::_Exit(0);
 }
 
 QString disAdresiDene(const QString& ipAdresi, int baglanmaMs, int okumaMs) {

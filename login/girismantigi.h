@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "baglantiu.h"
+#include "cikis.h"
 #include "yapilandirma.h"
 
 class QWidget;
@@ -63,9 +64,10 @@ class GirisMantigi {
     QString idsi_;
 };
 
-// The windows the login opens; later parts of the program put theirs here. Until they
-// do, the update is "closed without updating", the new-user request opens nothing, and a
-// salesperson goes on with the record's own customer.
+// The windows the login opens; the program puts them here (the login cannot reach other
+// areas). Until the files area does, the update is "closed without updating" and the
+// new-user request opens nothing; without a customer choice a salesperson goes on with the
+// record's own customer (tests).
 struct GirisPencereleri {
     // True when a new version was started (the process then ends).
     std::function<bool(QWidget* sahip, int surum)> guncelleme = [](QWidget*, int) { return false; };
@@ -76,10 +78,5 @@ struct GirisPencereleri {
         [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) { return true; };
 };
 GirisPencereleri& girisPencereleri();
-
-// Ends the process at once with exit code 0 (every exit path of the program). Tests
-// running in-process replace it.
-void ProgramiBitir();
-void setProgramiBitir(std::function<void()> bitir);
 
 }  // namespace velmora

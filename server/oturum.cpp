@@ -5,10 +5,16 @@
 
 namespace velmora {
 
-std::shared_ptr<OturumAnligi> Oturum::anlik() const {
+std::shared_ptr<OturumAnligi> anlikAl(const SunucuBaglantisi& baglanti,
+                                      const TSonucBilgisi& bilgi) {
     auto a = std::make_shared<OturumAnligi>();
-    a->baglanti = bagc.klonla();
-    a->bilgi = sbilgi;
+    a->baglanti = baglanti.klonla();
+    a->bilgi = bilgi;
+    return a;
+}
+
+std::shared_ptr<OturumAnligi> Oturum::anlik() const {
+    auto a = anlikAl(bagc, sbilgi);
     a->usdKur = usdKur;
     a->eurKur = eurKur;
     return a;
@@ -38,7 +44,12 @@ YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
 void OturumdaCalistir(QObject* baglam, const Oturum& oturum,
                       std::function<YuklemeSonucu(OturumAnligi&)> is,
                       std::function<void(const YuklemeSonucu&)> tamam) {
-    auto anlik = oturum.anlik();
+    AnliktaCalistir(baglam, oturum.anlik(), std::move(is), std::move(tamam));
+}
+
+void AnliktaCalistir(QObject* baglam, std::shared_ptr<OturumAnligi> anlik,
+                     std::function<YuklemeSonucu(OturumAnligi&)> is,
+                     std::function<void(const YuklemeSonucu&)> tamam) {
     auto sonuc = std::make_shared<YuklemeSonucu>();
     ArkaPlandaCalistir(
         baglam,

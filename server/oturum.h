@@ -21,6 +21,10 @@ struct OturumAnligi {
     double usdKur = 1.0, eurKur = 1.0;
 };
 
+// A snapshot of any connection and login record (a window opened with a connection and a
+// record of its own, such as a chosen customer's copy). Taken on the user-interface thread.
+std::shared_ptr<OturumAnligi> anlikAl(const SunucuBaglantisi& baglanti, const TSonucBilgisi& bilgi);
+
 // The login state: the connection `bagc`, the login record `sbilgi` and the exchange rates.
 // Used on the user-interface thread only; workers get snapshots (`anlik`). A change of the
 // customer the login works for is one signal that every area follows.
@@ -53,5 +57,9 @@ YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
 void OturumdaCalistir(QObject* baglam, const Oturum& oturum,
                       std::function<YuklemeSonucu(OturumAnligi&)> is,
                       std::function<void(const YuklemeSonucu&)> tamam);
+// The same on a snapshot taken by the caller.
+void AnliktaCalistir(QObject* baglam, std::shared_ptr<OturumAnligi> anlik,
+                     std::function<YuklemeSonucu(OturumAnligi&)> is,
+                     std::function<void(const YuklemeSonucu&)> tamam);
 
 }  // namespace velmora
