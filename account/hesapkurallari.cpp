@@ -64,6 +64,29 @@ ToplamBlogu siparisToplamlari(const BellekTablo& satirlar) {
     return h.sonuc();
 }
 
+double netFiyat(double fiyat, double iskonto) {
+    if (iskonto <= 0) return fiyat;
+    return fiyat - iskonto * fiyat / 100;
+}
+
+double kdvDahilFiyat(double net, std::optional<double> kdvOrani) {
+    return net * (1 + kdvOrani.value_or(ToplamHesabi::kVarsayilanKdv) / 100);
+}
+
+double iskontoSinirla(double iskonto) {
+    if (!(iskonto > 0)) return 0;  // NaN too
+    return iskonto > 100 ? 100 : iskonto;
+}
+
+QString raporDosyaAdi(int raporno, int carino) {
+    return QStringLiteral("rapor%1.pdf").arg(static_cast<qint64>(raporno) + carino);
+}
+
+bool raporGecerli(const QByteArray& veri, qint64 duyurulanBoyut) {
+    return duyurulanBoyut > 0 && veri.size() == duyurulanBoyut &&
+           veri.startsWith(QByteArrayLiteral("%PDF-"));
+}
+
 QString alaninNotu(const QString& bizimMesaj, const QString& saticiNotu) {
     if (saticiNotu.trimmed().isEmpty()) return bizimMesaj;
     QString metin = bizimMesaj;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "tutarlar.h"
 
@@ -37,6 +38,19 @@ ToplamBlogu siparisToplamlari(const BellekTablo& satirlar);
 // The "Siparişi Alanın Notu" text: the order taker's note, and under it, when the
 // salesperson's note is not blank, a separator, "Satıcı Notu:" and the note as it came.
 QString alaninNotu(const QString& bizimMesaj, const QString& saticiNotu);
+
+// The price dialog's net price: the price less the discount in percent (none at 0 or
+// below). No rounding: the display's format rounds.
+double netFiyat(double fiyat, double iskonto);
+// The price with VAT at the line's own rate (a line without a rate: 18 %).
+double kdvDahilFiyat(double net, std::optional<double> kdvOrani);
+// A discount rate within 0 to 100: outside values go to the nearer bound.
+double iskontoSinirla(double iskonto);
+
+// The file a report is stored as: "rapor" + (report number + customer number) + ".pdf".
+QString raporDosyaAdi(int raporno, int carino);
+// A report is stored only when the whole announced size came and it is a PDF document.
+bool raporGecerli(const QByteArray& veri, qint64 duyurulanBoyut);
 
 // Customer types that see the salesperson's note and the salesperson's columns.
 inline bool saticiTipi(int musteriTipi) {

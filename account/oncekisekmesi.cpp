@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "bakiyesekmesi.h"
 #include "hesapkurallari.h"
 #include "hizmetler.h"
 #include "izgara.h"
@@ -70,9 +71,6 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid3->addAction(S1);
     SipariBakiyeleriniz1 = poponceki->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
     SipariBakiyeleriniz1->setObjectName(QStringLiteral("SipariBakiyeleriniz1"));
-    // The order balances window comes with the balances area; until then the entry stays
-    // in its place, disabled.
-    SipariBakiyeleriniz1->setEnabled(false);
     T1 = poponceki->addAction(QStringLiteral("Tüm Siparişler"));
     T1->setObjectName(QStringLiteral("T1"));
     poponceki->addSeparator();
@@ -81,6 +79,9 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid3->setAcilirMenu(poponceki);
     connect(S1, &QAction::triggered, this, &OncekiSekmesi::S1Click);
     connect(cxGrid3, &IzgaraGorunumu::ciftTiklandi, this, &OncekiSekmesi::S1Click);
+    connect(SipariBakiyeleriniz1, &QAction::triggered, this, [this] {
+        if (!mesgul_) BakiyeleriGoster(ortam_.pencere, *ortam_.oturum);
+    });
     connect(T1, &QAction::triggered, this, [this] { TumSiparisleriGoster(0); });
     connect(SepeteKopyala1, &QAction::triggered, this, &OncekiSekmesi::SepeteKopyalaClick);
 
@@ -156,7 +157,7 @@ YuklemeSonucu OncekiSekmesi::TumSiparisleriAl(OturumAnligi& anlik, int stokno, B
 void OncekiSekmesi::kilitle(bool evet) {
     mesgul_ = evet;
     cxGrid3->setEnabled(!evet);
-    for (QAction* a : {S1, T1, SepeteKopyala1})
+    for (QAction* a : {S1, SipariBakiyeleriniz1, T1, SepeteKopyala1})
         a->setEnabled(!evet);
 }
 

@@ -1,5 +1,6 @@
 #include "sekmekayitlari.h"
 
+#include "bakiyesekmesi.h"
 #include "ekstresekmesi.h"
 #include "listesekmesi.h"
 #include "oncekisekmesi.h"
@@ -24,7 +25,7 @@ const std::vector<SekmeKaydi>& sekmeKayitlari() {
         sekmeKaydi<YenilerSekmesi>(),
         sekmeKaydi<KampanyaSekmesi>(),
         henuzBos({"sTabSheetduyuru", QStringLiteral("Duyurular"), 5, "gifduyuru"}),
-        henuzBos({"sTabbakiyeler", QStringLiteral("Bakiyeler"), 7}),
+        sekmeKaydi<BakiyeSekmesi>(),
         henuzBos({"tabdosyalar", QStringLiteral("Dosyalar"), 13, "gifdosyalar"}),
     };
     return kayitlar;

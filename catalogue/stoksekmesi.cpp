@@ -58,7 +58,7 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
 
     popstok = new QMenu(cxGrid1);
     popstok->setObjectName(QStringLiteral("popstok"));
-    // "Sipariş Bakiyeleriniz" comes with the balances area; "Siparişleri Göster" is the account's.
+    // "Sipariş Bakiyeleriniz" and "Siparişleri Göster" open the account's windows.
     QAction* S2 = popstok->addAction(QStringLiteral("Sepete Ekle"));
     S2->setObjectName(QStringLiteral("S2"));
     connect(S2, &QAction::triggered, this, &StokSekmesi::sepeteEkle);
@@ -68,8 +68,12 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     S2->setShortcutContext(Qt::WidgetShortcut);
     cxGrid1->addAction(S2);
     popstok->addSeparator();
-    popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"))
-        ->setObjectName(QStringLiteral("B1"));
+    QAction* B1 = popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
+    B1->setObjectName(QStringLiteral("B1"));
+    connect(B1, &QAction::triggered, this, [this] {
+        if (ortam_.hizmetler && ortam_.hizmetler->bakiyeleriGoster)
+            ortam_.hizmetler->bakiyeleriGoster();
+    });
     popstok->addSeparator();
     QAction* s3 = popstok->addAction(QStringLiteral("Siparişleri Göster"));
     s3->setObjectName(QStringLiteral("s3"));

@@ -50,6 +50,8 @@ struct AlanHizmetleri {
     // ---- the account's ----
     // "Sipariş Hareketleri" of one part (0: of every part), in its window.
     std::function<void(int stokno)> siparisHareketleriniGoster;
+    // "Sipariş Bakiyeleriniz": the login's customer's open balances, in their window.
+    std::function<void()> bakiyeleriGoster;
 
     // ---- the catalogue's ----
     // The stock detail dialog over cart row `satir`: true with the chosen values when the

@@ -1,0 +1,593 @@
+#include "bakiyesiparisler.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "hesapkurallari.h"
+#include "izgarakaydet.h"
+#include "kolontablosu.h"
+#include "mesaj.h"
+#include "ortak.h"
+#include "oturum.h"
+#include "pencereyardimi.h"
+#include "proxim.h"
+#include "siparisayrintisi.h"
+#include "simgeler.h"
+
+namespace velmora {
+
+namespace {
+using T = KolonTanimi::Tur;
+
+std::vector<OzetTanimi> bakiyeOzetleri() {
+    return {{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
+            {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
+            {QStringLiteral("KALAN"), OzetTanimi::Tur::Toplam, {}, {}}};
+}
+
+// The screen width at and under which the columns fit their content instead of weights.
+constexpr int kDarEkran = 1152;
+}  // namespace
+
+std::vector<KolonTanimi> bakiyeKolonlari() {
+    // The order-line history's columns without the customer number: the same lines, open.
+    std::vector<KolonTanimi> k = tumSiparisKolonlari();
+    std::erase_if(k, [](const KolonTanimi& c) { return c.alan == QLatin1String("CARINO"); });
+    return k;
+}
+
+BakiyeSatiri bakiyeSatiriOku(const BellekTablo& t, int satir) {
+    BakiyeSatiri b;
+    auto tam = [&](const char16_t* ad) {
+        const int k = t.sutunBul(ad);
+        return k < 0 ? 0 : t.tamsayi(satir, k);
+    };
+    auto sayi = [&](const char16_t* ad) {
+        const int k = t.sutunBul(ad);
+        return k < 0 || t.bosDeger(satir, k) ? 0.0 : t.ondalik(satir, k);
+    };
+    auto metin = [&](const char16_t* ad) {
+        const int k = t.sutunBul(ad);
+        return k < 0 ? QString() : t.metin(satir, k);
+    };
+    b.stokno = tam(u"STOK_STOKNO");
+    b.sirano = tam(u"SIRANO");
+    b.stokharNo = tam(u"STOKHAR_NO");
+    b.idno = tam(u"IDNO");
+    b.miktar = sayi(u"MIKTAR");
+    b.kalan = sayi(u"KALAN");
+    b.teslimedilen = sayi(u"TESLIMEDILEN");
+    b.birimfiyat = sayi(u"BIRIMFIYAT");
+    b.indirim = sayi(u"INDIRIMORANI1");
+    if (const int k = t.sutunBul(u"KDV"); k >= 0 && !t.bosDeger(satir, k))
+        b.kdv = t.ondalik(satir, k);
+    b.barkod = metin(u"BARKOD");
+    b.aciklama = metin(u"ACIKLAMA");
+    b.finishkod = metin(u"FINISHKOD");
+    b.marka = metin(u"MARKA");
+    b.model = metin(u"MODEL");
+    b.eldeki = metin(u"ELDEKI");
+    return b;
+}
+
+QString genelSayi(double deger) {
+    QLocale yerel;
+    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
+    return yerel.toString(deger, 'g', 15);
+}
+
+// ---- Tbakiyedegistir -------------------------------------------------------------------
+
+Tbakiyedegistir::Tbakiyedegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
+    setObjectName(QStringLiteral("Tbakiyedegistir"));
+    setWindowTitle(QStringLiteral("Bakiye Değiştir"));
+    auto* ustPanel = new QGroupBox(this);
+    auto* uf = new QGridLayout(ustPanel);
+    int satir = 0;
+    auto ekle = [&](QGridLayout* f, QWidget* kap, const QString& etiket, QLabel*& l,
+                    const char* ad) {
+        l = degerEtiketi(kap, ad);
+        f->addWidget(new QLabel(etiket, kap), satir, 0);
+        f->addWidget(l, satir++, 1);
+    };
+    ekle(uf, ustPanel, QStringLiteral("Barkod:"), barkod, "barkod");
+    ekle(uf, ustPanel, QStringLiteral("Açıklama:"), adi, "adi");
+    ekle(uf, ustPanel, QStringLiteral("Finish Kod:"), finishkod, "finishkod");
+    ekle(uf, ustPanel, QStringLiteral("Marka:"), marka, "marka");
+    ekle(uf, ustPanel, QStringLiteral("Model:"), model, "model");
+    uf->setColumnStretch(1, 1);
+
+    auto* altPanel = new QGroupBox(this);
+    auto* af = new QGridLayout(altPanel);
+    satir = 0;
+    ekle(af, altPanel, QStringLiteral("Alınan sipariş:"), alinansiparis, "alinansiparis");
+    ekle(af, altPanel, QStringLiteral("Teslim Edilen:"), teslimedilen, "teslimedilen");
+    ekle(af, altPanel, QStringLiteral("Elimizde:"), elimizde, "elimizde");
+    ekle(af, altPanel, QStringLiteral("Eski bakiye:"), eskibakiye, "eskibakiye");
+    adet = new QSpinBox(altPanel);
+    adet->setObjectName(QStringLiteral("adet"));
+    adet->setRange(1, 1000);
+    adet->setValue(1);
+    adet->installEventFilter(this);
+    auto* yeniEtiket = new QLabel(QStringLiteral("Yeni bakiye:"), altPanel);
+    yeniEtiket->setBuddy(adet);
+    af->addWidget(yeniEtiket, satir, 0);
+    af->addWidget(adet, satir, 1);
+    af->setColumnStretch(1, 1);
+
+    Button1 = adliDugme(this, QStringLiteral("Değiştir"), "Button1");
+    Button2 = adliDugme(this, QStringLiteral("Vazgeç"), "Button2");
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(Button1);
+    dugmeler->addWidget(Button2);
+    auto* y = new QVBoxLayout(this);
+    y->addWidget(ustPanel);
+    y->addWidget(altPanel);
+    y->addLayout(dugmeler);
+    adet->setFocus();
+}
+
+void Tbakiyedegistir::doldur(const BakiyeSatiri& s, int musteriTipi) {
+    barkod->setText(s.barkod);
+    adi->setText(s.aciklama);
+    finishkod->setText(s.finishkod);
+    marka->setText(s.marka);
+    model->setText(s.model);
+    alinansiparis->setText(genelSayi(s.miktar));
+    teslimedilen->setText(genelSayi(s.teslimedilen));
+    eskibakiye->setText(genelSayi(s.kalan));
+    elimizde->setText(s.eldeki);
+    // The stock on hand is the dealer's; a plain customer sees the caption only.
+    elimizde->setVisible(musteriTipi != 0);
+    ortala(this);
+}
+
+bool Tbakiyedegistir::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == adet && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            adet->interpretText();
+            if (adet->value() > 0) accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+// ---- Tfiyatdegistir --------------------------------------------------------------------
+
+Tfiyatdegistir::Tfiyatdegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
+    setObjectName(QStringLiteral("Tfiyatdegistir"));
+    setWindowTitle(QStringLiteral("Fiyat Değiştir"));
+    setSizeGripEnabled(true);
+    auto para = [this](const char* ad, double ust) {
+        auto* e = new QDoubleSpinBox(this);
+        e->setObjectName(QString::fromLatin1(ad));
+        e->setDecimals(2);
+        e->setRange(0, ust);
+        e->setSuffix(QStringLiteral(" TL"));
+        e->setGroupSeparatorShown(true);
+        e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        e->setAlignment(Qt::AlignRight);
+        connect(e, &QDoubleSpinBox::valueChanged, this, &Tfiyatdegistir::NetFiyatHesapla);
+        return e;
+    };
+    _fiyat = para("_fiyat", 1e9);
+    // Values outside 0 to 100 go to the nearer bound (the spin box clamps on editing).
+    _iskonto = para("_iskonto", 100);
+    LBLNET = degerEtiketi(this, "LBLNET");
+    LABELKDV = degerEtiketi(this, "LABELKDV");
+    for (QLabel* l : {LBLNET, LABELKDV})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* f = new QGridLayout;
+    f->addWidget(new QLabel(QStringLiteral("Fiyat:"), this), 0, 0);
+    f->addWidget(_fiyat, 0, 1);
+    f->addWidget(new QLabel(QStringLiteral("İndirim Oranı %:"), this), 1, 0);
+    f->addWidget(_iskonto, 1, 1);
+    f->addWidget(new QLabel(QStringLiteral("Net Fiyat:"), this), 2, 0);
+    f->addWidget(LBLNET, 2, 1);
+    f->addWidget(new QLabel(QStringLiteral("KDV Dahil Fiyat:"), this), 3, 0);
+    f->addWidget(LABELKDV, 3, 1);
+    f->setColumnStretch(1, 1);
+    Button1 = adliDugme(this, QStringLiteral("Değiştir"), "Button1");
+    Button2 = adliDugme(this, QStringLiteral("Vazgeç"), "Button2");
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    dugmeler->addWidget(Button1);
+    dugmeler->addWidget(Button2);
+    auto* y = new QVBoxLayout(this);
+    y->addLayout(f);
+    y->addLayout(dugmeler);
+    _fiyat->setFocus();
+    NetFiyatHesapla();
+}
+
+void Tfiyatdegistir::NetFiyatHesapla() {
+    const double net = netFiyat(_fiyat->value(), _iskonto->value());
+    LBLNET->setText(ikiHaneliTutar(net));
+    LABELKDV->setText(ikiHaneliTutar(kdvDahilFiyat(net, kdvOrani)));
+}
+
+// ---- Tbakiyesiparisler -----------------------------------------------------------------
+
+Tbakiyesiparisler::Tbakiyesiparisler(QWidget* ust) : QDialog(ust) {
+    setObjectName(QStringLiteral("Tbakiyesiparisler"));
+    setWindowTitle(QStringLiteral("Bakiye Siparişler"));
+    cxGrid2 = new IzgaraGorunumu(this);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setKolonlar(bakiyeKolonlari());
+    cxGrid2->setOzetler(bakiyeOzetleri());
+    cxGrid2->setBaslikYuksekligi(40);
+    cxGrid2->setSatirYuksekligi(40);
+    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
+    cxGrid2->modeli()->programSimgeleri();
+    cxGrid2->installEventFilter(this);
+    cxGrid2->bagla(bakiyesepet.get());
+    izgaraBagi_.koru(cxGrid2);
+    connect(cxGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Tbakiyesiparisler::odakDegisti);
+
+    PopupMenu1 = new QMenu(cxGrid2);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    B1 = PopupMenu1->addAction(QStringLiteral("Bakiyeyi Sil"));
+    B1->setObjectName(QStringLiteral("B1"));
+    B2 = PopupMenu1->addAction(QStringLiteral("Bakiye Değiştir"));
+    B2->setObjectName(QStringLiteral("B2"));
+    F1 = PopupMenu1->addAction(QStringLiteral("Fiyat Değiştir"));
+    F1->setObjectName(QStringLiteral("F1"));
+    F1->setVisible(false);
+    // The keyboard reaches the same operations: Delete, Enter, and F2 for the price.
+    B1->setShortcut(QKeySequence(Qt::Key_Delete));
+    B2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    F1->setShortcut(QKeySequence(Qt::Key_F2));
+    for (QAction* a : {B1, B2, F1}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        cxGrid2->addAction(a);
+    }
+    cxGrid2->setAcilirMenu(PopupMenu1);
+    connect(B1, &QAction::triggered, this, &Tbakiyesiparisler::B1Click);
+    connect(B2, &QAction::triggered, this, &Tbakiyesiparisler::B2Click);
+    connect(F1, &QAction::triggered, this, &Tbakiyesiparisler::F1Click);
+
+    Panel3 = durumAciklamasi(this, font());
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+
+    auto* bilgiler = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
+    auto* bf = new QGridLayout(bilgiler);
+    int satir = 0;
+    auto ekle = [&](const QString& etiket, QLabel*& l, const char* ad) {
+        l = degerEtiketi(bilgiler, ad);
+        bf->addWidget(new QLabel(etiket, bilgiler), satir, 0);
+        bf->addWidget(l, satir++, 1);
+    };
+    ekle(QStringLiteral("Sipariş Durumu:"), _sipdurun, "_sipdurun");
+    ekle(QStringLiteral("Teslim Cinsi:"), _teslimcinsi, "_teslimcinsi");
+    ekle(QStringLiteral("Kargo Cinsi:"), _kargocinsi, "_kargocinsi");
+    ekle(QStringLiteral("Kargo:"), _kargo, "_kargo");
+    ekle(QStringLiteral("Veren:"), _veren, "_veren");
+    bf->setColumnStretch(1, 1);
+
+    auto not_ = [&](const QString& baslik, QPlainTextEdit*& m, const char* ad) {
+        auto* g = new QGroupBox(baslik, this);
+        m = new QPlainTextEdit(g);
+        m->setObjectName(QString::fromLatin1(ad));
+        m->setReadOnly(true);
+        (new QVBoxLayout(g))->addWidget(m);
+        return g;
+    };
+    QGroupBox* sizinKutu = not_(QStringLiteral("Mesajınız:"), _sizin, "_sizin");
+    QGroupBox* bizimKutu = not_(QStringLiteral("Siparişi Alanın Notu:"), _bizim, "_bizim");
+
+    auto* tutar = new QGroupBox(QStringLiteral("Tutar"), this);
+    auto* tf = new QGridLayout(tutar);
+    satir = 0;
+    auto toplam = [&](const QString& etiket, QLabel*& l, const char* ad) {
+        l = degerEtiketi(tutar, ad);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tf->addWidget(new QLabel(etiket, tutar), satir, 0);
+        tf->addWidget(l, satir++, 1);
+    };
+    toplam(QStringLiteral("Toplam:"), aratoplaml, "aratoplaml");
+    toplam(QStringLiteral("İndirim Toplam:"), indiriml, "indiriml");
+    toplam(QStringLiteral("Ara Toplam:"), nettutarl, "nettutarl");
+    toplam(QStringLiteral("Vergi:"), vergil, "vergil");
+    toplam(QStringLiteral("Genel Toplam:"), geneltoplaml, "geneltoplaml");
+    QFont kalin = geneltoplaml->font();
+    kalin.setBold(true);
+    geneltoplaml->setFont(kalin);
+
+    Button1 = adliDugme(this, QStringLiteral("Kapat"), "Button1");
+    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &Tbakiyesiparisler::Button2Click);
+    auto* dugmeler = new QVBoxLayout;
+    dugmeler->addWidget(Button1);
+    dugmeler->addWidget(Button2);
+    dugmeler->addStretch();
+
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(bilgiler, 2);
+    alt->addWidget(sizinKutu, 2);
+    alt->addWidget(bizimKutu, 2);
+    alt->addWidget(tutar, 1);
+    alt->addLayout(dugmeler);
+    auto* y = new QVBoxLayout(this);
+    y->addWidget(cxGrid2, 1);
+    y->addWidget(Panel3);
+    y->addLayout(alt);
+}
+
+Tbakiyesiparisler::~Tbakiyesiparisler() = default;
+
+void Tbakiyesiparisler::kullanimaUyarla(BakiyeKullanimi kullanim, int musteriTipi) {
+    tip_ = musteriTipi;
+    if (musteriTipi == 2) {
+        cxGrid2->setKolonGorunur(QStringLiteral("ILKFIYAT"), true, true);
+        F1->setVisible(true);
+    }
+    const bool satici = saticiTipi(musteriTipi);
+    if (kullanim == BakiyeKullanimi::BaskaCari || satici)
+        cxGrid2->setKolonGorunur(QStringLiteral("ELDEKI"), true, true);
+    // The orders taken and placed are the salesperson's figures of the tab and the workspace.
+    if (kullanim == BakiyeKullanimi::BaskaCari || (satici && kullanim == BakiyeKullanimi::Sekme))
+        for (const char* ad : {"ALINANSIPARIS", "VERILENSIPARIS"})
+            cxGrid2->setKolonGorunur(QString::fromLatin1(ad), true, true);
+    if (musteriTipi == 3 && kullanim != BakiyeKullanimi::BaskaCari)
+        cxGrid2->setKolonGorunur(QStringLiteral("DURUM"), false, false);
+    if (kullanim == BakiyeKullanimi::Sekme) {
+        setWindowFlags(Qt::Widget);
+        Button1->setVisible(false);
+    }
+}
+
+YuklemeSonucu Tbakiyesiparisler::BakiyeleriAl(OturumAnligi& anlik, BellekTablo& tablo) {
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        TabloOkuyucu o = vekil.BakiyelerVer(anlik.bilgi.CARINO());
+        TabloKopyala(o, tablo);
+        SayiBicimlendir(tablo);
+    });
+}
+
+YuklemeSonucu Tbakiyesiparisler::SiparisDipAl(OturumAnligi& anlik, int idno,
+                                              TSiparisDipAyrinti& dip) {
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        // No record leaves the texts empty.
+        const TSiparisDipAyrinti* d = vekil.SiparisAytintisiDip(0, idno);
+        dip = d ? *d : TSiparisDipAyrinti{};
+    });
+}
+
+void Tbakiyesiparisler::kilitle(bool evet) {
+    mesgul_ = evet;
+    cxGrid2->setEnabled(!evet);
+    Button2->setEnabled(!evet);
+    for (QAction* a : {B1, B2, F1})
+        a->setEnabled(!evet);
+    if (!evet) cxGrid2->setFocus();
+}
+
+void Tbakiyesiparisler::BakiyeAlalim() {
+    if (!bagim) return;
+    kilitle(true);
+    auto tablo = std::make_shared<BellekTablo>(QStringLiteral("bakiyesepet"));
+    AnliktaCalistir(
+        this, anlikAl(*bagim, bilgi),
+        [tablo](OturumAnligi& anlik) { return BakiyeleriAl(anlik, *tablo); },
+        [this, tablo](const YuklemeSonucu& sonuc) {
+            kilitle(false);
+            // A failed load leaves the table as it was.
+            const bool tamam = SonucuBildir(sonuc);
+            if (tamam) tabloyuGoster(tablo);
+            emit yuklendi(tamam);
+        });
+}
+
+void Tbakiyesiparisler::tabloyuGoster(std::shared_ptr<BellekTablo> tablo) {
+    dipler_.clear();
+    cxGrid2->bagla(tablo.get());
+    bakiyesepet = std::move(tablo);
+    TutarlariHesapla();
+    KolonlariAyarla();
+    // The grid focuses the first line of a fresh list; its order's footer follows.
+    if (cxGrid2->model()->rowCount() > 0) cxGrid2->selectRow(0);
+    odakDegisti();
+}
+
+void Tbakiyesiparisler::TutarlariHesapla() {
+    const ToplamBlogu t = siparisToplamlari(*bakiyesepet);
+    aratoplaml->setText(SayiBicimle(t.toplam));
+    indiriml->setText(SayiBicimle(t.indirim));
+    nettutarl->setText(SayiBicimle(t.net));
+    vergil->setText(SayiBicimle(t.vergi));
+    geneltoplaml->setText(ikiHaneliTutar(t.genel));
+    DipBilgileriYaz();
+}
+
+void Tbakiyesiparisler::DipBilgileriYaz() {
+    // The salesperson's note is for salespeople only.
+    if (!saticiTipi(tip_)) asagi.setSaticiNotu(QString());
+    _sipdurun->setText(asagi.Durumu());
+    _teslimcinsi->setText(asagi.TeslimCinsi());
+    _kargocinsi->setText(asagi.KargoCinsi());
+    _kargo->setText(asagi.Kargo());
+    _veren->setText(asagi.Veren());
+    _sizin->setPlainText(asagi.SizinMesaj());
+    _bizim->setPlainText(alaninNotu(asagi.BizimMesaj(), asagi.SaticiNotu()));
+}
+
+void Tbakiyesiparisler::odakDegisti() {
+    const int satir = cxGrid2->odakliSatir();
+    if (satir < 0) return;
+    const int k = bakiyesepet->sutunBul(u"IDNO");
+    if (k < 0) return;
+    const int idno = bakiyesepet->tamsayi(satir, k);
+    istenenIdno_ = idno;
+    if (const auto bulunan = dipler_.find(idno); bulunan != dipler_.end()) {
+        asagi = bulunan->second;
+        DipBilgileriYaz();
+        emit dipYazildi(idno);
+        return;
+    }
+    // Holding an arrow key moves the focus faster than the server answers: one fetch runs,
+    // and when it ends the row focused then is the one fetched next.
+    if (!dipCalisiyor_) dipAl(idno);
+}
+
+void Tbakiyesiparisler::dipAl(int idno) {
+    if (!bagim) return;
+    dipCalisiyor_ = true;
+    auto dip = std::make_shared<TSiparisDipAyrinti>();
+    AnliktaCalistir(
+        this, anlikAl(*bagim, bilgi),
+        [idno, dip](OturumAnligi& anlik) { return SiparisDipAl(anlik, idno, *dip); },
+        [this, idno, dip](const YuklemeSonucu& sonuc) {
+            dipCalisiyor_ = false;
+            if (!SonucuBildir(sonuc)) return;
+            dipler_[idno] = *dip;
+            if (idno != istenenIdno_) return odakDegisti();
+            asagi = *dip;
+            DipBilgileriYaz();
+            emit dipYazildi(idno);
+        });
+}
+
+void Tbakiyesiparisler::KolonlariAyarla() {
+    const QScreen* ekran = screen();
+    if (ekran && ekran->geometry().width() > kDarEkran)
+        cxGrid2->agirlikliGenislik(30);
+    else
+        cxGrid2->enIyiGenislik();
+}
+
+bool Tbakiyesiparisler::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == cxGrid2 && olay->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &Tbakiyesiparisler::KolonlariAyarla, Qt::QueuedConnection);
+    return QDialog::eventFilter(nesne, olay);
+}
+
+void Tbakiyesiparisler::Goster() {
+    ekranaYay(this, 50);
+}
+
+void Tbakiyesiparisler::degisiklikGonder(
+    std::function<void(TServerMethods1Client&, OturumAnligi&)> cagri, std::function<void()> mesaj) {
+    if (!bagim) return;
+    kilitle(true);
+    struct Sonuclar {
+        YuklemeSonucu degisiklik, yukleme;
+        std::shared_ptr<BellekTablo> tablo =
+            std::make_shared<BellekTablo>(QStringLiteral("bakiyesepet"));
+    };
+    auto s = std::make_shared<Sonuclar>();
+    AnliktaCalistir(
+        this, anlikAl(*bagim, bilgi),
+        [s, cagri = std::move(cagri)](OturumAnligi& anlik) {
+            s->degisiklik = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+                cagri(vekil, anlik);
+            });
+            // After a failed change the list is not reloaded.
+            if (s->degisiklik.tamam()) s->yukleme = BakiyeleriAl(anlik, *s->tablo);
+            return YuklemeSonucu{};
+        },
+        [this, s, mesaj = std::move(mesaj)](const YuklemeSonucu&) {
+            kilitle(false);
+            if (SonucuBildir(s->degisiklik) && SonucuBildir(s->yukleme)) {
+                tabloyuGoster(s->tablo);
+                emit yuklendi(true);
+                if (mesaj) mesaj();
+            }
+            emit islemBitti();
+        });
+}
+
+void Tbakiyesiparisler::B1Click() {
+    if (mesgul_) return;
+    const int satir = cxGrid2->odakliSatir();
+    if (satir < 0) return;
+    const BakiyeSatiri b = bakiyeSatiriOku(*bakiyesepet, satir);
+    if (MesajGoster(QStringLiteral("Sipariş Bakiyesini Silmek İstiyor musunuz ?"), mtSoru,
+                    kEvetHayir, mbHayir) != mrEvet)
+        return;
+    degisiklikGonder(
+        [b](TServerMethods1Client& vekil, OturumAnligi& anlik) {
+            vekil.BakiyeDuzenle(std::make_unique<TSonucBilgisi>(anlik.bilgi), b.stokno, b.sirano,
+                                b.stokharNo, b.miktar, b.kalan, b.barkod);
+        },
+        {});
+}
+
+void Tbakiyesiparisler::B2Click() {
+    if (mesgul_) return;
+    const int satir = cxGrid2->odakliSatir();
+    if (satir < 0) return;
+    const BakiyeSatiri b = bakiyeSatiriOku(*bakiyesepet, satir);
+    if (MesajGoster(QStringLiteral("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?"), mtSoru,
+                    kEvetHayir, mbEvet) != mrEvet)
+        return;
+    int yeni = 0;
+    {
+        Tbakiyedegistir pencere(this);
+        pencere.doldur(b, tip_);
+        if (pencere.exec() != QDialog::Accepted) return;
+        yeni = pencere.adet->value();
+    }
+    degisiklikGonder(
+        [b, yeni](TServerMethods1Client& vekil, OturumAnligi& anlik) {
+            vekil.BakiyeDegistir(std::make_unique<TSonucBilgisi>(anlik.bilgi), b.stokno, b.sirano,
+                                 b.stokharNo, yeni, yeni, b.barkod);
+        },
+        [] { MesajGoster(QStringLiteral("Bakiye Değiştirildi !"), mtBilgi); });
+}
+
+void Tbakiyesiparisler::F1Click() {
+    if (mesgul_ || !F1->isVisible()) return;
+    const int satir = cxGrid2->odakliSatir();
+    if (satir < 0) return;
+    const BakiyeSatiri b = bakiyeSatiriOku(*bakiyesepet, satir);
+    double fiyat = 0, iskonto = 0;
+    {
+        Tfiyatdegistir pencere(this);
+        pencere.kdvOrani = b.kdv;
+        pencere._fiyat->setValue(b.birimfiyat);
+        pencere._iskonto->setValue(iskontoSinirla(b.indirim));
+        pencere.NetFiyatHesapla();
+        ortala(&pencere);
+        if (pencere.exec() != QDialog::Accepted) return;
+        iskonto = iskontoSinirla(pencere._iskonto->value());
+        fiyat = pencere._fiyat->value();
+    }
+    degisiklikGonder(
+        [b, fiyat, iskonto](TServerMethods1Client& vekil, OturumAnligi& anlik) {
+            // The price change names the line by its numbers; the stock number goes as 0 and
+            // the ordered quantity as both quantities.
+            vekil.BakiyeFiyatDegistir(std::make_unique<TSonucBilgisi>(anlik.bilgi), 0, b.sirano,
+                                      b.stokharNo, b.miktar, b.miktar, b.barkod, fiyat, iskonto);
+        },
+        [] { MesajGoster(QStringLiteral("Fiyat Değiştirildi !"), mtBilgi); });
+}
+
+void Tbakiyesiparisler::Button2Click() {
+    IzgaraKaydet(cxGrid2, this, QStringLiteral("bakiyeler"));
+}
+
+}  // namespace velmora
