@@ -45,6 +45,9 @@ class TForm1 : public QMainWindow {
     // Adapts the button row and every tab to the customer type (part of GirisYap).
     void MusteriTipineUyarla(int tip);
 
+    // "Başka Cari Seç": the salesperson chooses the customer to work for; every area
+    // follows the login state's change.
+    void CariDegistir();
     void AnaBilgiAl();   // the three top labels, handed over to the user-interface thread
     void CikisGonder();  // the exit notification, then the end of the process
 

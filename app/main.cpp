@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "Unit1.h"
+#include "carisecimi.h"
+#include "girismantigi.h"
 #include "stil.h"
 #include "yerel.h"
 
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("VELMORA_ACILIS_IZI")) app.installEventFilter(&iz);
     velmora::YerelAyarlariKur(app);
     velmora::StilUygula();
+    // A salesperson chooses the customer to work for right after the login.
+    velmora::girisPencereleri().cariSecimi = [](QWidget* sahip, velmora::SunucuBaglantisi& bag,
+                                                velmora::TSonucBilgisi& bilgi) {
+        return velmora::CariSecimiAc(sahip, bag, bilgi);
+    };
     velmora::TForm1 pencere(true);
     if (!pencere.GirisYap()) return 0;
     // Maximised; without a window manager to do it, sized to the screen.
