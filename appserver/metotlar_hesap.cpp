@@ -1,4 +1,7 @@
 // Orders, balances, the account statement, the salesperson's customers and reports.
+#include <QLocale>
+#include <cmath>
+
 #include "baglantiu.h"
 #include "cizimler.h"
 #include "metotortak.h"
@@ -90,15 +93,19 @@ qint64 siparisCarisi(Baglam& b, const Cagri& c, qint64 idno) {
     return carino;
 }
 
-// An open balance line of the caller's accounts; refuses others.
-void bakiyeSatiriDenetle(Baglam& b, const Cagri& c, qint64 sirano) {
+// A balance line of an account the caller may act for: its quantities. Refuses others.
+struct BakiyeSatiri {
+    double miktar = 0, teslimedilen = 0;
+};
+BakiyeSatiri bakiyeSatiriDenetle(Baglam& b, const Cagri& c, qint64 sirano) {
     Sorgu s(b.db(),
-            "SELECT o.carino FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno WHERE "
-            "l.sirano = ?1");
+            "SELECT o.carino, l.miktar, l.teslimedilen FROM siparis_satirlari l JOIN siparisler o "
+            "ON o.idno = l.idno WHERE l.sirano = ?1");
     s.bagla(1, sirano);
     if (!s.adim())
         throw CagriHatasi(404, QStringLiteral("Bakiye satırı bulunamadı: %1").arg(sirano));
     b.erisim.cariDenetle(c, s.tamsayi(0));
+    return {s.ondalik(1), s.ondalik(2)};
 }
 
 std::string ekstreTablosu(Veritabani& db, qint64 carino, double t1, double t2) {
@@ -123,9 +130,10 @@ qint64 hareketCarisi(Baglam& b, const Cagri& c, qint64 idno) {
 }
 
 std::string carilerTablosu(Veritabani& db, const Kimlik& k, const QString& ekKosul, auto bagla) {
+    // The balance is summed only for the customers found (never over every movement).
     const QString sql = QStringLiteral(R"(
-        SELECT c.carino, c.carikod, c.cariadi, COALESCE(st.adi, ''), COALESCE(h.bakiye, 0),
-               CASE WHEN COALESCE(h.bakiye, 0) > 0 THEN 'B' WHEN COALESCE(h.bakiye, 0) < 0 THEN 'A' ELSE '' END,
+        SELECT c.carino, c.carikod, c.cariadi, COALESCE(st.adi, ''), COALESCE(c.bakiye, 0),
+               CASE WHEN COALESCE(c.bakiye, 0) > 0 THEN 'B' WHEN COALESCE(c.bakiye, 0) < 0 THEN 'A' ELSE '' END,
                c.ozelkod, '', '', '', '', '', c.tel1, c.tel2, c.ilce, c.il, c.gsm,
                (SELECT COUNT(*) FROM sepet WHERE carino = c.carino), c.yetkili, c.indirim, c.vade, c.vade, 0,
                c.vergidairesi, c.vergino, c.adres1, c.adres2, c.anagrup, c.altgrup, c.fax1, c.fax2, c.email,
@@ -134,9 +142,9 @@ std::string carilerTablosu(Veritabani& db, const Kimlik& k, const QString& ekKos
                (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 4),
                (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 6),
                (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 5)
-        FROM cariler c LEFT JOIN saticilar st ON st.sirano = c.saticino
-        LEFT JOIN (SELECT carino, ROUND(SUM(borc - alacak), 2) AS bakiye FROM cari_hareketleri GROUP BY carino) h ON h.carino = c.carino
-        WHERE %1 AND %2 ORDER BY c.cariadi)")
+        FROM (SELECT c.*, (SELECT ROUND(SUM(borc - alacak), 2) FROM cari_hareketleri WHERE carino = c.carino) AS bakiye
+              FROM cariler c WHERE %1 AND %2) c
+        LEFT JOIN saticilar st ON st.sirano = c.saticino ORDER BY c.cariadi)")
                             .arg(kapsam(k), ekKosul);
     Sorgu s(db, sql.toStdString());
     s.bagla(8, k.carino).bagla(9, k.saticino);
@@ -244,20 +252,27 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                            [&](Sorgu& s) { s.bagla(1, c.tamsayi(2)); }));
     });
     sunucu.isleyiciEkle("BakiyeDegistir", [&b](Cagri& c, Cevap& r) {
-        bakiyeSatiriDenetle(b, c, c.tamsayi(2));
+        const BakiyeSatiri satir = bakiyeSatiriDenetle(b, c, c.tamsayi(2));
+        // The new balance is what stays open of the line: a whole number from 1 up to what
+        // was ordered and not yet delivered. The ordered quantity stays.
         const double yeni = c.ondalik(5);
-        if (!(yeni >= 0) || yeni > 1e6) throw CagriHatasi(400, QStringLiteral("Geçersiz miktar"));
-        r.tamsayi(r.sonuc(), tekYazim(b.db(),
-                                      "UPDATE siparis_satirlari SET kalan = ?1, miktar = "
-                                      "teslimedilen + ?1 WHERE sirano = ?2",
-                                      [&](Sorgu& s) { s.bagla(1, yeni).bagla(2, c.tamsayi(2)); }));
+        const double acik = satir.miktar - satir.teslimedilen;
+        if (!(yeni >= 1) || yeni > acik || yeni != std::floor(yeni))
+            throw CagriHatasi(
+                400, acik >= 1
+                         ? QStringLiteral("Yeni bakiye 1 ile %1 arasında bir tam sayı olmalıdır")
+                               .arg(QLocale(QLocale::Turkish).toString(acik, 'g', 15))
+                         : QStringLiteral("Bu satırın teslim edilmemiş miktarı yok"));
+        r.tamsayi(r.sonuc(),
+                  tekYazim(b.db(), "UPDATE siparis_satirlari SET kalan = ?1 WHERE sirano = ?2",
+                           [&](Sorgu& s) { s.bagla(1, yeni).bagla(2, c.tamsayi(2)); }));
     });
     sunucu.isleyiciEkle("BakiyeFiyatDegistir", [&b](Cagri& c, Cevap& r) {
         if (Erisim::gerekli(c).tip != 2)
             throw CagriHatasi(403, QStringLiteral("Fiyat değiştirme yetkiniz yok"));
         bakiyeSatiriDenetle(b, c, c.tamsayi(2));
         const double fiyat = c.ondalik(7), ind = c.ondalik(8);
-        if (!(fiyat >= 0) || !(ind >= 0) || ind > 100)
+        if (!(fiyat >= 0) || !std::isfinite(fiyat) || !(ind >= 0) || ind > 100)
             throw CagriHatasi(400, QStringLiteral("Geçersiz fiyat veya indirim"));
         r.tamsayi(r.sonuc(), tekYazim(b.db(),
                                       "UPDATE siparis_satirlari SET birimfiyat = ?1, indirimorani1 "
@@ -394,21 +409,20 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("CariAra", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
-        const QString aranan = aramaMetni(c, 1).trimmed();
-        r.json(
-            r.sonuc(),
-            carilerTablosu(
-                b.db(), k,
-                QStringLiteral(
-                    "(?1 = '' OR c.carikod LIKE ?2 ESCAPE '\\' OR c.cariadi LIKE ?2 ESCAPE '\\')"),
-                [&](Sorgu& s) {
-                    QString kacis;
-                    for (const QChar ch : aranan) {
-                        if (ch == u'%' || ch == u'_' || ch == u'\\') kacis += u'\\';
-                        kacis += ch;
-                    }
-                    s.bagla(1, aranan).bagla(2, QStringLiteral("%") + kacis + QStringLiteral("%"));
-                }));
+        // Folded as the customers' search text is: letters, blanks and punctuation alike.
+        const QString aranan = aramaBicimi(aramaMetni(c, 1));
+        r.json(r.sonuc(),
+               carilerTablosu(b.db(), k,
+                              QStringLiteral("(?1 = '' OR c.arama LIKE ?2 ESCAPE '\\')"),
+                              [&](Sorgu& s) {
+                                  QString kacis;
+                                  for (const QChar ch : aranan) {
+                                      if (ch == u'%' || ch == u'_' || ch == u'\\') kacis += u'\\';
+                                      kacis += ch;
+                                  }
+                                  s.bagla(1, aranan).bagla(2, QStringLiteral("%") + kacis +
+                                                                  QStringLiteral("%"));
+                              }));
     });
     sunucu.isleyiciEkle("CariSepetVer", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);

@@ -47,7 +47,8 @@ CREATE TABLE cariler (
     email          TEXT NOT NULL DEFAULT '',
     indirim        REAL NOT NULL DEFAULT 0,
     vade           INTEGER NOT NULL DEFAULT 30,
-    saticino       INTEGER REFERENCES saticilar(sirano)
+    saticino       INTEGER REFERENCES saticilar(sirano),
+    arama          TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX cariler_satici ON cariler(saticino);
 CREATE TABLE kullanicilar (
@@ -267,6 +268,12 @@ bool semaKur(Veritabani& db) {
         // run as fast as on a new database (on 1,000,000 parts the median halves).
         db.yurut("INSERT INTO stok_arama (stok_arama) VALUES ('optimize')");
     }
+    if (surum >= 1 && surum < 3) {
+        // Version 3: the customer search folds Turkish letters and punctuation.
+        Sorgu sutun(db, "SELECT 1 FROM pragma_table_info('cariler') WHERE name = 'arama'");
+        if (!sutun.adim()) db.yurut("ALTER TABLE cariler ADD COLUMN arama TEXT NOT NULL DEFAULT ''");
+        carilerAramaDoldur(db);
+    }
     db.yurut("PRAGMA user_version = " + std::to_string(kSemaSurumu));
     islem.onayla();
     return surum == 0;
@@ -340,6 +347,25 @@ QString aramaBicimi(const QString& metin) {
 }
 QString adAramaBicimi(const QString& metin) {
     return katla(metin, false);
+}
+
+QString cariAramaMetni(const QString& carikod, const QString& cariadi) {
+    return aramaBicimi(carikod) + QLatin1Char('|') + aramaBicimi(cariadi);
+}
+
+void carilerAramaDoldur(Veritabani& db) {
+    std::vector<std::pair<qint64, QString>> yeni;
+    {
+        Sorgu s(db, "SELECT carino, carikod, cariadi FROM cariler WHERE arama = ''");
+        while (s.adim())
+            yeni.emplace_back(s.tamsayi(0), cariAramaMetni(s.qmetin(1), s.qmetin(2)));
+    }
+    Sorgu yaz(db, "UPDATE cariler SET arama = ?2 WHERE carino = ?1");
+    for (const auto& [no, arama] : yeni) {
+        yaz.sifirla();
+        yaz.bagla(1, no).bagla(2, arama);
+        yaz.calistir();
+    }
 }
 
 QString adAramaMetni(const QString& adi, const QString& digerAdi, const QString& marka,

@@ -6,7 +6,7 @@ namespace velmora::appserver {
 
 class Veritabani;
 
-inline constexpr int kSemaSurumu = 2;
+inline constexpr int kSemaSurumu = 3;
 
 // Creates the schema on a new database and brings an older one up to the current version
 // (PRAGMA user_version). Returns true when the database was new.
@@ -17,6 +17,12 @@ bool semaKur(Veritabani& db);
 QString aramaBicimi(const QString& metin);
 // The same for names: letters folded as above, blanks kept (runs of them made one).
 QString adAramaBicimi(const QString& metin);
+// What a customer search looks through: its code and its name, folded as codes (so that
+// "120.01.002", "12001002" and "120 01" meet, and "öztürk" finds "ÖZTÜRK").
+QString cariAramaMetni(const QString& carikod, const QString& cariadi);
+// Fills the search text of the customers that have none (new ones, an older database).
+void carilerAramaDoldur(Veritabani& db);
+
 // What a part's name search looks through: its names, make and model, folded as names.
 QString adAramaMetni(const QString& adi, const QString& digerAdi, const QString& marka,
                      const QString& model);

@@ -22,6 +22,9 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& ayarlar);
 void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
                   const std::function<void(int, int)>& ilerleme = {});
 
+// Adds `adet` more generated customers, spread over the three salespeople (benchmarks).
+void carilerEkle(Veritabani& db, int adet, unsigned tohum);
+
 // Binds the workstation identifier to the demo user `kullanici` (by name), taking it from
 // whichever user had it. Returns false when there is no such user.
 bool bilgisayariBagla(Veritabani& db, const QString& bilgisayarId, const QString& kullanici);

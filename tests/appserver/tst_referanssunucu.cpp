@@ -299,8 +299,9 @@ class TstReferansSunucu : public QObject {
     }
 
     void eskiSemaYenilenir() {
-        // A database of schema 1 (names only in the name search) is brought up to date: the
-        // make and the model join the name search, and the index follows.
+        // A database of schema 1 (names only in the name search, customers unfolded) is
+        // brought up to date: the make and the model join the name search, and the index
+        // follows; the customers get their folded search text.
         QTemporaryDir dizin;
         const std::string yol = dizin.filePath(QStringLiteral("eski.db")).toStdString();
         {
@@ -310,6 +311,8 @@ class TstReferansSunucu : public QObject {
                 "INSERT INTO stoklar (stokno, kod, adi, barkod, marka, model, listefiyat, "
                 "kodara, arama, adara) VALUES (1, 'FB-1', 'FREN BALATASI', '8690000000017', "
                 "'TOYOTA', 'HILUX', 10, 'FB1', 'FB1', 'FREN BALATASI')");
+            db.yurut("INSERT INTO cariler (carino, carikod, cariadi) VALUES (1, '120.01.001', "
+                     "'ÖZTÜRK OTOMOTİV')");
             db.yurut("PRAGMA user_version = 1");
         }
         Veritabani db(yol);
@@ -320,6 +323,9 @@ class TstReferansSunucu : public QObject {
         Sorgu ara(db, "SELECT rowid FROM stok_arama WHERE adara LIKE '%HILUX%'");
         QVERIFY(ara.adim());
         QCOMPARE(ara.tamsayi(0), 1);
+        Sorgu cari(db, "SELECT arama FROM cariler WHERE carino = 1");
+        QVERIFY(cari.adim());
+        QCOMPARE(cari.qmetin(0), QStringLiteral("12001001|OZTURKOTOMOTIV"));
         Sorgu surum(db, "PRAGMA user_version");
         surum.adim();
         QCOMPARE(surum.tamsayi(0), kSemaSurumu);
@@ -492,9 +498,12 @@ class TstReferansSunucu : public QObject {
         BellekTablo b = tablo(o->BakiyelerVer(bilgi.CARINO()));
         QVERIFY(b.satirSayisi() >= 2);
         const int sirano = b.tamsayi(0, sutun(b, "SIRANO"));
-        QCOMPARE(o->BakiyeDegistir(bilgi.kopya(), 0, sirano, sirano, 0, 7, QString()), 1);
+        const double miktar = b.ondalik(0, sutun(b, "MIKTAR"));
+        QCOMPARE(o->BakiyeDegistir(bilgi.kopya(), 0, sirano, sirano, 1, 1, QString()), 1);
         b = tablo(o->BakiyelerVer(bilgi.CARINO()));
-        QCOMPARE(b.ondalik(0, sutun(b, "KALAN")), 7.0);
+        QCOMPARE(b.ondalik(0, sutun(b, "KALAN")), 1.0);
+        // The ordered quantity stays: the balance is what remains open of it.
+        QCOMPARE(b.ondalik(0, sutun(b, "MIKTAR")), miktar);
         // Only a salesperson with price rights changes prices.
         QVERIFY(hata([&] {
                     o->BakiyeFiyatDegistir(bilgi.kopya(), 0, sirano, sirano, 1, 1, {}, 1.0, 0);
@@ -511,6 +520,63 @@ class TstReferansSunucu : public QObject {
         QVERIFY(hata([&] {
                     satici->BakiyeDuzenle(bilgi.kopya(), 0, sirano, sirano, 0, 0, {});
                 }).contains(QStringLiteral("yetkiniz yok")));
+    }
+
+    void yeniBakiyeSiniri_data() {
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<int>("carino");
+        QTest::addColumn<QString>("yeni");  // "acik": ordered less delivered, "acik+1" one more
+        QTest::addColumn<QString>("hataMetni");  // "" when accepted
+        const QString sinir = QStringLiteral("1 ile");
+        QTest::newRow("bir") << "MUSTERI" << 2 << "1" << "";
+        QTest::newRow("açık kalanın tamamı") << "MUSTERI" << 2 << "acik" << "";
+        QTest::newRow("açıktan fazla") << "MUSTERI" << 2 << "acik+1" << sinir;
+        QTest::newRow("sıfır") << "MUSTERI" << 2 << "0" << sinir;
+        QTest::newRow("eksi") << "MUSTERI" << 2 << "-3" << sinir;
+        QTest::newRow("kesirli") << "MUSTERI" << 2 << "1.5" << sinir;
+        QTest::newRow("satıcı kendi carisinde") << "SATICI" << 1 << "1" << "";
+        QTest::newRow("satıcı başka satıcının carisinde") << "SATICI" << 2 << "1"
+                                                          << "yetkiniz yok";
+        QTest::newRow("müşteri başka caride") << "MUSTERI" << 1 << "1" << "yetkiniz yok";
+    }
+    void yeniBakiyeSiniri() {
+        QFETCH(QString, kullanici);
+        QFETCH(int, carino);
+        QFETCH(QString, yeni);
+        QFETCH(QString, hataMetni);
+        // The lines are read as the dealer's staff (type 2 reaches every customer).
+        auto fiyatci = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        const BellekTablo b = tablo(fiyatci->BakiyelerVer(carino));
+        int satir = -1;
+        for (int r = 0; r < b.satirSayisi() && satir < 0; ++r)
+            if (b.ondalik(r, sutun(b, "MIKTAR")) - b.ondalik(r, sutun(b, "TESLIMEDILEN")) >= 2)
+                satir = r;
+        QVERIFY(satir >= 0);
+        const int sirano = b.tamsayi(satir, sutun(b, "SIRANO"));
+        const double acik =
+            b.ondalik(satir, sutun(b, "MIKTAR")) - b.ondalik(satir, sutun(b, "TESLIMEDILEN"));
+        const double deger = yeni == QLatin1String("acik")     ? acik
+                             : yeni == QLatin1String("acik+1") ? acik + 1
+                                                               : yeni.toDouble();
+        auto o = oturum(kullanici, QStringLiteral("1234"));
+        const auto bilgi = giris(QStringLiteral("WS-%1").arg(kullanici).toLatin1().constData(),
+                                 kullanici.toLatin1().constData(), "1234");
+        const QString h = hata([&] {
+            o->BakiyeDegistir(bilgi.kopya(), 0, sirano, sirano, deger, deger, QString());
+        });
+        if (hataMetni.isEmpty()) {
+            QCOMPARE(h, QString());
+            const BellekTablo sonra = tablo(fiyatci->BakiyelerVer(carino));
+            bool bulundu = false;
+            for (int r = 0; r < sonra.satirSayisi(); ++r)
+                if (sonra.tamsayi(r, sutun(sonra, "SIRANO")) == sirano) {
+                    bulundu = true;
+                    QCOMPARE(sonra.ondalik(r, sutun(sonra, "KALAN")), deger);
+                }
+            QVERIFY(bulundu);
+        } else {
+            QVERIFY2(h.contains(hataMetni), qPrintable(h));
+        }
     }
 
     void ekstreVeHareketler() {
@@ -609,6 +675,47 @@ class TstReferansSunucu : public QObject {
         QVERIFY(hata([&] {
                     satici->RaporGetir(6, 6, 3, 2, QString(), 46000, 46000, boy);
                 }).contains(QStringLiteral("yetkiniz yok")));
+    }
+
+    void cariAramaKatlar_data() {
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<QString>("bulunmali");  // a customer code the search must find
+        QTest::newRow("küçük Türkçe harfler") << "öztürk" << "120.01.002";
+        QTest::newRow("Türkçesiz yazım") << "OZTURK" << "120.01.002";
+        QTest::newRow("noktasız kod") << "12001002" << "120.01.002";
+        QTest::newRow("boşluklu kod") << "120 01 002" << "120.01.002";
+        QTest::newRow("ad parçası boşluksuz") << "otoyedek" << "120.01.005";
+        QTest::newRow("noktalı i") << "ŞAHİN" << "120.01.003";
+    }
+    void cariAramaKatlar() {
+        QFETCH(QString, aranan);
+        QFETCH(QString, bulunmali);
+        auto fiyatci = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        const BellekTablo t = tablo(fiyatci->CariAra(nullptr, aranan));
+        QStringList kodlar;
+        for (int r = 0; r < t.satirSayisi(); ++r)
+            kodlar << t.metin(r, sutun(t, "CARIKOD"));
+        QVERIFY2(kodlar.contains(bulunmali), qPrintable(kodlar.join(u',')));
+        QVERIFY(t.satirSayisi() < 60);
+    }
+
+    void durumSayaclariVeriyleUyusur() {
+        // Each counter is the number of the salesperson's customers' orders in that state,
+        // and each status list names exactly the customers that have such an order.
+        auto satici = oturum(QStringLiteral("SATICI"), QStringLiteral("1234"));
+        const TTusSonuclari* t = satici->TusSonuclariVer(std::make_unique<TSonucBilgisi>());
+        QVERIFY(t);
+        Veritabani db(this->db());
+        const std::pair<int, qint32> sayaclar[] = {{2, t->Alindi()},     {3, t->Onaylandi()},
+                                                   {4, t->Goruldu()},    {5, t->ParcaliHazirlandi()},
+                                                   {6, t->Hazirlandi()}, {7, t->SevkEdildi()}};
+        for (const auto& [durum, sayac] : sayaclar) {
+            Sorgu s(db, "SELECT COUNT(*), COUNT(DISTINCT o.carino) FROM siparisler o JOIN cariler c "
+                        "ON c.carino = o.carino WHERE o.durum = ?1 AND (c.saticino = 1 OR c.carino = 3)");
+            s.bagla(1, durum).adim();
+            QCOMPARE(sayac, s.tamsayi(0));
+            QCOMPARE(tablo(satici->CariSepetVer(nullptr, durum)).satirSayisi(), s.tamsayi(1));
+        }
     }
 
     void icerik() {
