@@ -25,8 +25,8 @@
 #include "oturum.h"
 #include "pencereyardimi.h"
 #include "proxim.h"
-#include "siparisayrintisi.h"
 #include "simgeler.h"
+#include "siparisayrintisi.h"
 
 namespace velmora {
 
@@ -502,9 +502,8 @@ void Tbakiyesiparisler::degisiklikGonder(
     AnliktaCalistir(
         this, anlikAl(*bagim, bilgi),
         [s, cagri = std::move(cagri)](OturumAnligi& anlik) {
-            s->degisiklik = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
-                cagri(vekil, anlik);
-            });
+            s->degisiklik = SunucudaCalistir(
+                *anlik.baglanti, [&](TServerMethods1Client& vekil) { cagri(vekil, anlik); });
             // After a failed change the list is not reloaded.
             if (s->degisiklik.tamam()) s->yukleme = BakiyeleriAl(anlik, *s->tablo);
             return YuklemeSonucu{};

@@ -160,19 +160,18 @@ Tseccari::Tseccari(QWidget* ust) : QDialog(ust), tarihSor(tarihSorVarsayilan) {
     };
     sBitBtn2 = dugme("sBitBtn2", QStringLiteral("Tüm Carileri Listeler"),
                      QStyle::SP_FileDialogDetailedView);
-    sepettus = dugme("sepettus",
-                     QStringLiteral("Sipariş sepetinde \nstok olan carileri listeler."),
+    sepettus = dugme("sepettus", QStringLiteral("Sipariş sepetinde \nstok olan carileri listeler."),
                      QStyle::SP_DriveHDIcon);
     alinditus = dugme("alinditus", QStringLiteral("Yeni Alınan \nSiparişleri Listeler"),
                       QStyle::SP_FileDialogNewFolder);
-    onaylanditus = dugme("onaylanditus", QStringLiteral("Onaylanan Siparişler"),
-                         QStyle::SP_DialogApplyButton);
-    goruldutus =
-        dugme("goruldutus", QStringLiteral("Görülen Siparişler"), QStyle::SP_FileDialogContentsView);
+    onaylanditus =
+        dugme("onaylanditus", QStringLiteral("Onaylanan Siparişler"), QStyle::SP_DialogApplyButton);
+    goruldutus = dugme("goruldutus", QStringLiteral("Görülen Siparişler"),
+                       QStyle::SP_FileDialogContentsView);
     parcalihazirlandi = dugme("parcalihazirlandi", QStringLiteral("Eksik Hazırlanan siparişler"),
                               QStyle::SP_MessageBoxWarning);
-    hazirlanditus =
-        dugme("hazirlanditus", QStringLiteral("Hazırlanan Siparişler"), QStyle::SP_DialogSaveButton);
+    hazirlanditus = dugme("hazirlanditus", QStringLiteral("Hazırlanan Siparişler"),
+                          QStyle::SP_DialogSaveButton);
     sevktus = dugme("sevktus", QStringLiteral("Sevk Edilen Siparişler"), QStyle::SP_ArrowForward);
     dugmeSirasi->addStretch();
 
@@ -202,7 +201,8 @@ Tseccari::Tseccari(QWidget* ust) : QDialog(ust), tarihSor(tarihSorVarsayilan) {
     B1 = PopupMenu1->addAction(QStringLiteral("Bakiyelerini Göster"));
     B1->setObjectName(QStringLiteral("B1"));
     PopupMenu1->addSeparator();
-    CariAlSatTablosuSatcl1 = PopupMenu1->addAction(QStringLiteral("Cari Alış Satış Tablosu (Satıcılı)"));
+    CariAlSatTablosuSatcl1 =
+        PopupMenu1->addAction(QStringLiteral("Cari Alış Satış Tablosu (Satıcılı)"));
     CariAlSatTablosuSatcl1->setObjectName(QStringLiteral("CariAlSatTablosuSatcl1"));
     CariTopluAlacakVadeleri1 = PopupMenu1->addAction(QStringLiteral("Cari Toplu Alacak Vadeleri"));
     CariTopluAlacakVadeleri1->setObjectName(QStringLiteral("CariTopluAlacakVadeleri1"));
@@ -237,7 +237,8 @@ Tseccari::Tseccari(QWidget* ust) : QDialog(ust), tarihSor(tarihSorVarsayilan) {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* df = new QGridLayout(GroupBox1);
     int satir = 0;
-    auto ayrinti = [&](const QString& etiket, std::initializer_list<std::pair<QLabel**, const char*>> l) {
+    auto ayrinti = [&](const QString& etiket,
+                       std::initializer_list<std::pair<QLabel**, const char*>> l) {
         df->addWidget(new QLabel(etiket, GroupBox1), satir, 0, Qt::AlignTop);
         for (const auto& [hedef, ad] : l) {
             *hedef = degerEtiketi(GroupBox1, ad);
@@ -322,9 +323,9 @@ bool Tseccari::eventFilter(QObject* nesne, QEvent* olay) {
 
 void Tseccari::kilitle(bool evet) {
     mesgul_ = evet;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cxGrid1, NEdit1, Button1, sBitBtn2, sepettus, alinditus, onaylanditus, goruldutus,
-             parcalihazirlandi, hazirlanditus, sevktus})
+    for (QWidget* w : std::initializer_list<QWidget*>{cxGrid1, NEdit1, Button1, sBitBtn2, sepettus,
+                                                      alinditus, onaylanditus, goruldutus,
+                                                      parcalihazirlandi, hazirlanditus, sevktus})
         w->setEnabled(!evet);
     for (QAction* a : {C1, B1, CariAlSatTablosuSatcl1, CariTopluAlacakVadeleri1})
         a->setEnabled(!evet);

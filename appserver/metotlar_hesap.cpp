@@ -412,16 +412,15 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         // Folded as the customers' search text is: letters, blanks and punctuation alike.
         const QString aranan = aramaBicimi(aramaMetni(c, 1));
         r.json(r.sonuc(),
-               carilerTablosu(b.db(), k,
-                              QStringLiteral("(?1 = '' OR c.arama LIKE ?2 ESCAPE '\\')"),
+               carilerTablosu(b.db(), k, QStringLiteral("(?1 = '' OR c.arama LIKE ?2 ESCAPE '\\')"),
                               [&](Sorgu& s) {
                                   QString kacis;
                                   for (const QChar ch : aranan) {
                                       if (ch == u'%' || ch == u'_' || ch == u'\\') kacis += u'\\';
                                       kacis += ch;
                                   }
-                                  s.bagla(1, aranan).bagla(2, QStringLiteral("%") + kacis +
-                                                                  QStringLiteral("%"));
+                                  s.bagla(1, aranan).bagla(
+                                      2, QStringLiteral("%") + kacis + QStringLiteral("%"));
                               }));
     });
     sunucu.isleyiciEkle("CariSepetVer", [&b](Cagri& c, Cevap& r) {

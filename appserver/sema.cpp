@@ -271,7 +271,8 @@ bool semaKur(Veritabani& db) {
     if (surum >= 1 && surum < 3) {
         // Version 3: the customer search folds Turkish letters and punctuation.
         Sorgu sutun(db, "SELECT 1 FROM pragma_table_info('cariler') WHERE name = 'arama'");
-        if (!sutun.adim()) db.yurut("ALTER TABLE cariler ADD COLUMN arama TEXT NOT NULL DEFAULT ''");
+        if (!sutun.adim())
+            db.yurut("ALTER TABLE cariler ADD COLUMN arama TEXT NOT NULL DEFAULT ''");
         carilerAramaDoldur(db);
     }
     db.yurut("PRAGMA user_version = " + std::to_string(kSemaSurumu));

@@ -654,24 +654,26 @@ void carilerEkle(Veritabani& db, int adet, unsigned tohum) {
     const char* soyadlar[] = {"KORKMAZ", "ÖZTÜRK", "ŞAHİN",   "ÇELİK", "AYDIN",
                               "YILDIZ",  "ARSLAN", "DOĞAN",   "KILIÇ", "ÇAKIR",
                               "GÜNEŞ",   "KOÇ",    "ÖZDEMİR", "KURT",  "ERDOĞAN"};
-    const char* ekler[] = {"OTO YEDEK PARÇA", "OTOMOTİV LTD. ŞTİ.", "OTO SERVİS",
-                           "YEDEK PARÇA TİC. A.Ş.", "OTO ELEKTRİK", "MOTOR YENİLEME"};
+    const char* ekler[] = {"OTO YEDEK PARÇA",       "OTOMOTİV LTD. ŞTİ.", "OTO SERVİS",
+                           "YEDEK PARÇA TİC. A.Ş.", "OTO ELEKTRİK",       "MOTOR YENİLEME"};
     const char* iller[] = {"İSTANBUL", "ANKARA", "İZMİR", "BURSA", "KONYA", "ADANA"};
     Sorgu enBuyuk(db, "SELECT COALESCE(MAX(carino), 0) FROM cariler");
     enBuyuk.adim();
     const qint64 ilk = enBuyuk.tamsayi(0) + 1;
     Islem islem(db);
-    Sorgu cari(db, R"(INSERT INTO cariler (carino, carikod, cariadi, yetkili, il, ilce, tel1, saticino, arama)
+    Sorgu cari(
+        db,
+        R"(INSERT INTO cariler (carino, carikod, cariadi, yetkili, il, ilce, tel1, saticino, arama)
         VALUES (?1, ?2, ?3, ?4, ?5, ?5, ?6, ?7, ?8))");
     for (qint64 no = ilk; no < ilk + adet; ++no) {
         const QString kod = QStringLiteral("120.%1.%2")
                                 .arg(no / 1000 % 100, 2, 10, QLatin1Char('0'))
                                 .arg(no % 1000, 3, 10, QLatin1Char('0')) +
                             QStringLiteral(".%1").arg(no);
-        const QString adi = QStringLiteral("%1 %2 %3")
-                                .arg(QString::fromUtf8(soyadlar[r() % 15]),
-                                     QString::fromUtf8(ekler[r() % 6]))
-                                .arg(no);
+        const QString adi =
+            QStringLiteral("%1 %2 %3")
+                .arg(QString::fromUtf8(soyadlar[r() % 15]), QString::fromUtf8(ekler[r() % 6]))
+                .arg(no);
         cari.sifirla();
         cari.bagla(1, no)
             .bagla(2, kod)

@@ -311,8 +311,9 @@ class TstReferansSunucu : public QObject {
                 "INSERT INTO stoklar (stokno, kod, adi, barkod, marka, model, listefiyat, "
                 "kodara, arama, adara) VALUES (1, 'FB-1', 'FREN BALATASI', '8690000000017', "
                 "'TOYOTA', 'HILUX', 10, 'FB1', 'FB1', 'FREN BALATASI')");
-            db.yurut("INSERT INTO cariler (carino, carikod, cariadi) VALUES (1, '120.01.001', "
-                     "'ÖZTÜRK OTOMOTİV')");
+            db.yurut(
+                "INSERT INTO cariler (carino, carikod, cariadi) VALUES (1, '120.01.001', "
+                "'ÖZTÜRK OTOMOTİV')");
             db.yurut("PRAGMA user_version = 1");
         }
         Veritabani db(yol);
@@ -528,16 +529,20 @@ class TstReferansSunucu : public QObject {
         QTest::addColumn<QString>("yeni");  // "acik": ordered less delivered, "acik+1" one more
         QTest::addColumn<QString>("hataMetni");  // "" when accepted
         const QString sinir = QStringLiteral("1 ile");
-        QTest::newRow("bir") << "MUSTERI" << 2 << "1" << "";
-        QTest::newRow("açık kalanın tamamı") << "MUSTERI" << 2 << "acik" << "";
+        QTest::newRow("bir") << "MUSTERI" << 2 << "1"
+                             << "";
+        QTest::newRow("açık kalanın tamamı") << "MUSTERI" << 2 << "acik"
+                                             << "";
         QTest::newRow("açıktan fazla") << "MUSTERI" << 2 << "acik+1" << sinir;
         QTest::newRow("sıfır") << "MUSTERI" << 2 << "0" << sinir;
         QTest::newRow("eksi") << "MUSTERI" << 2 << "-3" << sinir;
         QTest::newRow("kesirli") << "MUSTERI" << 2 << "1.5" << sinir;
-        QTest::newRow("satıcı kendi carisinde") << "SATICI" << 1 << "1" << "";
+        QTest::newRow("satıcı kendi carisinde") << "SATICI" << 1 << "1"
+                                                << "";
         QTest::newRow("satıcı başka satıcının carisinde") << "SATICI" << 2 << "1"
                                                           << "yetkiniz yok";
-        QTest::newRow("müşteri başka caride") << "MUSTERI" << 1 << "1" << "yetkiniz yok";
+        QTest::newRow("müşteri başka caride") << "MUSTERI" << 1 << "1"
+                                              << "yetkiniz yok";
     }
     void yeniBakiyeSiniri() {
         QFETCH(QString, kullanici);
@@ -561,9 +566,8 @@ class TstReferansSunucu : public QObject {
         auto o = oturum(kullanici, QStringLiteral("1234"));
         const auto bilgi = giris(QStringLiteral("WS-%1").arg(kullanici).toLatin1().constData(),
                                  kullanici.toLatin1().constData(), "1234");
-        const QString h = hata([&] {
-            o->BakiyeDegistir(bilgi.kopya(), 0, sirano, sirano, deger, deger, QString());
-        });
+        const QString h = hata(
+            [&] { o->BakiyeDegistir(bilgi.kopya(), 0, sirano, sirano, deger, deger, QString()); });
         if (hataMetni.isEmpty()) {
             QCOMPARE(h, QString());
             const BellekTablo sonra = tablo(fiyatci->BakiyelerVer(carino));
@@ -680,12 +684,18 @@ class TstReferansSunucu : public QObject {
     void cariAramaKatlar_data() {
         QTest::addColumn<QString>("aranan");
         QTest::addColumn<QString>("bulunmali");  // a customer code the search must find
-        QTest::newRow("küçük Türkçe harfler") << "öztürk" << "120.01.002";
-        QTest::newRow("Türkçesiz yazım") << "OZTURK" << "120.01.002";
-        QTest::newRow("noktasız kod") << "12001002" << "120.01.002";
-        QTest::newRow("boşluklu kod") << "120 01 002" << "120.01.002";
-        QTest::newRow("ad parçası boşluksuz") << "otoyedek" << "120.01.005";
-        QTest::newRow("noktalı i") << "ŞAHİN" << "120.01.003";
+        QTest::newRow("küçük Türkçe harfler") << "öztürk"
+                                              << "120.01.002";
+        QTest::newRow("Türkçesiz yazım") << "OZTURK"
+                                         << "120.01.002";
+        QTest::newRow("noktasız kod") << "12001002"
+                                      << "120.01.002";
+        QTest::newRow("boşluklu kod") << "120 01 002"
+                                      << "120.01.002";
+        QTest::newRow("ad parçası boşluksuz") << "otoyedek"
+                                              << "120.01.005";
+        QTest::newRow("noktalı i") << "ŞAHİN"
+                                   << "120.01.003";
     }
     void cariAramaKatlar() {
         QFETCH(QString, aranan);
@@ -706,12 +716,15 @@ class TstReferansSunucu : public QObject {
         const TTusSonuclari* t = satici->TusSonuclariVer(std::make_unique<TSonucBilgisi>());
         QVERIFY(t);
         Veritabani db(this->db());
-        const std::pair<int, qint32> sayaclar[] = {{2, t->Alindi()},     {3, t->Onaylandi()},
-                                                   {4, t->Goruldu()},    {5, t->ParcaliHazirlandi()},
-                                                   {6, t->Hazirlandi()}, {7, t->SevkEdildi()}};
+        const std::pair<int, qint32> sayaclar[] = {
+            {2, t->Alindi()},     {3, t->Onaylandi()},
+            {4, t->Goruldu()},    {5, t->ParcaliHazirlandi()},
+            {6, t->Hazirlandi()}, {7, t->SevkEdildi()}};
         for (const auto& [durum, sayac] : sayaclar) {
-            Sorgu s(db, "SELECT COUNT(*), COUNT(DISTINCT o.carino) FROM siparisler o JOIN cariler c "
-                        "ON c.carino = o.carino WHERE o.durum = ?1 AND (c.saticino = 1 OR c.carino = 3)");
+            Sorgu s(
+                db,
+                "SELECT COUNT(*), COUNT(DISTINCT o.carino) FROM siparisler o JOIN cariler c "
+                "ON c.carino = o.carino WHERE o.durum = ?1 AND (c.saticino = 1 OR c.carino = 3)");
             s.bagla(1, durum).adim();
             QCOMPARE(sayac, s.tamsayi(0));
             QCOMPARE(tablo(satici->CariSepetVer(nullptr, durum)).satirSayisi(), s.tamsayi(1));
