@@ -21,6 +21,9 @@
 #include <QTimer>
 
 #include "Unit1.h"
+#include "bakiyesekmesi.h"
+#include "bakiyesiparisler.h"
+#include "carisecimi.h"
 #include "denemesunucusu.h"
 #include "ekstresekmesi.h"
 #include "evrakayrintisi.h"
@@ -408,6 +411,95 @@ class TstUctanUca : public QObject {
         QVERIFY(satirlar > 0);
         QCOMPARE(genel, SayiBicimle(e.ondalik(fatura, e.sutunBul(u"BORC"))));
         QVERIFY(d.mesajlar.isEmpty());
+    }
+    // A salesperson logs in and chooses a customer, changes a balance in the Bakiyeler tab,
+    // fetches a report from the workspace and switches customer from the main window.
+    void saticininCalismaAlani() {
+        Deneme d(QStringLiteral("SATICI"));
+        QStringList acilanlar;
+        setBelgeAcici([&](const QString& yol) { acilanlar << yol; });
+        girisPencereleri().cariSecimi = [](QWidget* sahip, SunucuBaglantisi& bag,
+                                           TSonucBilgisi& bilgi) {
+            return CariSecimiAc(sahip, bag, bilgi);
+        };
+        // Chooses the customer `kod` in the workspace once it is up; `sonra` runs first on
+        // the found customer, then "Seç" is pressed.
+        auto cariSec = [](const QString& kod,
+                          std::function<void(Tseccari*, std::function<void()>)> sonra) {
+            acilincaYap<Tseccari>([kod, sonra](Tseccari* p) {
+                auto* baglanti = new QMetaObject::Connection;
+                *baglanti = QObject::connect(p, &Tseccari::listelendi, p, [p, sonra, baglanti] {
+                    QObject::disconnect(*baglanti);
+                    delete baglanti;
+                    sonra(p, [p] { p->Button1->click(); });
+                });
+                p->NEdit1->setText(kod);
+                QTest::keyClick(p->NEdit1, Qt::Key_Return);
+            });
+        };
+        cariSec(QStringLiteral("120.01.004"), [](Tseccari*, std::function<void()> sec) { sec(); });
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("SATICI"), QStringLiteral("1234")));
+        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
+            return true;
+        };
+        QCOMPARE(pencere.sbilgi.CARINO(), 4);
+        QVERIFY(pencere.musteritus->isVisible());
+        const QString ad4 = pencere.sbilgi.CariAdi();
+        QVERIFY(!ad4.isEmpty());
+
+        // The Bakiyeler tab: customer 4's open balances; one changed to 1.
+        BakiyeSekmesi* bakiyeler = pencere.sekme<BakiyeSekmesi>();
+        pencere.sPageControl1->setAktifSayfa(pencere.sayfa("sTabbakiyeler"));
+        Tbakiyesiparisler* b = bakiyeler->benimbakiyesiparisler();
+        QVERIFY(b);
+        QSignalSpy yuklendi(b, &Tbakiyesiparisler::yuklendi);
+        QVERIFY(yuklendi.wait(10000));
+        QVERIFY(b->bakiyesepet->satirSayisi() > 0);
+        QCOMPARE(b->bilgi.CARINO(), 4);
+        const BakiyeSatiri satir = bakiyeSatiriOku(*b->bakiyesepet, b->cxGrid2->odakliSatir());
+        acilincaYap<Tbakiyedegistir>([](Tbakiyedegistir* w) {
+            w->adet->setValue(1);
+            w->Button1->click();
+        });
+        QSignalSpy bitti(b, &Tbakiyesiparisler::islemBitti);
+        b->B2Click();
+        QVERIFY(bitti.wait(10000));
+        QVERIFY(d.mesajlar.contains(QStringLiteral("Bakiye Değiştirildi !")));
+        const BellekTablo sonra =
+            sunucudanTablo(pencere.bagc, [](auto& v) { return v.BakiyelerVer(4); });
+        QCOMPARE(sonra.ondalik(satirBul(sonra, u"SIRANO", satir.sirano), sonra.sutunBul(u"KALAN")),
+                 1.0);
+
+        // "Başka Cari Seç": a report of customer 7, then customer 7 chosen.
+        QString rapor;
+        cariSec(QStringLiteral("120.01.007"), [&rapor](Tseccari* p, std::function<void()> sec) {
+            p->tarihSor = [](QWidget*, bool, QDate& t1, QDate& t2) {
+                t1 = t2 = QDate::currentDate();
+                return true;
+            };
+            QObject::connect(p, &Tseccari::raporBitti, p, [&rapor, sec](const QString& yol) {
+                rapor = yol;
+                sec();
+            });
+            p->C1->trigger();
+        });
+        pencere.musteritus->click();
+        setBelgeAcici({});
+        QCOMPARE(QFileInfo(rapor).fileName(), QStringLiteral("rapor13.pdf"));
+        QCOMPARE(acilanlar, QStringList{rapor});
+        QCOMPARE(pencere.sbilgi.CARINO(), 7);
+        QVERIFY(pencere.sbilgi.CariAdi() != ad4);
+        QCOMPARE(pencere.cariadilbl->text(), pencere.sbilgi.CariAdi());
+        QCOMPARE(pencere.sPageControl1->aktifSayfa(), pencere.sayfa("sstoklistesi"));
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi")),
+                 QStringLiteral("0=Stok Listesi"));
+        QVERIFY(!bakiyeler->benimbakiyesiparisler());
+        SepetSekmesi* sepet = pencere.sekme<SepetSekmesi>();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            sepet->sepet->satirSayisi(),
+            sunucudanTablo(pencere.bagc, [](auto& v) { return v.SepetVer(7); }).satirSayisi(),
+            10000);
     }
 };
 

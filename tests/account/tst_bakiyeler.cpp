@@ -1,0 +1,828 @@
+// The order balances window, its two dialogs and the salesperson's customer workspace,
+// against the reference server (through a relay where the test reads what was sent).
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <mutex>
+#include <set>
+
+#include "aktaransunucu.h"
+#include "bakiyesekmesi.h"
+#include "bakiyesiparisler.h"
+#include "carisecimi.h"
+#include "cikis.h"
+#include "denemesunucusu.h"
+#include "hesapkurallari.h"
+#include "hizmetler.h"
+#include "izgara.h"
+#include "mesaj.h"
+#include "ortak.h"
+#include "oturum.h"
+#include "siparisayrintisi.h"
+#include "veritabani.h"
+
+using namespace velmora;
+
+namespace {
+
+// Acts on the first visible window of type W once it is up (its modal loop runs).
+template <class W>
+void acilincaYap(std::function<void(W*)> yap, int kalan = 400) {
+    QTimer::singleShot(25, [yap, kalan] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<W*>(w); p && p->isVisible()) return yap(p);
+        if (kalan > 0) acilincaYap<W>(yap, kalan - 1);
+    });
+}
+
+// The requests of one server method that passed the relay, as their parameter lists.
+struct Kayitci {
+    std::mutex kilit;
+    std::vector<std::pair<std::string, QJsonArray>> istekler;
+    AktaranSunucu::Karar karar() {
+        return [this](const std::string& istek) {
+            const auto yolSonu = istek.find(' ', 5);
+            const std::string yol =
+                istek.substr(istek.find(' ') + 1, yolSonu - istek.find(' ') - 1);
+            const auto govde = istek.find("\r\n\r\n");
+            const QJsonObject nesne =
+                QJsonDocument::fromJson(QByteArray::fromStdString(istek.substr(govde + 4)))
+                    .object();
+            std::lock_guard k(kilit);
+            istekler.emplace_back(yol.substr(yol.rfind('/') + 1),
+                                  nesne.value(QStringLiteral("_parameters")).toArray());
+            return AktaranSunucu::Yanit::Ilet;
+        };
+    }
+    std::vector<QJsonArray> metot(const std::string& ad) {
+        std::lock_guard k(kilit);
+        std::vector<QJsonArray> v;
+        for (const auto& [m, p] : istekler)
+            if (m == ad) v.push_back(p);
+        return v;
+    }
+};
+
+// A reference server, a relay in front of it, and a login state for one demo user.
+struct Deneme {
+    DenemeSunucusu sunucu{300};
+    Kayitci kayit;
+    AktaranSunucu aktaran{sunucu.port, kayit.karar()};
+    SunucuBaglantisi bag;
+    TSonucBilgisi bilgi;
+    QList<MesajIstegi> mesajlar;
+    std::function<int(const MesajIstegi&)> yanit = [](const MesajIstegi& m) {
+        return m.dugmeler == kEvetHayir ? int(mrEvet) : int(mrTamam);
+    };
+
+    Deneme(const QString& kullanici, int carino, int tip) {
+        sunucu.baglantiKur(bag, kullanici, QStringLiteral("1234"));
+        bag.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
+        bilgi.setADI(kullanici);
+        bilgi.setCARINO(carino);
+        bilgi.setMusteriTipi(tip);
+        setMesajYanitlayici([this](const MesajIstegi& m) {
+            mesajlar << m;
+            return yanit(m);
+        });
+    }
+    ~Deneme() { setMesajYanitlayici({}); }
+
+    void sql(const std::string& komut) {
+        appserver::Veritabani db(sunucu.veritabani);
+        appserver::Sorgu(db, komut).calistir();
+    }
+    double ondalik(const std::string& sorgu) {
+        appserver::Veritabani db(sunucu.veritabani);
+        appserver::Sorgu s(db, sorgu);
+        s.adim();
+        return s.ondalik(0);
+    }
+    // A balances window for the user, loaded.
+    std::unique_ptr<Tbakiyesiparisler> bakiyeler(
+        BakiyeKullanimi kullanim = BakiyeKullanimi::Pencere, int carino = -1) {
+        auto p = std::make_unique<Tbakiyesiparisler>();
+        p->bagim = &bag;
+        p->bilgi = bilgi;
+        if (carino >= 0) p->bilgi.setCARINO(carino);
+        p->kullanimaUyarla(kullanim, bilgi.MusteriTipi());
+        p->resize(1300, 700);
+        p->show();
+        QSignalSpy yuklendi(p.get(), &Tbakiyesiparisler::yuklendi);
+        p->BakiyeAlalim();
+        if (!yuklendi.wait(10000)) return nullptr;
+        return p;
+    }
+};
+
+// Focuses the grid row of the balance line `sirano`.
+bool satiriOdakla(Tbakiyesiparisler& p, int sirano) {
+    const int k = p.bakiyesepet->sutunBul(u"SIRANO");
+    IzgaraGorunumu* g = p.cxGrid2;
+    for (int r = 0; r < g->model()->rowCount(); ++r) {
+        const int kaynak = g->filtre()->mapToSource(g->filtre()->index(r, 0)).row();
+        if (p.bakiyesepet->tamsayi(kaynak, k) == sirano) {
+            g->setCurrentIndex(g->model()->index(r, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class TstBakiyeler : public QObject {
+    Q_OBJECT
+    QTemporaryDir ev_;
+    QStringList acilanlar_;
+
+  private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        qputenv("HOME", ev_.path().toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+        setBelgeAcici([this](const QString& yol) { acilanlar_ << yol; });
+    }
+
+    // ---- the rules and the dialogs ----
+
+    void raporAdi_data() {
+        QTest::addColumn<int>("raporno");
+        QTest::addColumn<int>("carino");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("cari özeti") << 6 << 1234 << "rapor1240.pdf";
+        QTest::newRow("toplu alacak") << 6 << 0 << "rapor6.pdf";
+        QTest::newRow("alış satış") << 7 << 3 << "rapor10.pdf";
+    }
+    void raporAdi() {
+        QFETCH(int, raporno);
+        QFETCH(int, carino);
+        QFETCH(QString, ad);
+        QCOMPARE(raporDosyaAdi(raporno, carino), ad);
+    }
+
+    void raporGecerliligi_data() {
+        QTest::addColumn<QByteArray>("veri");
+        QTest::addColumn<qint64>("duyurulan");
+        QTest::addColumn<bool>("gecerli");
+        const QByteArray pdf("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n%%EOF\n");
+        QTest::newRow("bütün") << pdf << qint64(pdf.size()) << true;
+        QTest::newRow("kısa") << pdf.left(10) << qint64(pdf.size()) << false;
+        QTest::newRow("uzun") << pdf << qint64(pdf.size() - 1) << false;
+        QTest::newRow("PDF değil") << QByteArray(pdf.size(), 'x') << qint64(pdf.size()) << false;
+        QTest::newRow("boyut 0") << QByteArray() << qint64(0) << false;
+    }
+    void raporGecerliligi() {
+        QFETCH(QByteArray, veri);
+        QFETCH(qint64, duyurulan);
+        QFETCH(bool, gecerli);
+        QCOMPARE(raporGecerli(veri, duyurulan), gecerli);
+    }
+
+    void fiyatPenceresi_data() {
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("iskonto");
+        QTest::addColumn<double>("kdv");  // the line's rate; -1 for none
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("kdvDahil");
+        QTest::newRow("100 / 10") << 100.0 << 10.0 << 18.0 << "90,00"
+                                  << "106,20";
+        QTest::newRow("5 / 0") << 5.0 << 0.0 << 18.0 << "05,00"
+                               << "05,90";
+        QTest::newRow("satırın kendi oranı") << 100.0 << 10.0 << 8.0 << "90,00"
+                                             << "97,20";
+        QTest::newRow("oransız satır") << 100.0 << 0.0 << -1.0 << "100,00"
+                                       << "118,00";
+        QTest::newRow("binlik ayırıcı") << 12500.0 << 20.0 << 20.0 << "10.000,00"
+                                        << "12.000,00";
+        QTest::newRow("100 indirim") << 50.0 << 100.0 << 18.0 << "00,00"
+                                     << "00,00";
+    }
+    void fiyatPenceresi() {
+        QFETCH(double, fiyat);
+        QFETCH(double, iskonto);
+        QFETCH(double, kdv);
+        QFETCH(QString, net);
+        QFETCH(QString, kdvDahil);
+        Tfiyatdegistir p;
+        if (kdv >= 0) p.kdvOrani = kdv;
+        // Typed, as the user does: every change brings the prices along.
+        p._fiyat->selectAll();
+        QTest::keyClicks(p._fiyat, QLocale().toString(fiyat, 'f', 2));
+        p._iskonto->selectAll();
+        QTest::keyClicks(p._iskonto, QLocale().toString(iskonto, 'f', 0));
+        p._iskonto->interpretText();
+        QCOMPARE(p.LBLNET->text(), net);
+        QCOMPARE(p.LABELKDV->text(), kdvDahil);
+        QVERIFY(p._fiyat->text().endsWith(QStringLiteral(" TL")));
+        // A discount outside 0 to 100 goes to the nearer bound.
+        p._iskonto->setValue(250);
+        QCOMPARE(p._iskonto->value(), 100.0);
+        QCOMPARE(iskontoSinirla(-5), 0.0);
+        QCOMPARE(iskontoSinirla(250), 100.0);
+    }
+
+    void miktarPenceresi_data() {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("eldekiGorunur");
+        QTest::newRow("müşteri") << 0 << false;
+        QTest::newRow("satıcı") << 1 << true;
+        QTest::newRow("fiyatçı") << 2 << true;
+    }
+    void miktarPenceresi() {
+        QFETCH(int, tip);
+        QFETCH(bool, eldekiGorunur);
+        BakiyeSatiri s;
+        s.miktar = 10;
+        s.teslimedilen = 4;
+        s.kalan = 6;
+        s.eldeki = QStringLiteral("25");
+        s.barkod = QStringLiteral("8690000000017");
+        Tbakiyedegistir p;
+        p.doldur(s, tip);
+        p.show();
+        QCOMPARE(p.alinansiparis->text(), QStringLiteral("10"));
+        QCOMPARE(p.teslimedilen->text(), QStringLiteral("4"));
+        QCOMPARE(p.eskibakiye->text(), QStringLiteral("6"));
+        QCOMPARE(p.barkod->text(), s.barkod);
+        QCOMPARE(p.elimizde->isVisible(), eldekiGorunur);
+        QCOMPARE(p.adet->value(), 1);
+        QCOMPARE(p.adet->minimum(), 1);
+        QCOMPARE(p.adet->maximum(), 1000);
+        // Enter in the quantity closes with OK.
+        p.adet->setValue(3);
+        QTest::keyClick(p.adet, Qt::Key_Return);
+        QCOMPARE(p.result(), int(QDialog::Accepted));
+        QCOMPARE(genelSayi(2.5), QStringLiteral("2,5"));
+    }
+
+    // ---- the balances window against the server ----
+
+    void yuklemeToplamlarVeDip() {
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        auto p = d.bakiyeler();
+        QVERIFY(p);
+        const int acik = int(d.ondalik(
+            "SELECT COUNT(*) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno "
+            "WHERE o.carino = 2 AND l.kalan > 0 AND o.durum < 7"));
+        QVERIFY(acik > 0);
+        QCOMPARE(p->bakiyesepet->satirSayisi(), acik);
+        // The totals at each line's own rate, as the order detail computes them.
+        const ToplamBlogu t = siparisToplamlari(*p->bakiyesepet);
+        QCOMPARE(p->geneltoplaml->text(), ikiHaneliTutar(t.genel));
+        QCOMPARE(p->vergil->text(), SayiBicimle(t.vergi));
+        // The first line is focused and its order's footer follows.
+        QSignalSpy dip(p.get(), &Tbakiyesiparisler::dipYazildi);
+        if (p->_sipdurun->text().isEmpty()) QVERIFY(dip.wait(5000));
+        QVERIFY(!p->_sipdurun->text().isEmpty());
+        QVERIFY(p->_bizim->toPlainText().indexOf(QStringLiteral("Satıcı Notu:")) < 0);
+        QVERIFY(p->Panel3->findChildren<QLabel*>().size() >= 13);
+        QVERIFY(d.mesajlar.isEmpty());
+    }
+
+    void kolonlarVeMenu_data() {
+        QTest::addColumn<int>("kullanim");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("ilkFiyat");
+        QTest::addColumn<bool>("eldeki");
+        QTest::addColumn<bool>("alinan");
+        QTest::addColumn<bool>("durum");
+        using K = BakiyeKullanimi;
+        QTest::newRow("sekme, müşteri") << int(K::Sekme) << 0 << false << false << false << true;
+        QTest::newRow("sekme, satıcı") << int(K::Sekme) << 1 << false << true << true << true;
+        QTest::newRow("sekme, fiyatçı") << int(K::Sekme) << 2 << true << true << true << true;
+        QTest::newRow("sekme, stoksuz") << int(K::Sekme) << 3 << false << false << false << false;
+        QTest::newRow("pencere, satıcı") << int(K::Pencere) << 1 << false << true << false << true;
+        QTest::newRow("pencere, fiyatçı") << int(K::Pencere) << 2 << true << true << false << true;
+        QTest::newRow("pencere, stoksuz")
+            << int(K::Pencere) << 3 << false << false << false << false;
+        QTest::newRow("başka cari, satıcı")
+            << int(K::BaskaCari) << 1 << false << true << true << true;
+        QTest::newRow("başka cari, fiyatçı")
+            << int(K::BaskaCari) << 2 << true << true << true << true;
+    }
+    void kolonlarVeMenu() {
+        QFETCH(int, kullanim);
+        QFETCH(int, tip);
+        QFETCH(bool, ilkFiyat);
+        QFETCH(bool, eldeki);
+        QFETCH(bool, alinan);
+        QFETCH(bool, durum);
+        Tbakiyesiparisler p;
+        p.kullanimaUyarla(BakiyeKullanimi(kullanim), tip);
+        QCOMPARE(p.cxGrid2->kolonGorunur(QStringLiteral("ILKFIYAT")), ilkFiyat);
+        QCOMPARE(p.F1->isVisible(), tip == 2);
+        QCOMPARE(p.cxGrid2->kolonGorunur(QStringLiteral("ELDEKI")), eldeki);
+        QCOMPARE(p.cxGrid2->kolonGorunur(QStringLiteral("ALINANSIPARIS")), alinan);
+        QCOMPARE(p.cxGrid2->kolonGorunur(QStringLiteral("VERILENSIPARIS")), alinan);
+        QCOMPARE(p.cxGrid2->kolonGorunur(QStringLiteral("DURUM")), durum);
+        QCOMPARE(p.Button1->isVisibleTo(&p), kullanim != int(BakiyeKullanimi::Sekme));
+        // What is hidden for good is not offered either.
+        const int k = p.cxGrid2->modeli()->kolonBul(u"DURUM");
+        QCOMPARE(p.cxGrid2->modeli()->kolon(k).sunulur, durum);
+    }
+
+    void miktarDegisikligi() {
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        auto ilk = d.bakiyeler();
+        QVERIFY(ilk);
+        const int sirano = ilk->bakiyesepet->tamsayi(0, ilk->bakiyesepet->sutunBul(u"SIRANO"));
+        ilk.reset();
+        d.sql(
+            "UPDATE siparis_satirlari SET miktar = 10, teslimedilen = 4, kalan = 6 WHERE sirano "
+            "= " +
+            std::to_string(sirano));
+        auto p = d.bakiyeler();
+        QVERIFY(p && satiriOdakla(*p, sirano));
+        QStringList gorulen;
+        acilincaYap<Tbakiyedegistir>([&](Tbakiyedegistir* w) {
+            gorulen << w->alinansiparis->text() << w->teslimedilen->text() << w->eskibakiye->text();
+            w->adet->setValue(3);
+            w->Button1->click();
+        });
+        QSignalSpy bitti(p.get(), &Tbakiyesiparisler::islemBitti);
+        p->B2Click();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(gorulen, (QStringList{"10", "4", "6"}));
+        const auto istekler = d.kayit.metot("BakiyeDegistir");
+        QCOMPARE(int(istekler.size()), 1);
+        QCOMPARE(istekler[0][2].toInt(), sirano);
+        QCOMPARE(istekler[0][4].toDouble(), 3.0);
+        QCOMPARE(istekler[0][5].toDouble(), 3.0);
+        // The question, then the confirmation after the list was reloaded.
+        QCOMPARE(d.mesajlar.size(), 2);
+        QCOMPARE(d.mesajlar[0].metin,
+                 QStringLiteral("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?"));
+        QCOMPARE(d.mesajlar[0].odak, int(mbEvet));
+        QCOMPARE(d.mesajlar[1].metin, QStringLiteral("Bakiye Değiştirildi !"));
+        QCOMPARE(d.mesajlar[1].tur, int(mtBilgi));
+        const std::string satir =
+            " FROM siparis_satirlari WHERE sirano = " + std::to_string(sirano);
+        QCOMPARE(d.ondalik("SELECT kalan" + satir), 3.0);
+        QCOMPARE(d.ondalik("SELECT miktar" + satir), 10.0);
+        QVERIFY(satiriOdakla(*p, sirano));
+        QCOMPARE(bakiyeSatiriOku(*p->bakiyesepet, p->cxGrid2->odakliSatir()).kalan, 3.0);
+    }
+
+    void miktarVazgecGondermez() {
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        auto p = d.bakiyeler();
+        QVERIFY(p);
+        // "Hayır" on the question, then "Vazgeç" in the dialog: nothing is sent.
+        d.yanit = [](const MesajIstegi&) { return int(mrHayir); };
+        p->B2Click();
+        d.yanit = [](const MesajIstegi&) { return int(mrEvet); };
+        acilincaYap<Tbakiyedegistir>([](Tbakiyedegistir* w) { w->Button2->click(); });
+        p->B2Click();
+        QTest::qWait(100);
+        QVERIFY(d.kayit.metot("BakiyeDegistir").empty());
+        QVERIFY(!p->mesgul());
+    }
+
+    void fiyatDegisikligi() {
+        // The dealer's price manager (type 2) changes a line of customer 2.
+        Deneme d(QStringLiteral("FIYATCI"), 2, 2);
+        auto p = d.bakiyeler(BakiyeKullanimi::Pencere);
+        QVERIFY(p);
+        QVERIFY(p->F1->isVisible());
+        const int satir = p->cxGrid2->odakliSatir();
+        const BakiyeSatiri s = bakiyeSatiriOku(*p->bakiyesepet, satir);
+        QString kdvDahil;
+        acilincaYap<Tfiyatdegistir>([&](Tfiyatdegistir* w) {
+            w->_fiyat->setValue(100);
+            w->_iskonto->setValue(10);
+            kdvDahil = w->LABELKDV->text();
+            w->Button1->click();
+        });
+        QSignalSpy bitti(p.get(), &Tbakiyesiparisler::islemBitti);
+        p->F1Click();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(kdvDahil, ikiHaneliTutar(90 * (1 + s.kdv.value_or(18) / 100)));
+        const auto istekler = d.kayit.metot("BakiyeFiyatDegistir");
+        QCOMPARE(int(istekler.size()), 1);
+        QCOMPARE(istekler[0][1].toInt(), 0);  // the stock number goes as 0
+        QCOMPARE(istekler[0][2].toInt(), s.sirano);
+        QCOMPARE(istekler[0][4].toDouble(), s.miktar);
+        QCOMPARE(istekler[0][5].toDouble(), s.miktar);
+        QCOMPARE(istekler[0][7].toDouble(), 100.0);
+        QCOMPARE(istekler[0][8].toDouble(), 10.0);
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].metin, QStringLiteral("Fiyat Değiştirildi !"));
+        QCOMPARE(d.ondalik("SELECT birimfiyat FROM siparis_satirlari WHERE sirano = " +
+                           std::to_string(s.sirano)),
+                 100.0);
+    }
+
+    void silmeSorusu_data() {
+        QTest::addColumn<bool>("enter");  // Enter: the focused button answers
+        QTest::addColumn<bool>("silinir");
+        QTest::newRow("Enter silmez") << true << false;
+        QTest::newRow("Evet siler") << false << true;
+    }
+    void silmeSorusu() {
+        QFETCH(bool, enter);
+        QFETCH(bool, silinir);
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        d.yanit = [enter](const MesajIstegi& m) {
+            if (!enter) return int(mrEvet);
+            return m.odak == mbHayir ? int(mrHayir) : int(mrEvet);
+        };
+        auto p = d.bakiyeler();
+        QVERIFY(p);
+        const int once = p->bakiyesepet->satirSayisi();
+        QSignalSpy bitti(p.get(), &Tbakiyesiparisler::islemBitti);
+        QTest::keyClick(p->cxGrid2, Qt::Key_Delete);  // the keyboard's way to the same item
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].metin,
+                 QStringLiteral("Sipariş Bakiyesini Silmek İstiyor musunuz ?"));
+        QCOMPARE(d.mesajlar[0].odak, int(mbHayir));
+        if (silinir) QVERIFY(bitti.wait(10000));
+        QCOMPARE(int(d.kayit.metot("BakiyeDuzenle").size()), silinir ? 1 : 0);
+        QCOMPARE(p->bakiyesepet->satirSayisi(), silinir ? once - 1 : once);
+        QCOMPARE(d.mesajlar.size(), 1);  // no message follows a delete
+    }
+
+    void dipOkTuslariylaIzler() {
+        // Holding the down-arrow key: at most one footer call runs at a time, and the footer
+        // ends up showing the order of the row that stayed focused.
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        auto p = d.bakiyeler();
+        QVERIFY(p);
+        QSignalSpy dip(p.get(), &Tbakiyesiparisler::dipYazildi);
+        QVERIFY(dip.count() > 0 || dip.wait(5000));
+        p->cxGrid2->setFocus();
+        const int satirlar = p->cxGrid2->model()->rowCount();
+        for (int i = 1; i < satirlar; ++i)
+            QTest::keyClick(p->cxGrid2, Qt::Key_Down);
+        const int satir = p->cxGrid2->odakliSatir();
+        const int idno = p->bakiyesepet->tamsayi(satir, p->bakiyesepet->sutunBul(u"IDNO"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dip.isEmpty() && dip.last().first().toInt() == idno, 5000);
+        QTest::qWait(100);
+        QCOMPARE(dip.last().first().toInt(), idno);
+        std::set<int> siparisler;
+        for (int r = 0; r < p->bakiyesepet->satirSayisi(); ++r)
+            siparisler.insert(p->bakiyesepet->tamsayi(r, p->bakiyesepet->sutunBul(u"IDNO")));
+        QVERIFY(int(d.kayit.metot("SiparisAytintisiDip").size()) <= int(siparisler.size()));
+        appserver::Veritabani db(d.sunucu.veritabani);
+        appserver::Sorgu s(db, "SELECT verennotu FROM siparisler WHERE idno = ?1");
+        s.bagla(1, idno).adim();
+        QCOMPARE(p->_sizin->toPlainText(), s.qmetin(0));
+    }
+
+    void dipKayitsizsaBos() {
+        // An order that is not there: no record, empty texts, the window usable.
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        auto anlik = anlikAl(d.bag, d.bilgi);
+        TSiparisDipAyrinti dip;
+        dip.setDurumu(QStringLiteral("eski"));
+        QVERIFY(Tbakiyesiparisler::SiparisDipAl(*anlik, 999999, dip).tamam());
+        QCOMPARE(dip.Durumu(), QString());
+    }
+
+    void baskaSaticininCarisiReddedilir() {
+        // A salesperson (type 1, salesperson 1) cannot open the balances of customer 2
+        // (salesperson 2): the server's refusal is reported and the list stays empty.
+        Deneme d(QStringLiteral("SATICI"), 2, 1);
+        auto p = d.bakiyeler();
+        QVERIFY(p);
+        QCOMPARE(d.mesajlar.size(), 1);
+        QVERIFY(d.mesajlar[0].metin.contains(QStringLiteral("yetkiniz yok")));
+        QCOMPARE(p->bakiyesepet->satirSayisi(), 0);
+    }
+
+    void sekmeHerGosterimdeYeniden() {
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        Oturum oturum;
+        oturum.bagc.Params = d.bag.Params;
+        oturum.sbilgi = d.bilgi;
+        AlanHizmetleri hizmetler;
+        QStackedWidget yigin;
+        SekmeOrtami o;
+        o.pencere = &yigin;
+        o.sayfa = new QWidget;
+        o.oturum = &oturum;
+        o.hizmetler = &hizmetler;
+        auto* baska = new QWidget;
+        yigin.addWidget(baska);
+        yigin.addWidget(o.sayfa);
+        yigin.resize(1200, 700);
+        yigin.show();
+        BakiyeSekmesi sekme(o);
+        QVERIFY(hizmetler.bakiyeleriGoster);
+        yigin.setCurrentWidget(o.sayfa);
+        sekme.goster();
+        QPointer<Tbakiyesiparisler> ilk = sekme.benimbakiyesiparisler();
+        QVERIFY(ilk);
+        QVERIFY(!ilk->Button1->isVisible());
+        QSignalSpy yuklendi(ilk.data(), &Tbakiyesiparisler::yuklendi);
+        QVERIFY(yuklendi.wait(10000));
+        yigin.setCurrentWidget(baska);
+        QVERIFY(!ilk);
+        QVERIFY(!sekme.benimbakiyesiparisler());
+        yigin.setCurrentWidget(o.sayfa);
+        sekme.goster();
+        QVERIFY(sekme.benimbakiyesiparisler());
+        QSignalSpy ikinci(sekme.benimbakiyesiparisler(), &Tbakiyesiparisler::yuklendi);
+        QVERIFY(ikinci.wait(10000));
+        QCOMPARE(int(d.kayit.metot("BakiyelerVer").size()), 2);
+        // Another customer chosen: the window shown is rebuilt for it.
+        QPointer<Tbakiyesiparisler> ikinciPencere = sekme.benimbakiyesiparisler();
+        oturum.cariSec(1, QStringLiteral("120.01.001"), QStringLiteral("KORKMAZ"));
+        QVERIFY(!ikinciPencere);
+        QCOMPARE(sekme.benimbakiyesiparisler()->bilgi.CARINO(), 1);
+    }
+
+    // ---- the customer workspace ----
+
+    void cariAramaVeAyrintilar() {
+        Deneme d(QStringLiteral("SATICI"), 3, 1);
+        Tseccari p;
+        p.bag = &d.bag;
+        p.bilgim = &d.bilgi;
+        p.show();
+        QVERIFY(!p.GroupBox1->isVisible());
+        // Enter with empty text lists every customer in reach, as the "all" button does.
+        QSignalSpy listelendi(&p, &Tseccari::listelendi);
+        QTest::keyClick(p.NEdit1, Qt::Key_Return);
+        QVERIFY(listelendi.wait(10000));
+        const int hepsi = p.CARILER->satirSayisi();
+        QVERIFY(hepsi >= 20);
+        p.NEdit1->setText(QStringLiteral("ÖZTÜRK"));
+        p.sBitBtn2->click();
+        QVERIFY(listelendi.wait(10000));
+        QCOMPARE(p.NEdit1->text(), QString());
+        QCOMPARE(p.CARILER->satirSayisi(), hepsi);
+        QVERIFY(p.GroupBox1->isVisible());
+        QCOMPARE(p.carikod->text(),
+                 p.CARILER->metin(p.cxGrid1->odakliSatir(), p.CARILER->sutunBul(u"CARIKOD")));
+        QVERIFY(p.ilce->text().contains(QLatin1Char('/')));
+        QVERIFY(p.bakiye->text().contains(QLatin1Char(',')));
+        // A folded search: lower case and Turkish letters.
+        for (const QChar c : QStringLiteral("çelik")) {
+            QKeyEvent tus(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(p.NEdit1, &tus);
+        }
+        QCOMPARE(p.NEdit1->text(), QStringLiteral("ÇELIK"));
+        QTest::keyClick(p.NEdit1, Qt::Key_Return);
+        QVERIFY(listelendi.wait(10000));
+        QVERIFY(p.CARILER->satirSayisi() > 0 && p.CARILER->satirSayisi() < hepsi);
+        QVERIFY(p.NEdit1->hasSelectedText());
+        QVERIFY(d.mesajlar.isEmpty());
+    }
+
+    void sayaclar() {
+        Deneme d(QStringLiteral("SATICI"), 3, 1);
+        // No cart among the salesperson's customers: the cart button shows no number.
+        d.sql("DELETE FROM sepet");
+        d.sql(
+            "DELETE FROM siparisler WHERE durum = 7 AND idno NOT IN (SELECT idno FROM "
+            "siparis_satirlari)");
+        d.sql("UPDATE siparisler SET durum = 6 WHERE durum = 7");
+        Tseccari p;
+        p.bag = &d.bag;
+        p.bilgim = &d.bilgi;
+        p.sepettus->setText(QStringLiteral("?"));
+        QSignalSpy yazildi(&p, &Tseccari::sayacYazildi);
+        p.SepetSayisiYaz();
+        p.TusSonuclari();
+        QTRY_COMPARE_WITH_TIMEOUT(yazildi.count(), 2, 10000);
+        QCOMPARE(p.sepettus->text(), QString());
+        QCOMPARE(p.sevktus->text(), QStringLiteral("0"));
+        QVERIFY(p.alinditus->text().toInt() > 0);
+        // The status list of one state names the customers with such orders.
+        QSignalSpy listelendi(&p, &Tseccari::listelendi);
+        p.alinditus->click();
+        QVERIFY(listelendi.wait(10000));
+        QVERIFY(p.CARILER->satirSayisi() > 0);
+        QCOMPARE(int(d.kayit.metot("CariSepetVer").size()), 1);
+        QCOMPARE(d.kayit.metot("CariSepetVer")[0][1].toInt(), 2);
+        // The counters go with a blank record: the credentials name the caller.
+        QCOMPARE(d.kayit.metot("TusSonuclariVer")[0][0]
+                     .toObject()
+                     .value(QStringLiteral("fields"))
+                     .toObject()
+                     .value(QStringLiteral("CARINO"))
+                     .toInt(),
+                 0);
+    }
+
+    void secim_data() {
+        QTest::addColumn<int>("carino");  // the row's CARINO as the test leaves it
+        QTest::addColumn<bool>("secilir");
+        QTest::newRow("cari") << -1 << true;
+        QTest::newRow("CARINO 0") << 0 << false;
+    }
+    void secim() {
+        QFETCH(int, carino);
+        QFETCH(bool, secilir);
+        Deneme d(QStringLiteral("SATICI"), 3, 1);
+        Tseccari p;
+        p.bag = &d.bag;
+        p.bilgim = &d.bilgi;
+        p.show();
+        QSignalSpy listelendi(&p, &Tseccari::listelendi);
+        p.CarileriAra();
+        QVERIFY(listelendi.wait(10000));
+        const int satir = p.cxGrid1->odakliSatir();
+        const int k = p.CARILER->sutunBul(u"CARINO");
+        if (carino >= 0) p.CARILER->setTamsayi(satir, k, carino);
+        const int beklenen = p.CARILER->tamsayi(satir, k);
+        const QString kod = p.CARILER->metin(satir, p.CARILER->sutunBul(u"CARIKOD"));
+        p.Button1->click();
+        QCOMPARE(p.isVisible(), !secilir);
+        QCOMPARE(d.bilgi.CARINO(), secilir ? beklenen : 3);
+        if (secilir) QCOMPARE(d.bilgi.carikod(), kod);
+    }
+
+    void vazgecProgramiBitirir() {
+        Deneme d(QStringLiteral("SATICI"), 3, 1);
+        int bitti = 0;
+        setProgramiBitir([&] { ++bitti; });
+        Tseccari p;
+        p.bag = &d.bag;
+        p.bilgim = &d.bilgi;
+        p.show();
+        p.Button2->click();
+        setProgramiBitir({});
+        QCOMPARE(bitti, 1);
+        QCOMPARE(d.bilgi.CARINO(), 3);
+    }
+
+    void baskaCarininBakiyeleri() {
+        Deneme d(QStringLiteral("SATICI"), 3, 1);
+        Tseccari p;
+        p.bag = &d.bag;
+        p.bilgim = &d.bilgi;
+        p.show();
+        QSignalSpy listelendi(&p, &Tseccari::listelendi);
+        p.NEdit1->setText(QStringLiteral("120.01.004"));
+        p.CarileriAra();
+        QVERIFY(listelendi.wait(10000));
+        QCOMPARE(p.CARILER->satirSayisi(), 1);
+        int satirlar = -1, carino = -1;
+        bool eldeki = false;
+        acilincaYap<Tbakiyesiparisler>([&](Tbakiyesiparisler* w) {
+            auto bak = [&, w] {
+                satirlar = w->bakiyesepet->satirSayisi();
+                carino = w->bilgi.CARINO();
+                eldeki = w->cxGrid2->kolonGorunur(QStringLiteral("ALINANSIPARIS"));
+                w->accept();
+            };
+            if (!w->mesgul()) return bak();
+            connect(w, &Tbakiyesiparisler::yuklendi, w, bak);
+        });
+        p.B1Click();
+        QCOMPARE(carino, 4);
+        QVERIFY(eldeki);
+        QCOMPARE(satirlar,
+                 int(d.ondalik("SELECT COUNT(*) FROM siparis_satirlari l JOIN siparisler o "
+                               "ON o.idno = l.idno WHERE o.carino = 4 AND l.kalan > 0 "
+                               "AND o.durum < 7")));
+        QCOMPARE(d.bilgi.CARINO(), 3);
+    }
+
+    void raporlar_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("raporno");
+        QTest::addColumn<int>("carino");
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("satici");
+        // Customer 4 is focused; the login's own account is 3.
+        QTest::newRow("cari özeti") << "C1" << 6 << 4 << "rapor10.pdf"
+                                    << "MEHMET YILMAZ";
+        QTest::newRow("alış satış") << "CariAlSatTablosuSatcl1" << 7 << 3 << "rapor10.pdf"
+                                    << "MEHMET YILMAZ";
+        QTest::newRow("toplu alacak") << "CariTopluAlacakVadeleri1" << 6 << 0 << "rapor6.pdf"
+                                      << "SATICI";
+    }
+    void raporlar() {
+        QFETCH(QString, menu);
+        QFETCH(int, raporno);
+        QFETCH(int, carino);
+        QFETCH(QString, dosya);
+        QFETCH(QString, satici);
+        Deneme d(QStringLiteral("SATICI"), 3, 1);
+        Tseccari p;
+        p.bag = &d.bag;
+        p.bilgim = &d.bilgi;
+        p.tarihSor = [](QWidget*, bool, QDate& t1, QDate& t2) {
+            t1 = QDate::currentDate().addMonths(-6);
+            t2 = QDate::currentDate();
+            return true;
+        };
+        p.show();
+        QSignalSpy listelendi(&p, &Tseccari::listelendi);
+        p.NEdit1->setText(QStringLiteral("120.01.004"));
+        p.CarileriAra();
+        QVERIFY(listelendi.wait(10000));
+        const QString yol = Tseccari::raporYolu(raporno, carino);
+        QCOMPARE(QFileInfo(yol).fileName(), dosya);
+        // An older file of the name goes before the request.
+        QDir().mkpath(QFileInfo(yol).absolutePath());
+        {
+            QFile eski(yol);
+            QVERIFY(eski.open(QIODevice::WriteOnly));
+            eski.write("eski");
+        }
+        acilanlar_.clear();
+        QSignalSpy bitti(&p, &Tseccari::raporBitti);
+        p.findChild<QAction*>(menu)->trigger();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(bitti.first().first().toString(), yol);
+        QCOMPARE(acilanlar_, QStringList{yol});
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF-"));
+        const auto istek = d.kayit.metot("RaporGetir");
+        QCOMPARE(int(istek.size()), 1);
+        QCOMPARE(istek[0][0].toInt(), raporno);
+        QCOMPARE(istek[0][1].toInt(), raporno);
+        QCOMPARE(istek[0][3].toInt(), carino);
+        QCOMPARE(istek[0][4].toString(), satici);
+        QVERIFY(d.mesajlar.isEmpty());
+    }
+
+    void eksikRaporDosyaBirakmaz_data() {
+        QTest::addColumn<QString>("bozulma");
+        QTest::newRow("kısa") << "kisa";
+        QTest::newRow("PDF değil") << "pdfdegil";
+        QTest::newRow("bağlantı kesik") << "dusur";
+    }
+    void eksikRaporDosyaBirakmaz() {
+        QFETCH(QString, bozulma);
+        DenemeSunucusu sunucu(300);
+        AktaranSunucu aktaran(
+            sunucu.port,
+            AktaranSunucu::Donusum([bozulma](const std::string& istek, std::string& cevap) {
+                if (istek.find("/RaporGetir") == std::string::npos)
+                    return AktaranSunucu::Yanit::Ilet;
+                if (bozulma == QLatin1String("dusur")) return AktaranSunucu::Yanit::Dusur;
+                const auto bas = cevap.find("\r\n\r\n") + 4;
+                if (bozulma == QLatin1String("kisa")) {
+                    cevap.resize(cevap.size() - 100);
+                    return AktaranSunucu::Yanit::GonderVeKapat;
+                }
+                const auto pdf = cevap.find("%PDF-", bas);
+                if (pdf != std::string::npos) cevap.replace(pdf, 5, "%XYZ-");
+                return AktaranSunucu::Yanit::Ilet;
+            }));
+        SunucuBaglantisi bag;
+        sunucu.baglantiKur(bag, QStringLiteral("SATICI"));
+        bag.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
+        bag.Params[QStringLiteral("CommunicationTimeout")] = QStringLiteral("3000");
+        TSonucBilgisi bilgi;
+        bilgi.setCARINO(3);
+        bilgi.setMusteriTipi(1);
+        QList<MesajIstegi> mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m;
+            return int(mrTamam);
+        });
+        Tseccari p;
+        p.bag = &bag;
+        p.bilgim = &bilgi;
+        const QString yol = Tseccari::raporYolu(6, 0);
+        QDir().mkpath(QFileInfo(yol).absolutePath());
+        {
+            QFile eski(yol);
+            QVERIFY(eski.open(QIODevice::WriteOnly));
+            eski.write("%PDF-eski");
+        }
+        acilanlar_.clear();
+        QSignalSpy bitti(&p, &Tseccari::raporBitti);
+        p.RaporAl(6, 0, QDate::currentDate(), QDate::currentDate(), QStringLiteral("."));
+        QVERIFY(bitti.wait(10000));
+        setMesajYanitlayici({});
+        QCOMPARE(bitti.first().first().toString(), QString());
+        QVERIFY(!QFile::exists(yol));
+        QVERIFY(acilanlar_.isEmpty());
+        QVERIFY(mesajlar.isEmpty());
+        QVERIFY(!p.mesgul());
+        // Nothing half-written is left beside it either.
+        QCOMPARE(QDir(QFileInfo(yol).absolutePath())
+                     .entryList({QStringLiteral("rapor6*")}, QDir::Files | QDir::Hidden)
+                     .size(),
+                 0);
+    }
+};
+
+QTEST_MAIN(TstBakiyeler)
+#include "tst_bakiyeler.moc"
