@@ -6,14 +6,19 @@ kur
 derle
 
 PORT="${VELMORA_PORT:-9090}"
-"$DERLEME/appserver/velmora-appserver" --port "$PORT" --this-machine --user DEMO &
+# The demo user this machine logs in as: DEMO (a customer) unless VELMORA_KULLANICI names
+# another, such as SATICI (a salesperson) or FIYATCI (a salesperson with price rights).
+KULLANICI="${VELMORA_KULLANICI:-DEMO}"
+SIFRE=1234
+[ "$KULLANICI" = DEMO ] && SIFRE=DEMO
+"$DERLEME/appserver/velmora-appserver" --port "$PORT" --this-machine --user "$KULLANICI" &
 SUNUCU=$!
 trap 'kill $SUNUCU 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
     curl -s -o /dev/null "http://127.0.0.1:$PORT/ip.php" && break
     sleep 0.1
 done
-echo "Reference server answers on 127.0.0.1:$PORT (log in as DEMO / DEMO):"
+echo "Reference server answers on 127.0.0.1:$PORT (log in as $KULLANICI / $SIFRE):"
 curl -s -d '{"_parameters":["abc"]}' "http://127.0.0.1:$PORT/datasnap/rest/TServerMethods1/ReverseString"
 echo
 
