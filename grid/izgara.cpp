@@ -98,8 +98,16 @@ void IzgaraGorunumu::agirlikliGenislik(int kenar) {
         (viewport()->width() +
          (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0) - kenar) /
         toplam;
-    for (int i = 0; i < model_->columnCount(); ++i)
-        if (!isColumnHidden(i)) setColumnWidth(i, model_->kolon(i).etiket * birim);
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        if (isColumnHidden(i)) continue;
+        int genislik = model_->kolon(i).etiket * birim;
+        // A number or a date broken over two lines reads as two values: those columns are
+        // never narrower than their content (the list scrolls sideways instead).
+        const auto tur = model_->kolon(i).tur;
+        if (tur == KolonTanimi::Tur::Sayi || tur == KolonTanimi::Tur::Tarih)
+            genislik = std::max(genislik, sizeHintForColumn(i));
+        setColumnWidth(i, genislik);
+    }
 }
 
 void IzgaraGorunumu::setKolonGorunur(const QString& ad, bool gorunur, std::optional<bool> sunulur) {

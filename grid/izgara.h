@@ -39,7 +39,7 @@ class IzgaraGorunumu : public QTableView {
     void setIcerigeGoreSatir(bool evet);
     void enIyiGenislik();
     // Unit = integer part of (width - kenar) / sum of the visible columns' weights; each
-    // visible column gets weight x unit.
+    // visible column gets weight x unit, a number or date column at least its content's width.
     void agirlikliGenislik(int kenar);
     void setKolonGorunur(const QString& ad, bool gorunur,
                          std::optional<bool> sunulur = std::nullopt);

@@ -282,6 +282,35 @@ class TstIzgara : public QObject {
         QCOMPARE(g.columnWidth(3), birim);
     }
 
+    void agirlikliGenislikSayilariBolmez() {
+        // A narrow grid: the weights give each column a few pixels, but a number column keeps
+        // the width of its content (a number over two lines reads as two values).
+        BellekTablo t;
+        t.sutunEkle(SutunTanimi(QStringLiteral("STOKADI"), dbx::WideString, 60));
+        t.sutunEkle(SutunTanimi(QStringLiteral("NETTUTAR"), dbx::Double));
+        for (int i = 0; i < 20; ++i) {
+            const int r = t.satirEkle();
+            t.setMetin(r, 0, QStringLiteral("FREN BALATASI ÖN TAKIM %1").arg(i));
+            t.setOndalik(r, 1, 1234567.89 + i);
+        }
+        auto k = kolonlar();
+        k[3].tur = KolonTanimi::Tur::Sayi;
+        IzgaraGorunumu g;
+        g.setKolonlar(k);
+        g.bagla(&t);
+        g.resize(260, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.agirlikliGenislik(30);
+        // The text column has its weighted width; the number column's weight would give less.
+        const int birim = g.columnWidth(0) / 3;
+        QCOMPARE(g.columnWidth(1), 2 * birim);
+        const int metin =
+            g.fontMetrics().horizontalAdvance(g.model()->index(19, 3).data().toString());
+        QVERIFY(birim < metin);
+        QVERIFY(g.columnWidth(3) > metin);
+    }
+
     void agirliksizGenislikDegismez() {
         // Only columns of weight 0 visible: nothing divides by zero, widths stay.
         IzgaraGorunumu g;
