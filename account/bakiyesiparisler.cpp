@@ -357,6 +357,8 @@ void Tbakiyesiparisler::kullanimaUyarla(BakiyeKullanimi kullanim, int musteriTip
     if (kullanim == BakiyeKullanimi::Sekme) {
         setWindowFlags(Qt::Widget);
         Button1->setVisible(false);
+        // In the tab the main window's own legend shows right below: one is enough.
+        Panel3->setVisible(false);
     }
 }
 

@@ -58,7 +58,8 @@ std::string satirlarTablosu(Veritabani& db, const char* kosul, qint64 a, qint64 
                strftime('%H:%M', o.tarih + 2415018.5), o.teslimid, o.kargoid, u.aciklama, o.idno, o.verenid, COALESCE(k.adi, ''),
                c.carikod, c.cariadi, s.oem1, s.oem2, s.oem3, s.oem4, s.stokno, s.ureticikodu, s.digeradi, s.dpkod, s.marka,
                s.model, s.anagrup, s.ozelkod, s.pkod, tt.adi, kt.adi, u.teslimedilen, u.kalan, u.ilkfiyat, u.sirano,
-               CAST(s.kalan AS TEXT), s.durum, s.alinansiparis, s.verilensiparis
+               CASE WHEN s.kalan = CAST(s.kalan AS INTEGER) THEN CAST(CAST(s.kalan AS INTEGER) AS TEXT)
+                    ELSE REPLACE(printf('%.2f', s.kalan), '.', ',') END, s.durum, s.alinansiparis, s.verilensiparis
         FROM u JOIN siparisler o ON o.idno = u.idno JOIN stoklar s ON s.stokno = u.stokno JOIN cariler c ON c.carino = o.carino
         JOIN teslim_turleri tt ON tt.sirano = o.teslimid JOIN kargo_turleri kt ON kt.sirano = o.kargoid
         LEFT JOIN kullanicilar k ON k.sirano = o.verenid

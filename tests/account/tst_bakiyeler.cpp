@@ -335,6 +335,7 @@ class TstBakiyeler : public QObject {
         QCOMPARE(p.cxGrid2->kolonGorunur(QStringLiteral("VERILENSIPARIS")), alinan);
         QCOMPARE(p.cxGrid2->kolonGorunur(QStringLiteral("DURUM")), durum);
         QCOMPARE(p.Button1->isVisibleTo(&p), kullanim != int(BakiyeKullanimi::Sekme));
+        QCOMPARE(p.Panel3->isVisibleTo(&p), kullanim != int(BakiyeKullanimi::Sekme));
         // What is hidden for good is not offered either.
         const int k = p.cxGrid2->modeli()->kolonBul(u"DURUM");
         QCOMPARE(p.cxGrid2->modeli()->kolon(k).sunulur, durum);

@@ -505,6 +505,10 @@ class TstReferansSunucu : public QObject {
         QCOMPARE(b.ondalik(0, sutun(b, "KALAN")), 1.0);
         // The ordered quantity stays: the balance is what remains open of it.
         QCOMPARE(b.ondalik(0, sutun(b, "MIKTAR")), miktar);
+        // The stock on hand as a person writes it: "225", "2,5", never "225.0".
+        for (int r = 0; r < b.satirSayisi(); ++r)
+            QVERIFY2(!b.metin(r, sutun(b, "ELDEKI")).contains(u'.'),
+                     qPrintable(b.metin(r, sutun(b, "ELDEKI"))));
         // Only a salesperson with price rights changes prices.
         QVERIFY(hata([&] {
                     o->BakiyeFiyatDegistir(bilgi.kopya(), 0, sirano, sirano, 1, 1, {}, 1.0, 0);
