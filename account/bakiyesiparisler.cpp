@@ -141,6 +141,7 @@ Tbakiyedegistir::Tbakiyedegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
     y->addWidget(ustPanel);
     y->addWidget(altPanel);
     y->addLayout(dugmeler);
+    setMinimumWidth(380);
     adet->setFocus();
 }
 
@@ -218,6 +219,7 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
     auto* y = new QVBoxLayout(this);
     y->addLayout(f);
     y->addLayout(dugmeler);
+    setMinimumWidth(340);
     _fiyat->setFocus();
     NetFiyatHesapla();
 }
@@ -292,6 +294,8 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget* ust) : QDialog(ust) {
         m = new QPlainTextEdit(g);
         m->setObjectName(QString::fromLatin1(ad));
         m->setReadOnly(true);
+        // The lines are what the window is for: the notes take no more than they need.
+        m->setMaximumHeight(120);
         (new QVBoxLayout(g))->addWidget(m);
         return g;
     };
