@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "bakiyesiparisler.h"
 #include "denemesunucusu.h"
 #include "ekstresekmesi.h"
 #include "evrakayrintisi.h"
@@ -134,6 +135,31 @@ class TstHesapSekmeleri : public QObject {
         QVERIFY(d.mesajlar.isEmpty());
         QVERIFY(!d.onceki->cxGrid3->kolonGorunur(QStringLiteral("SATICINOTU")));
         QVERIFY(d.onceki->cxGrid3->isEnabled());
+    }
+
+    void siparisBakiyeleriniz() {
+        // The popup's "Sipariş Bakiyeleriniz": the account's open balances in their window.
+        Deneme d;
+        QVERIFY(d.yukle(d.onceki->yukleme, *d.onceki));
+        int satirlar = -1, carino = -1;
+        bool kapatVar = false;
+        acilincaYap<Tbakiyesiparisler>([&](Tbakiyesiparisler* w) {
+            auto bak = [&, w] {
+                satirlar = w->bakiyesepet->satirSayisi();
+                carino = w->bilgi.CARINO();
+                kapatVar = w->Button1->isVisible();
+                w->Button1->click();
+            };
+            if (!w->mesgul()) return bak();
+            connect(w, &Tbakiyesiparisler::yuklendi, w, bak);
+        });
+        QVERIFY(d.onceki->SipariBakiyeleriniz1->isEnabled());
+        d.onceki->SipariBakiyeleriniz1->trigger();
+        QCOMPARE(carino, 2);
+        QVERIFY(kapatVar);
+        QCOMPARE(satirlar, int(d.sayi("SELECT COUNT(*) FROM siparis_satirlari l JOIN siparisler o "
+                                      "ON o.idno = l.idno WHERE o.carino = 2 AND l.kalan > 0 AND "
+                                      "o.durum < 7")));
     }
 
     // An order opens with its lines, totals and footer; the salesperson's note only for
