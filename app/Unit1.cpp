@@ -13,11 +13,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "acilisreklam.h"
 #include "arkaplan.h"
+#include "banner.h"
+#include "baslangic.h"
 #include "carisecimi.h"
 #include "girisformu.h"
 #include "girismantigi.h"
 #include "gosterge.h"
+#include "icerikkurallari.h"
 #include "kayanyazi.h"
 #include "kimlik.h"
 #include "mesaj.h"
@@ -26,6 +30,7 @@
 #include "sekmekayitlari.h"
 #include "sekmeler.h"
 #include "simgeler.h"
+#include "stoksekmesi.h"
 #include "yapilandirma.h"
 
 namespace velmora {
@@ -120,7 +125,7 @@ void TForm1::ustBantKur() {
     izgara->setColumnStretch(1, 1);
     yatay->addWidget(GridPanel1, 1);
 
-    RxGIFAnimator1 = new QLabel(Panel1);
+    RxGIFAnimator1 = new BannerResmi(Panel1);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setMaximumSize(458, 100);
     RxGIFAnimator1->setMinimumSize(160, 100);
@@ -211,6 +216,7 @@ void TForm1::aramaCubuguKur() {
 }
 
 void TForm1::sekmeleriKur() {
+    hizmetler.hedefeGit = [this](const QString& arama) { hedefeGit(arama); };
     sPageControl1 = new SekmeSayfalari(this);
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
     for (const SekmeKaydi& k : sekmeKayitlari()) {
@@ -266,8 +272,12 @@ void TForm1::altBantlariKur() {
     Panel5->setFixedHeight(40);
     auto* alt = new QHBoxLayout(Panel5);
     alt->setContentsMargins(0, 0, 0, 0);
+    alt->setContentsMargins(20, 0, 20, 0);
     kayanyazi = new KayanYazi(Panel5);
     kayanyazi->setObjectName(QStringLiteral("kayanyazi"));
+    // A link of the dealer's text opens in the browser on the user's click, nothing else.
+    connect(kayanyazi, &KayanYazi::baglantiTiklandi, this,
+            [](const QUrl& adres) { QDesktopServices::openUrl(adres); });
     alt->addWidget(kayanyazi);
 }
 
@@ -311,10 +321,66 @@ void TForm1::CariDegistir() {
 }
 
 void TForm1::BaslangicYukle() {
-    // The scrolling text, the banner, the opening advertisements and the tab badges come
-    // with their own part of the program and join this work step then.
+    // One background task, in this order: the user labels, the scrolling text, the banner,
+    // the number of advertisements, the balloons; then the advertisements are offered, also
+    // when a step failed (its error is reported after).
+    BaslangicHedefi hedef;
+    hedef.kullaniciBilgileri = [this] { AnaBilgiAl(); };
+    hedef.kayanYazi = [this](const QString& html) { kayanyazi->setMetin(html); };
+    hedef.banner = [this](const QByteArray& gif) { RxGIFAnimator1->setGif(gif); };
+    hedef.duyuruSayisi = [this](int adet) {
+        sPageControl1->setBaslik(sayfa("sTabSheetduyuru"),
+                                 QString::number(adet) + QStringLiteral("=Duyurular"));
+    };
+    hedef.balonlar = [this](const std::array<QString, 5>& b) {
+        const char* sayfalar[] = {"ssepet", "syeniler", "skampanyali", "sTabSheetduyuru",
+                                  "sTabbakiyeler"};
+        for (int i = 0; i < 5; ++i)
+            if (QWidget* s = sayfa(sayfalar[i])) sPageControl1->setBaslik(s, b[i]);
+    };
+    auto anlik = oturum.anlik();
+    auto adet = std::make_shared<int>(0);
     ArkaPlandaCalistir(
-        this, [this] { AnaBilgiAl(); }, [] {});
+        this, [anlik, hedef, adet] { BaslangicAdimlari(*anlik, hedef, *adet); },
+        [this, adet] {
+            _acilisadet = *adet;
+            AcilisReklamGoster();
+        });
+}
+
+void TForm1::AcilisReklamGoster() {
+    if (std::exchange(_acilisgoruldu, true) || _acilisadet == 0) {
+        emit baslangicBitti();
+        return;
+    }
+    QString arama;
+    bool git = false;
+    {
+        Tacilisreklam pencere(this);
+        pencere.Ac(bagc, sbilgi);
+        git = pencere.exec() == QDialog::Accepted;
+        arama = pencere.arama;
+    }
+    // The window is gone before the search runs.
+    if (git) hedefeGit(arama);
+    emit baslangicBitti();
+}
+
+void TForm1::hedefeGit(const QString& arama) {
+    switch (atlamaHedefi(arama)) {
+        case Atlama::Yok:
+            return;
+        case Atlama::Kampanya:
+            sPageControl1->setAktifSayfa(sayfa("skampanyali"));
+            return;
+        case Atlama::Yeni:
+            sPageControl1->setAktifSayfa(sayfa("syeniler"));
+            return;
+        case Atlama::Ara:
+            araedit->setText(arama);
+            if (StokSekmesi* stok = sekme<StokSekmesi>()) stok->SpeedButton2Click();
+            return;
+    }
 }
 
 void TForm1::webSitesiAc() {

@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace velmora {
 
+class BannerResmi;
 class EtkinlikGostergesi;
 class KayanYazi;
 class SekmeSayfalari;
@@ -41,6 +42,10 @@ class TForm1 : public QMainWindow {
     // build the window without logging in.
     bool GirisYap();
     void BaslangicYukle();
+    // The opening advertisements, once the start-up loads have ended (once per process).
+    void AcilisReklamGoster();
+    // Where an announcement or an advertisement leads (see AlanHizmetleri::hedefeGit).
+    void hedefeGit(const QString& arama);
 
     // Adapts the button row and every tab to the customer type (part of GirisYap).
     void MusteriTipineUyarla(int tip);
@@ -78,7 +83,7 @@ class TForm1 : public QMainWindow {
     QLabel* kullanicilbl;
     QLabel* cariadilbl;
     QLabel* saticilbl;
-    QLabel* RxGIFAnimator1;
+    BannerResmi* RxGIFAnimator1;
     QToolButton* Button3;
     QMenu* Genelmenu;
     QAction* M1;
@@ -101,6 +106,10 @@ class TForm1 : public QMainWindow {
     QWidget* Panel3;
     QWidget* Panel5;
     KayanYazi* kayanyazi;
+
+  signals:
+    // The start-up loads have ended and the advertisements were offered (for tests).
+    void baslangicBitti();
 
   protected:
     void closeEvent(QCloseEvent* olay) override;

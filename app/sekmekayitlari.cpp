@@ -1,6 +1,7 @@
 #include "sekmekayitlari.h"
 
 #include "bakiyesekmesi.h"
+#include "duyurusekmesi.h"
 #include "ekstresekmesi.h"
 #include "listesekmesi.h"
 #include "oncekisekmesi.h"
@@ -24,7 +25,7 @@ const std::vector<SekmeKaydi>& sekmeKayitlari() {
         sekmeKaydi<EkstreSekmesi>(),
         sekmeKaydi<YenilerSekmesi>(),
         sekmeKaydi<KampanyaSekmesi>(),
-        henuzBos({"sTabSheetduyuru", QStringLiteral("Duyurular"), 5, "gifduyuru"}),
+        sekmeKaydi<DuyuruSekmesi>(),
         sekmeKaydi<BakiyeSekmesi>(),
         henuzBos({"tabdosyalar", QStringLiteral("Dosyalar"), 13, "gifdosyalar"}),
     };

@@ -53,6 +53,11 @@ struct AlanHizmetleri {
     // "Sipariş Bakiyeleriniz": the login's customer's open balances, in their window.
     std::function<void()> bakiyeleriGoster;
 
+    // ---- the main window's ----
+    // Where an announcement or advertisement leads: "#KAMPANYA#" the campaign list, "#YENİ#"
+    // the new items, any other text a stock search for it as it stands.
+    std::function<void(const QString& arama)> hedefeGit;
+
     // ---- the catalogue's ----
     // The stock detail dialog over cart row `satir`: true with the chosen values when the
     // user sent it.

@@ -1,0 +1,96 @@
+#include "baslangic.h"
+
+#include "arkaplan.h"
+#include "baglanti.h"
+#include "banner.h"
+#include "icerikkurallari.h"
+#include "oturum.h"
+#include "proxim.h"
+
+namespace velmora {
+
+namespace {
+// Opens the snapshot's connection (its message shown on failure), runs `is`, closes it on
+// every path; false when it could not be opened.
+bool baglantiylaCalistir(OturumAnligi& anlik,
+                         const std::function<void(TServerMethods1Client&)>& is) {
+    if (!BaglantiAc(*anlik.baglanti, true)) return false;
+    struct Kapat {
+        SunucuBaglantisi& b;
+        ~Kapat() { b.Close(); }
+    } kapat{*anlik.baglanti};
+    TServerMethods1Client vekil(*anlik.baglanti);
+    is(vekil);
+    return true;
+}
+}  // namespace
+
+void KayanYaziAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
+    QString metin;
+    if (!baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) { metin = v.KayanYaziGetir(); }))
+        return;
+    if (hedef.kayanYazi) ArayuzdeCalistir([&] { hedef.kayanYazi(metin); });
+}
+
+void BannerREsimAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
+    QByteArray gif;
+    try {
+        baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) {
+            qint64 boyut = 0;
+            VeriAkisi akis = v.BannerResimVer(boyut);
+            // Nothing, or more than a banner can be: the old banner stays, the rest unread.
+            if (boyut <= 0 || boyut > kAzamiResimBoyutu) return;
+            QByteArray tampon;
+            tampon.reserve(static_cast<qsizetype>(boyut));
+            char blok[1024];
+            for (;;) {
+                const qint64 n = akis.Read(blok, sizeof blok);
+                if (n > 0) tampon.append(blok, n);
+                if (n < static_cast<qint64>(sizeof blok) || tampon.size() > boyut) break;
+            }
+            // Decoded here, off the user-interface thread; only a whole GIF replaces it.
+            if (tampon.size() == boyut && gifGecerli(tampon)) gif = std::move(tampon);
+        });
+    } catch (...) {
+        // The banner's errors are never reported: the old banner stays.
+        return;
+    }
+    if (!gif.isEmpty() && hedef.banner) ArayuzdeCalistir([&] { hedef.banner(gif); });
+}
+
+int AcilisReklamAdetAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
+    int adet = 0;
+    try {
+        if (!baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) {
+                adet = v.AcilisReklamAdet();
+                if (hedef.duyuruSayisi) ArayuzdeCalistir([&] { hedef.duyuruSayisi(adet); });
+            }))
+            return 0;
+    } catch (...) {
+        return 0;
+    }
+    return adet < 0 ? 0 : adet;
+}
+
+void BalonYaz(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
+    BellekTablo tablo;
+    if (!baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) {
+            TabloOkuyucu o = v.BalonGetir(std::make_unique<TSonucBilgisi>(anlik.bilgi));
+            TabloKopyala(o, tablo);
+        }))
+        return;
+    // No row leaves every caption as it was.
+    if (const auto basliklar = balonBasliklari(tablo); basliklar && hedef.balonlar)
+        ArayuzdeCalistir([&] { hedef.balonlar(*basliklar); });
+}
+
+void BaslangicAdimlari(OturumAnligi& anlik, const BaslangicHedefi& hedef, int& acilisAdet) {
+    acilisAdet = 0;
+    if (hedef.kullaniciBilgileri) ArayuzdeCalistir(hedef.kullaniciBilgileri);
+    KayanYaziAl(anlik, hedef);
+    BannerREsimAl(anlik, hedef);
+    acilisAdet = AcilisReklamAdetAl(anlik, hedef);
+    BalonYaz(anlik, hedef);
+}
+
+}  // namespace velmora

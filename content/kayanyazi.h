@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+namespace velmora {
+
+// A rich text that is data only: it loads no picture or file, local or remote (an image of
+// the markup stays empty), and runs nothing.
+class GuvenliBelge : public QTextDocument {
+  public:
+    using QTextDocument::QTextDocument;
+
+  protected:
+    QVariant loadResource(int tur, const QUrl& ad) override;
+};
+
+// The scrolling text along the bottom of the main window: one item of simple inline markup
+// moving right to left 1 pixel every 10 ms, endlessly, 100 pixels between the end of the
+// text and its next pass. The text is drawn once into a picture that each step only moves.
+// A click on a link asks for it to be opened (http and https only).
+class KayanYazi : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kAdimMs = 10;
+    static constexpr int kAra = 100;
+
+    explicit KayanYazi(QWidget* ust = nullptr);
+
+    // Stops, removes the item, adds `html` as the one item unless it is blank, starts again.
+    void setMetin(const QString& html);
+    QString metin() const { return html_; }
+    bool ogeVar() const { return !html_.isEmpty(); }
+    bool calisiyor() const { return zamanlayici_.isActive(); }
+    void durdur() { zamanlayici_.stop(); }
+    void baslat();
+    // Where the text's start is now, in pixels from the left edge.
+    int konum() const { return konum_; }
+    // The plain text as it shows (for tests and the accessible name).
+    QString gorunenMetin() const { return belge_.toPlainText(); }
+    // The link under a point of the widget, empty when none.
+    QUrl baglantiAt(const QPoint& nokta) const;
+
+  signals:
+    void baglantiTiklandi(const QUrl& adres);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+    void changeEvent(QEvent* olay) override;
+
+  private:
+    void ciz();
+    int ustBosluk() const;
+    QString html_;
+    GuvenliBelge belge_;
+    QPixmap resim_;
+    QTimer zamanlayici_;
+    int konum_ = 0;
+};
+
+}  // namespace velmora
