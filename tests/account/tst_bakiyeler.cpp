@@ -32,6 +32,7 @@
 #include "denemesunucusu.h"
 #include "hesapkurallari.h"
 #include "hizmetler.h"
+#include "istekkaydi.h"
 #include "izgara.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -52,34 +53,6 @@ void acilincaYap(std::function<void(W*)> yap, int kalan = 400) {
         if (kalan > 0) acilincaYap<W>(yap, kalan - 1);
     });
 }
-
-// The requests of one server method that passed the relay, as their parameter lists.
-struct Kayitci {
-    std::mutex kilit;
-    std::vector<std::pair<std::string, QJsonArray>> istekler;
-    AktaranSunucu::Karar karar() {
-        return [this](const std::string& istek) {
-            const auto yolSonu = istek.find(' ', 5);
-            const std::string yol =
-                istek.substr(istek.find(' ') + 1, yolSonu - istek.find(' ') - 1);
-            const auto govde = istek.find("\r\n\r\n");
-            const QJsonObject nesne =
-                QJsonDocument::fromJson(QByteArray::fromStdString(istek.substr(govde + 4)))
-                    .object();
-            std::lock_guard k(kilit);
-            istekler.emplace_back(yol.substr(yol.rfind('/') + 1),
-                                  nesne.value(QStringLiteral("_parameters")).toArray());
-            return AktaranSunucu::Yanit::Ilet;
-        };
-    }
-    std::vector<QJsonArray> metot(const std::string& ad) {
-        std::lock_guard k(kilit);
-        std::vector<QJsonArray> v;
-        for (const auto& [m, p] : istekler)
-            if (m == ad) v.push_back(p);
-        return v;
-    }
-};
 
 // A reference server, a relay in front of it, and a login state for one demo user.
 struct Deneme {

@@ -1,5 +1,6 @@
 // The main window: its frame, the adaptation to the customer type, the tab-load pattern,
 // closing it while an order is on its way.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 
 #include "Unit1.h"
@@ -110,14 +112,27 @@ class TstAnaPencere : public QObject {
     }
 
     void anaBilgi() {
+        // The start-up loads run against a server; the advertisements it offers are closed.
+        DenemeSunucusu sunucu(300);
         TForm1 f;
+        sunucu.baglantiKur(f.bagc);
+        f.sbilgi.setCARINO(2);
         f.sbilgi.setADI(QStringLiteral("DEMO"));
         f.sbilgi.setCariAdi(QStringLiteral("KORKMAZ OTOMOTİV"));
         f.sbilgi.setSaticiAdi(QStringLiteral("MEHMET YILMAZ"));
         f.sbilgi.setSaticiTelefon(QStringLiteral("0532"));
         f.sbilgi.setSaticiMail(QStringLiteral("m@x"));
+        QSignalSpy bitti(&f, &TForm1::baslangicBitti);
+        QTimer reklamiKapat;
+        QObject::connect(&reklamiKapat, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Tacilisreklam") && w->isVisible())
+                    QTest::keyClick(w, Qt::Key_Escape);
+        });
+        reklamiKapat.start(20);
         f.BaslangicYukle();
-        QTRY_COMPARE(f.kullanicilbl->text(), QStringLiteral("DEMO"));
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(f.kullanicilbl->text(), QStringLiteral("DEMO"));
         QCOMPARE(f.cariadilbl->text(), QStringLiteral("KORKMAZ OTOMOTİV"));
         QCOMPARE(f.saticilbl->text(), QStringLiteral("MEHMET YILMAZ Telefonu: 0532 email: m@x"));
     }
