@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "icerikkurallari.h"
@@ -19,7 +20,9 @@ KayanYazi::KayanYazi(QWidget* ust) : QWidget(ust), belge_(this) {
     belge_.setDefaultFont(f);
     belge_.setDocumentMargin(0);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // It paints its own background, so nothing beneath is painted again at every step.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setAutoFillBackground(false);
     zamanlayici_.setTimerType(Qt::PreciseTimer);
     zamanlayici_.setInterval(kAdimMs);
     connect(&zamanlayici_, &QTimer::timeout, this, [this] {
@@ -27,7 +30,9 @@ KayanYazi::KayanYazi(QWidget* ust) : QWidget(ust), belge_(this) {
         --konum_;
         // Endless: once a whole pass has gone by, the same picture follows 100 pixels on.
         if (donem > 0 && konum_ <= -donem) konum_ += donem;
-        if (isVisible() && !resim_.isNull()) update();
+        // The picture is periodic: moving what is on screen one pixel and drawing the one
+        // new column is the same as drawing it all again, at a fraction of the cost.
+        if (isVisible() && !resim_.isNull()) scroll(-1, 0);
     });
 }
 
@@ -72,9 +77,10 @@ int KayanYazi::ustBosluk() const {
                            : (height() - qRound(resim_.height() / resim_.devicePixelRatio())) / 2;
 }
 
-void KayanYazi::paintEvent(QPaintEvent*) {
-    if (resim_.isNull()) return;
+void KayanYazi::paintEvent(QPaintEvent* olay) {
     QPainter p(this);
+    p.fillRect(olay->rect(), palette().window());
+    if (resim_.isNull()) return;
     const int genislik = qRound(resim_.width() / resim_.devicePixelRatio());
     const int y = ustBosluk();
     for (int x = konum_; x < width(); x += genislik + kAra)

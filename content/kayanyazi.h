@@ -48,7 +48,7 @@ class KayanYazi : public QWidget {
     void baglantiTiklandi(const QUrl& adres);
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* olay) override;
     void mouseMoveEvent(QMouseEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void changeEvent(QEvent* olay) override;
