@@ -260,12 +260,19 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
             ayar.bagla(1, std::string_view(ad)).bagla(2, deger).calistir();
         };
         ayarYaz("surum", QStringLiteral("2"));
+        // The scrolling text uses the inline markup the client draws: fonts, emphasis,
+        // strike-through, raised and lowered text, sizes, a link and entities.
         ayarYaz("kayanyazi",
-                QStringLiteral("<b>TALVEKOR Otomotiv</b> &nbsp;•&nbsp; Fren balatalarında <font "
-                               "color=\"#c0392b\"><b>%20 kampanya</b></font> "
-                               "&nbsp;•&nbsp; Saat 15:00'e kadar verilen siparişler <u>aynı "
-                               "gün</u> kargoda &nbsp;•&nbsp; "
-                               "Yeni ürünler için <i>Yeni Stoklar</i> sekmesine bakınız"));
+                QStringLiteral(
+                    "<font face=\"Arial\" color=\"#1f3a93\"><strong>TALVEKOR "
+                    "Otomotiv</strong></font> &nbsp;&bull;&nbsp; Fren balatalarında "
+                    "<strike>%10</strike> <font color=\"#c0392b\"><b>%20 kampanya</b></font> "
+                    "&nbsp;&bull;&nbsp; Saat 15:00'e kadar verilen siparişler <u>aynı gün</u> "
+                    "kargoda &nbsp;&bull;&nbsp; <font bgcolor=\"#fff3b0\">Yeni ürünler</font> "
+                    "için <i>Yeni Stoklar</i> sekmesine bakınız &nbsp;&bull;&nbsp; "
+                    "<small>Fiyatlarımıza KDV</small> <big>dahil değildir</big> "
+                    "&nbsp;&bull;&nbsp; <a "
+                    "href=\"https://www.talvekor.com.tr\">www.talvekor.com.tr</a>"));
         ayarYaz("usd", QStringLiteral("32.85"));
         ayarYaz("eur", QStringLiteral("35.60"));
 
@@ -598,6 +605,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
         {"Bayram Tatili", "Bayram süresince siparişleriniz tatil sonrası ilk gün kargolanır", "",
          0},
         {"Amortisör Kampanyası", "Çift alımlarda montaj seti hediye", "AMORTİSÖR", 0},
+        {"Günün Ürünü", "Stok kodu ile doğrudan arama", "SNZ-0001", 0},
     };
     Sorgu duyuru(db,
                  "INSERT INTO duyurular (baslik, resim, arama, acilis) VALUES (?1, ?2, ?3, ?4)");

@@ -742,7 +742,7 @@ class TstReferansSunucu : public QObject {
         QVERIFY(o->BannerResimVer(boy).hepsiniOku().startsWith("GIF89a"));
         QVERIFY(boy > 1000);
         TAcilisEkranlariki* e = o->AcilisEkranlarVer2();
-        QVERIFY(e && e->Ekranlar().size() == 5);
+        QVERIFY(e && e->Ekranlar().size() == 6);
         QVERIFY(e->Ekranlar()[0].Resim().startsWith(QStringLiteral("FFD8")));
         QCOMPARE(e->Ekranlar()[0].Arama(), QStringLiteral("#KAMPANYA#"));
         QCOMPARE(e->Ekranlar()[1].Arama(), QStringLiteral("#YENİ#"));
@@ -760,7 +760,7 @@ class TstReferansSunucu : public QObject {
             tablo(o->BalonGetir(giris("WS-MUSTERI", "MUSTERI", "1234").kopya()));
         QCOMPARE(balon.sutunSayisi(), 5);
         QCOMPARE(balon.sutun(4).tur(), SutunTuru::Ondalik);
-        QCOMPARE(balon.tamsayi(0, 3), 5);
+        QCOMPARE(balon.tamsayi(0, 3), 6);
         // Pictures: a JPEG for a part that has one, nothing for one that has not.
         Veritabani db(this->db());
         Sorgu s(db,
