@@ -87,7 +87,10 @@ YuklemeSonucu DuyuruSekmesi::DuyurulariAl(OturumAnligi& anlik, std::vector<Duyur
             if (!ekran.Resim().isEmpty()) {
                 const QByteArray baytlar = HexCoz(ekran.Resim());
                 // A picture that would not fit in memory as announced is not decoded.
-                if (baytlar.size() <= kAzamiResimBoyutu) d.resim.loadFromData(baytlar);
+                if (baytlar.size() <= kAzamiResimBoyutu && d.resim.loadFromData(baytlar))
+                    // Scaled here to the row, so the user-interface thread only shows it.
+                    d.resim = d.resim.scaled(kResimGenisligi - 5, kSatirYuksekligi - 5,
+                                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
             }
             duyurular.push_back(std::move(d));
         }

@@ -1,6 +1,7 @@
 #include "icerikkurallari.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "bellektablo.h"
@@ -56,6 +57,36 @@ std::optional<std::array<QString, 5>> balonBasliklari(const BellekTablo& t) {
         tam(0) + QStringLiteral("=Sepet"), tam(1) + QStringLiteral("=Yeni Stoklar"),
         tam(2) + QStringLiteral("=Kampanyalı"), tam(3) + QStringLiteral("=Duyurular"),
         yerel.toString(bakiye, 'g', 15) + QStringLiteral("=Bakiyeler")};
+}
+
+QString kayanYaziHtml(const QString& html) {
+    static const QRegularExpression ustu(QStringLiteral("<(/?)strike(\\s*)>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression font(QStringLiteral("<font\\b[^>]*>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression zemin(
+        QStringLiteral("\\bbgcolor\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString sonuc = html;
+    sonuc.replace(ustu, QStringLiteral("<\\1s>"));
+    QString yeni;
+    qsizetype son = 0;
+    for (auto it = font.globalMatch(sonuc); it.hasNext();) {
+        const auto m = it.next();
+        QString etiket = m.captured();
+        const auto z = zemin.match(etiket);
+        if (z.hasMatch()) {
+            QString renk = z.captured(2) + z.captured(3) + z.captured(4);
+            renk.remove(QLatin1Char('"')).remove(QLatin1Char(';'));
+            etiket.replace(z.capturedStart(), z.capturedLength(),
+                           QStringLiteral("style=\"background-color:%1\"").arg(renk));
+        }
+        yeni += QStringView(sonuc).mid(son, m.capturedStart() - son);
+        yeni += etiket;
+        son = m.capturedEnd();
+    }
+    yeni += QStringView(sonuc).mid(son);
+    return yeni;
 }
 
 bool acilabilirBaglanti(const QUrl& adres) {

@@ -32,6 +32,10 @@ std::optional<std::array<QString, 5>> balonBasliklari(const BellekTablo& tablo);
 // A link of the scrolling text opens only with the http or https scheme.
 bool acilabilirBaglanti(const QUrl& adres);
 
+// The scrolling text's markup in the form the rich-text engine draws: STRIKE as its
+// strike-through, a FONT's BGCOLOR as its background; everything else as it came.
+QString kayanYaziHtml(const QString& html);
+
 // The largest picture or banner accepted; a larger announced size is refused unread.
 inline constexpr qint64 kAzamiResimBoyutu = 20LL * 1024 * 1024;
 

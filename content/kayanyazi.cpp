@@ -41,7 +41,7 @@ void KayanYazi::setMetin(const QString& html) {
     html_ = html.trimmed().isEmpty() ? QString() : html;
     // Plain text shows exactly as it came (blanks and "<" included); markup as markup.
     if (Qt::mightBeRichText(html_))
-        belge_.setHtml(html_);
+        belge_.setHtml(kayanYaziHtml(html_));
     else
         belge_.setPlainText(html_);
     belge_.setTextWidth(-1);

@@ -41,6 +41,7 @@ class KayanYazi : public QWidget {
     int konum() const { return konum_; }
     // The plain text as it shows (for tests and the accessible name).
     QString gorunenMetin() const { return belge_.toPlainText(); }
+    const QTextDocument& belge() const { return belge_; }
     // The link under a point of the widget, empty when none.
     QUrl baglantiAt(const QPoint& nokta) const;
 

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <atomic>
 
 #include "acilisreklam.h"
@@ -163,6 +165,24 @@ class TstIcerik : public QObject {
         QCOMPARE(QStringList(b->begin(), b->end()), basliklar);
     }
 
+    void kayanYaziHtmlDonusumu_data() {
+        QTest::addColumn<QString>("gelen");
+        QTest::addColumn<QString>("cizilen");
+        QTest::newRow("strike") << "a<STRIKE>b</strike>c"
+                                << "a<s>b</s>c";
+        QTest::newRow("bgcolor") << "<font color=red bgcolor=\"#ff0\">x</font>"
+                                 << "<font color=red style=\"background-color:#ff0\">x</font>";
+        QTest::newRow("tırnaksız bgcolor") << "<FONT BGCOLOR=yellow>x</FONT>"
+                                           << "<FONT style=\"background-color:yellow\">x</FONT>";
+        QTest::newRow("düz") << "5 < 6 & 7"
+                             << "5 < 6 & 7";
+    }
+    void kayanYaziHtmlDonusumu() {
+        QFETCH(QString, gelen);
+        QFETCH(QString, cizilen);
+        QCOMPARE(kayanYaziHtml(gelen), cizilen);
+    }
+
     void baglantilar_data() {
         QTest::addColumn<QString>("adres");
         QTest::addColumn<bool>("acilir");
@@ -212,6 +232,20 @@ class TstIcerik : public QObject {
             QCOMPARE(k.gorunenMetin(), gorunen);
         QCOMPARE(k.ogeVar(), ogeVar);
         QVERIFY(k.calisiyor());
+        // Each kind of markup draws as it says.
+        auto bicim = [&](const QString& parca) {
+            QTextCursor c = k.belge().find(parca);
+            return c.isNull() ? QTextCharFormat() : c.charFormat();
+        };
+        if (html.contains(QStringLiteral("<strike>"))) {
+            QVERIFY(bicim(QStringLiteral("eski")).fontStrikeOut());
+            QVERIFY(bicim(QStringLiteral("Fren")).font().bold());
+            QCOMPARE(bicim(QStringLiteral("Fren")).foreground().color(), QColor(Qt::red));
+            QCOMPARE(bicim(QStringLiteral("Fren")).background().color(), QColor(0xff, 0xff, 0));
+            QCOMPARE(bicim(QStringLiteral("2")).verticalAlignment(),
+                     QTextCharFormat::AlignSuperScript);
+            QVERIFY(!bicim(QStringLiteral("Saat")).fontStrikeOut());
+        }
         const int bas = k.konum();
         QTRY_VERIFY(k.konum() < bas);
     }
@@ -347,7 +381,9 @@ class TstIcerik : public QObject {
         QCOMPARE(s.cxGridduyuru->rowHeight(0), 405);
         QCOMPARE(s.cxGridduyuru->columnWidth(0), 605);
         QVERIFY(s.cxGridduyuru->isColumnHidden(1) && s.cxGridduyuru->isColumnHidden(2));
-        QVERIFY(!s.cxGridduyuru->hucre(0, 0).value<QImage>().isNull());
+        const QImage resim = s.cxGridduyuru->hucre(0, 0).value<QImage>();
+        QVERIFY(!resim.isNull());
+        QVERIFY(resim.width() <= 600 && resim.height() <= 400);
         // A double-click follows the row's target; a row without one does nothing.
         for (int r = 0; r < n; ++r) {
             s.cxGridduyuru->setCurrentIndex(s.cxGridduyuru->model()->index(r, 0));
