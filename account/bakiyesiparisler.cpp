@@ -31,14 +31,6 @@
 namespace velmora {
 
 namespace {
-using T = KolonTanimi::Tur;
-
-std::vector<OzetTanimi> bakiyeOzetleri() {
-    return {{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
-            {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
-            {QStringLiteral("KALAN"), OzetTanimi::Tur::Toplam, {}, {}}};
-}
-
 // The screen width at and under which the columns fit their content instead of weights.
 constexpr int kDarEkran = 1152;
 }  // namespace
@@ -238,7 +230,7 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget* ust) : QDialog(ust) {
     cxGrid2 = new IzgaraGorunumu(this);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setKolonlar(bakiyeKolonlari());
-    cxGrid2->setOzetler(bakiyeOzetleri());
+    cxGrid2->setOzetler(satirOzetleri());
     cxGrid2->setBaslikYuksekligi(40);
     cxGrid2->setSatirYuksekligi(40);
     cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
@@ -274,67 +266,9 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget* ust) : QDialog(ust) {
     Panel3 = durumAciklamasi(this, font());
     Panel3->setObjectName(QStringLiteral("Panel3"));
 
-    auto* bilgiler = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
-    auto* bf = new QGridLayout(bilgiler);
-    int satir = 0;
-    auto ekle = [&](const QString& etiket, QLabel*& l, const char* ad) {
-        l = degerEtiketi(bilgiler, ad);
-        bf->addWidget(new QLabel(etiket, bilgiler), satir, 0);
-        bf->addWidget(l, satir++, 1);
-    };
-    ekle(QStringLiteral("Sipariş Durumu:"), _sipdurun, "_sipdurun");
-    ekle(QStringLiteral("Teslim Cinsi:"), _teslimcinsi, "_teslimcinsi");
-    ekle(QStringLiteral("Kargo Cinsi:"), _kargocinsi, "_kargocinsi");
-    ekle(QStringLiteral("Kargo:"), _kargo, "_kargo");
-    ekle(QStringLiteral("Veren:"), _veren, "_veren");
-    bf->setColumnStretch(1, 1);
-
-    auto not_ = [&](const QString& baslik, QPlainTextEdit*& m, const char* ad) {
-        auto* g = new QGroupBox(baslik, this);
-        m = new QPlainTextEdit(g);
-        m->setObjectName(QString::fromLatin1(ad));
-        m->setReadOnly(true);
-        // The lines are what the window is for: the notes take no more than they need.
-        m->setMaximumHeight(120);
-        (new QVBoxLayout(g))->addWidget(m);
-        return g;
-    };
-    QGroupBox* sizinKutu = not_(QStringLiteral("Mesajınız:"), _sizin, "_sizin");
-    QGroupBox* bizimKutu = not_(QStringLiteral("Siparişi Alanın Notu:"), _bizim, "_bizim");
-
-    auto* tutar = new QGroupBox(QStringLiteral("Tutar"), this);
-    auto* tf = new QGridLayout(tutar);
-    satir = 0;
-    auto toplam = [&](const QString& etiket, QLabel*& l, const char* ad) {
-        l = degerEtiketi(tutar, ad);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tf->addWidget(new QLabel(etiket, tutar), satir, 0);
-        tf->addWidget(l, satir++, 1);
-    };
-    toplam(QStringLiteral("Toplam:"), aratoplaml, "aratoplaml");
-    toplam(QStringLiteral("İndirim Toplam:"), indiriml, "indiriml");
-    toplam(QStringLiteral("Ara Toplam:"), nettutarl, "nettutarl");
-    toplam(QStringLiteral("Vergi:"), vergil, "vergil");
-    toplam(QStringLiteral("Genel Toplam:"), geneltoplaml, "geneltoplaml");
-    QFont kalin = geneltoplaml->font();
-    kalin.setBold(true);
-    geneltoplaml->setFont(kalin);
-
-    Button1 = adliDugme(this, QStringLiteral("Kapat"), "Button1");
-    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    // The lines are what the window is for: the notes take no more than they need.
+    QHBoxLayout* alt = altAlaniKur(this, 120);
     connect(Button2, &QPushButton::clicked, this, &Tbakiyesiparisler::Button2Click);
-    auto* dugmeler = new QVBoxLayout;
-    dugmeler->addWidget(Button1);
-    dugmeler->addWidget(Button2);
-    dugmeler->addStretch();
-
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(bilgiler, 2);
-    alt->addWidget(sizinKutu, 2);
-    alt->addWidget(bizimKutu, 2);
-    alt->addWidget(tutar, 1);
-    alt->addLayout(dugmeler);
     auto* y = new QVBoxLayout(this);
     y->addWidget(cxGrid2, 1);
     y->addWidget(Panel3);
@@ -420,25 +354,14 @@ void Tbakiyesiparisler::tabloyuGoster(std::shared_ptr<BellekTablo> tablo) {
 }
 
 void Tbakiyesiparisler::TutarlariHesapla() {
-    const ToplamBlogu t = siparisToplamlari(*bakiyesepet);
-    aratoplaml->setText(SayiBicimle(t.toplam));
-    indiriml->setText(SayiBicimle(t.indirim));
-    nettutarl->setText(SayiBicimle(t.net));
-    vergil->setText(SayiBicimle(t.vergi));
-    geneltoplaml->setText(ikiHaneliTutar(t.genel));
+    toplamYaz(siparisToplamlari(*bakiyesepet));
     DipBilgileriYaz();
 }
 
 void Tbakiyesiparisler::DipBilgileriYaz() {
     // The salesperson's note is for salespeople only.
     if (!saticiTipi(tip_)) asagi.setSaticiNotu(QString());
-    _sipdurun->setText(asagi.Durumu());
-    _teslimcinsi->setText(asagi.TeslimCinsi());
-    _kargocinsi->setText(asagi.KargoCinsi());
-    _kargo->setText(asagi.Kargo());
-    _veren->setText(asagi.Veren());
-    _sizin->setPlainText(asagi.SizinMesaj());
-    _bizim->setPlainText(alaninNotu(asagi.BizimMesaj(), asagi.SaticiNotu()));
+    dipYaz(asagi);
 }
 
 void Tbakiyesiparisler::odakDegisti() {

@@ -9,6 +9,7 @@
 #include "baglantiu.h"
 #include "bellektablo.h"
 #include "izgara.h"
+#include "siparisayrintisi.h"
 #include "yukleme.h"
 
 class QAction;
@@ -87,7 +88,7 @@ class Tfiyatdegistir : public QDialog {
 // line's order, the totals over all lines; delete a balance, change its quantity, and for
 // customer type 2 its price. Every call runs in the background on a snapshot of `bagim` and
 // `bilgi`; the window's actions are locked meanwhile.
-class Tbakiyesiparisler : public QDialog {
+class Tbakiyesiparisler : public QDialog, public SiparisAltAlani {
     Q_OBJECT
   public:
     explicit Tbakiyesiparisler(QWidget* ust = nullptr);
@@ -106,11 +107,6 @@ class Tbakiyesiparisler : public QDialog {
     QMenu* PopupMenu1;
     QAction *B1, *B2, *F1;
     QWidget* Panel3;
-    QLabel *_sipdurun, *_teslimcinsi, *_kargocinsi, *_kargo, *_veren;
-    QPlainTextEdit *_sizin, *_bizim;
-    QLabel *aratoplaml, *indiriml, *nettutarl, *vergil, *geneltoplaml;
-    QPushButton* Button1;  // "Kapat"
-    QPushButton* Button2;  // "Excel Kaydet"
 
     // Columns and menu for the window's use and the customer type.
     void kullanimaUyarla(BakiyeKullanimi kullanim, int musteriTipi);

@@ -20,13 +20,13 @@ namespace velmora {
 
 namespace {
 using T = KolonTanimi::Tur;
+}  // namespace
 
 std::vector<OzetTanimi> satirOzetleri() {
     return {{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
             {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
             {QStringLiteral("KALAN"), OzetTanimi::Tur::Toplam, {}, {}}};
 }
-}  // namespace
 
 std::vector<KolonTanimi> siparisSatiriKolonlari() {
     return kolonlarKur({{"VERILISTARIHI", "Sipariş Tarihi", true, true, 1, T::Tarih},
@@ -111,20 +111,10 @@ QString ikiHaneliTutar(double tutar) {
     return metin;
 }
 
-// ---- Tayrinti_siparis ------------------------------------------------------------------
+// ---- SiparisAltAlani -------------------------------------------------------------------
 
-Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
-    setObjectName(QStringLiteral("Tayrinti_siparis"));
-    setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
-    cxGrid2 = new IzgaraGorunumu(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setKolonlar(siparisSatiriKolonlari());
-    cxGrid2->setOzetler(satirOzetleri());
-    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
-    cxGrid2->modeli()->programSimgeleri();
-    cxGrid2->installEventFilter(this);
-
-    auto* bilgiler = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
+QHBoxLayout* SiparisAltAlani::altAlaniKur(QDialog* pencere, int notYuksekligi) {
+    auto* bilgiler = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), pencere);
     auto* bf = new QGridLayout(bilgiler);
     int satir = 0;
     auto ekle = [&](const QString& etiket, QLabel*& l, const char* ad) {
@@ -140,17 +130,18 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     bf->setColumnStretch(1, 1);
 
     auto not_ = [&](const QString& baslik, QPlainTextEdit*& m, const char* ad) {
-        auto* g = new QGroupBox(baslik, this);
+        auto* g = new QGroupBox(baslik, pencere);
         m = new QPlainTextEdit(g);
         m->setObjectName(QString::fromLatin1(ad));
         m->setReadOnly(true);
+        if (notYuksekligi > 0) m->setMaximumHeight(notYuksekligi);
         (new QVBoxLayout(g))->addWidget(m);
         return g;
     };
     QGroupBox* sizinKutu = not_(QStringLiteral("Mesajınız:"), _sizin, "_sizin");
     QGroupBox* bizimKutu = not_(QStringLiteral("Siparişi Alanın Notu:"), _bizim, "_bizim");
 
-    auto* tutar = new QGroupBox(QStringLiteral("Tutar"), this);
+    auto* tutar = new QGroupBox(QStringLiteral("Tutar"), pencere);
     auto* tf = new QGridLayout(tutar);
     satir = 0;
     auto toplam = [&](const QString& etiket, QLabel*& l, const char* ad) {
@@ -168,10 +159,9 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     kalin.setBold(true);
     geneltoplaml->setFont(kalin);
 
-    Button1 = adliDugme(this, QStringLiteral("Kapat"), "Button1");
-    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &Tayrinti_siparis::Button2Click);
+    Button1 = adliDugme(pencere, QStringLiteral("Kapat"), "Button1");
+    Button2 = adliDugme(pencere, QStringLiteral("Excel Kaydet"), "Button2");
+    QObject::connect(Button1, &QPushButton::clicked, pencere, &QDialog::accept);
     auto* dugmeler = new QVBoxLayout;
     dugmeler->addWidget(Button1);
     dugmeler->addWidget(Button2);
@@ -183,6 +173,42 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     alt->addWidget(bizimKutu, 2);
     alt->addWidget(tutar, 1);
     alt->addLayout(dugmeler);
+    return alt;
+}
+
+void SiparisAltAlani::dipYaz(const TSiparisDipAyrinti& dip) {
+    _sipdurun->setText(dip.Durumu());
+    _teslimcinsi->setText(dip.TeslimCinsi());
+    _kargocinsi->setText(dip.KargoCinsi());
+    _kargo->setText(dip.Kargo());
+    _veren->setText(dip.Veren());
+    _sizin->setPlainText(dip.SizinMesaj());
+    _bizim->setPlainText(alaninNotu(dip.BizimMesaj(), dip.SaticiNotu()));
+}
+
+void SiparisAltAlani::toplamYaz(const ToplamBlogu& t) {
+    aratoplaml->setText(SayiBicimle(t.toplam));
+    indiriml->setText(SayiBicimle(t.indirim));
+    nettutarl->setText(SayiBicimle(t.net));
+    vergil->setText(SayiBicimle(t.vergi));
+    geneltoplaml->setText(ikiHaneliTutar(t.genel));
+}
+
+// ---- Tayrinti_siparis ------------------------------------------------------------------
+
+Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
+    setObjectName(QStringLiteral("Tayrinti_siparis"));
+    setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
+    cxGrid2 = new IzgaraGorunumu(this);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setKolonlar(siparisSatiriKolonlari());
+    cxGrid2->setOzetler(satirOzetleri());
+    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
+    cxGrid2->modeli()->programSimgeleri();
+    cxGrid2->installEventFilter(this);
+
+    QHBoxLayout* alt = altAlaniKur(this);
+    connect(Button2, &QPushButton::clicked, this, &Tayrinti_siparis::Button2Click);
     auto* y = new QVBoxLayout(this);
     y->addWidget(cxGrid2, 1);
     y->addLayout(alt);
@@ -190,12 +216,7 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
 }
 
 void Tayrinti_siparis::SepetHesapla() {
-    const ToplamBlogu t = siparisToplamlari(sepet);
-    aratoplaml->setText(SayiBicimle(t.toplam));
-    indiriml->setText(SayiBicimle(t.indirim));
-    nettutarl->setText(SayiBicimle(t.net));
-    vergil->setText(SayiBicimle(t.vergi));
-    geneltoplaml->setText(ikiHaneliTutar(t.genel));
+    toplamYaz(siparisToplamlari(sepet));
     // The grid shows the rows the table now holds, with their formats.
     SayiBicimlendir(sepet);
     cxGrid2->bagla(&sepet);
@@ -203,13 +224,7 @@ void Tayrinti_siparis::SepetHesapla() {
 }
 
 void Tayrinti_siparis::SiparisBilgileriYaz() {
-    _sipdurun->setText(asagi.Durumu());
-    _teslimcinsi->setText(asagi.TeslimCinsi());
-    _kargocinsi->setText(asagi.KargoCinsi());
-    _kargo->setText(asagi.Kargo());
-    _veren->setText(asagi.Veren());
-    _sizin->setPlainText(asagi.SizinMesaj());
-    _bizim->setPlainText(alaninNotu(asagi.BizimMesaj(), asagi.SaticiNotu()));
+    dipYaz(asagi);
     ekranaYay(this, 50);
 }
 
