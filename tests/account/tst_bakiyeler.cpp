@@ -24,6 +24,7 @@
 #include <mutex>
 #include <set>
 
+#include "acilinca.h"
 #include "aktaransunucu.h"
 #include "bakiyesekmesi.h"
 #include "bakiyesiparisler.h"
@@ -43,16 +44,6 @@
 using namespace velmora;
 
 namespace {
-
-// Acts on the first visible window of type W once it is up (its modal loop runs).
-template <class W>
-void acilincaYap(std::function<void(W*)> yap, int kalan = 400) {
-    QTimer::singleShot(25, [yap, kalan] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<W*>(w); p && p->isVisible()) return yap(p);
-        if (kalan > 0) acilincaYap<W>(yap, kalan - 1);
-    });
-}
 
 // A reference server, a relay in front of it, and a login state for one demo user.
 struct Deneme {

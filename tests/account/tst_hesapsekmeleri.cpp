@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "acilinca.h"
 #include "bakiyesiparisler.h"
 #include "denemesunucusu.h"
 #include "ekstresekmesi.h"
@@ -33,16 +34,6 @@
 using namespace velmora;
 
 namespace {
-
-// Acts on the first visible window of type W once it is up (its modal loop runs).
-template <class W>
-void acilincaYap(std::function<void(W*)> yap, int kalan = 400) {
-    QTimer::singleShot(25, [yap, kalan] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<W*>(w); p && p->isVisible()) return yap(p);
-        if (kalan > 0) acilincaYap<W>(yap, kalan - 1);
-    });
-}
 
 // The tabs on pages of their own, logged in as MUSTERI (customer 2) of a reference server.
 struct Deneme {

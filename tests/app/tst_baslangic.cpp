@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Unit1.h"
+#include "acilinca.h"
 #include "acilisreklam.h"
 #include "banner.h"
 #include "denemesunucusu.h"
@@ -22,15 +23,6 @@
 using namespace velmora;
 
 namespace {
-template <class W>
-void acilincaYap(std::function<void(W*)> yap, int kalan = 400) {
-    QTimer::singleShot(25, [yap, kalan] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<W*>(w); p && p->isVisible()) return yap(p);
-        if (kalan > 0) acilincaYap<W>(yap, kalan - 1);
-    });
-}
-
 struct Deneme {
     DenemeSunucusu sunucu{300};
     Kayitci kayit;

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "Unit1.h"
+#include "acilinca.h"
 #include "bakiyesekmesi.h"
 #include "bakiyesiparisler.h"
 #include "carisecimi.h"
@@ -52,16 +53,6 @@
 using namespace velmora;
 
 namespace {
-// Acts on the first visible window of type W as soon as it is up (a modal loop is running).
-template <class W>
-void acilincaYap(std::function<void(W*)> yap, int kalan = 200) {
-    QTimer::singleShot(25, [yap, kalan] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<W*>(w); p && p->isVisible()) return yap(p);
-        if (kalan > 0) acilincaYap<W>(yap, kalan - 1);
-    });
-}
-
 // A reference server on a database of its own, this machine known as the workstation of
 // `kullanici`, the settings in a folder of their own; messages answered by the test
 // (questions with Evet).
