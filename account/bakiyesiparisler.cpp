@@ -31,6 +31,19 @@
 namespace velmora {
 
 namespace {
+// "Değiştir" (OK) and "Vazgeç" (cancel) at the right of a dialog's bottom row.
+QHBoxLayout* degistirVazgec(QDialog* d, QPushButton*& degistir, QPushButton*& vazgec) {
+    degistir = adliDugme(d, QStringLiteral("Değiştir"), "Button1");
+    vazgec = adliDugme(d, QStringLiteral("Vazgeç"), "Button2");
+    QObject::connect(degistir, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(vazgec, &QPushButton::clicked, d, &QDialog::reject);
+    auto* sira = new QHBoxLayout;
+    sira->addStretch();
+    sira->addWidget(degistir);
+    sira->addWidget(vazgec);
+    return sira;
+}
+
 // The screen width at and under which the columns fit their content instead of weights.
 constexpr int kDarEkran = 1152;
 }  // namespace
@@ -121,14 +134,7 @@ Tbakiyedegistir::Tbakiyedegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
     af->addWidget(adet, satir, 1);
     af->setColumnStretch(1, 1);
 
-    Button1 = adliDugme(this, QStringLiteral("Değiştir"), "Button1");
-    Button2 = adliDugme(this, QStringLiteral("Vazgeç"), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button1);
-    dugmeler->addWidget(Button2);
+    QHBoxLayout* dugmeler = degistirVazgec(this, Button1, Button2);
     auto* y = new QVBoxLayout(this);
     y->addWidget(ustPanel);
     y->addWidget(altPanel);
@@ -199,15 +205,8 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
     f->addWidget(new QLabel(QStringLiteral("KDV Dahil Fiyat:"), this), 3, 0);
     f->addWidget(LABELKDV, 3, 1);
     f->setColumnStretch(1, 1);
-    Button1 = adliDugme(this, QStringLiteral("Değiştir"), "Button1");
-    Button2 = adliDugme(this, QStringLiteral("Vazgeç"), "Button2");
+    QHBoxLayout* dugmeler = degistirVazgec(this, Button1, Button2);
     Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button1);
-    dugmeler->addWidget(Button2);
     auto* y = new QVBoxLayout(this);
     y->addLayout(f);
     y->addLayout(dugmeler);

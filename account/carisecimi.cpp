@@ -523,8 +523,7 @@ RaporSonucu Tseccari::RaporIndir(OturumAnligi& anlik, int raporno, int carino, d
                 }
                 if (n < static_cast<qint64>(sizeof blok) || toplam > boyut) break;
             }
-            if (toplam == boyut && bas.startsWith(QByteArrayLiteral("%PDF-")))
-                kaydedildi = dosya.commit();
+            if (raporGecerli(bas, toplam, boyut)) kaydedildi = dosya.commit();
         });
     if (sonuc.durum == YuklemeSonucu::Durum::BaglantiYok) return RaporSonucu::BaglantiYok;
     // Any other error while fetching or saving leaves no file and no message.

@@ -82,9 +82,9 @@ QString raporDosyaAdi(int raporno, int carino) {
     return QStringLiteral("rapor%1.pdf").arg(static_cast<qint64>(raporno) + carino);
 }
 
-bool raporGecerli(const QByteArray& veri, qint64 duyurulanBoyut) {
-    return duyurulanBoyut > 0 && veri.size() == duyurulanBoyut &&
-           veri.startsWith(QByteArrayLiteral("%PDF-"));
+bool raporGecerli(const QByteArray& basi, qint64 alinan, qint64 duyurulanBoyut) {
+    return duyurulanBoyut > 0 && alinan == duyurulanBoyut &&
+           basi.startsWith(QByteArrayLiteral("%PDF-"));
 }
 
 QString alaninNotu(const QString& bizimMesaj, const QString& saticiNotu) {

@@ -49,8 +49,9 @@ double iskontoSinirla(double iskonto);
 
 // The file a report is stored as: "rapor" + (report number + customer number) + ".pdf".
 QString raporDosyaAdi(int raporno, int carino);
-// A report is stored only when the whole announced size came and it is a PDF document.
-bool raporGecerli(const QByteArray& veri, qint64 duyurulanBoyut);
+// A report is stored only when the whole announced size came (`alinan` bytes, the first of
+// them `basi`) and it is a PDF document.
+bool raporGecerli(const QByteArray& basi, qint64 alinan, qint64 duyurulanBoyut);
 
 // Customer types that see the salesperson's note and the salesperson's columns.
 inline bool saticiTipi(int musteriTipi) {

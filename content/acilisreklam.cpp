@@ -99,7 +99,8 @@ YuklemeSonucu Tacilisreklam::ReklamAl(OturumAnligi& anlik, int n, int& adet, Rek
             // Only a JPEG is an advertisement's picture; anything else keeps the previous one.
             const QByteArray baytlar = HexCoz(e->Resim());
             QImage resim;
-            if (baytlar.startsWith("\xFF\xD8") && resim.loadFromData(baytlar, "JPEG")) {
+            if (baytlar.size() <= kAzamiResimBoyutu && baytlar.startsWith("\xFF\xD8") &&
+                resim.loadFromData(baytlar, "JPEG")) {
                 reklam.resim = std::move(resim);
                 reklam.baslik = e->Baslik();
                 reklam.arama = e->Arama();

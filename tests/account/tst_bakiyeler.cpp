@@ -158,7 +158,7 @@ class TstBakiyeler : public QObject {
         QFETCH(QByteArray, veri);
         QFETCH(qint64, duyurulan);
         QFETCH(bool, gecerli);
-        QCOMPARE(raporGecerli(veri, duyurulan), gecerli);
+        QCOMPARE(raporGecerli(veri.left(5), veri.size(), duyurulan), gecerli);
     }
 
     void fiyatPenceresi_data() {

@@ -117,15 +117,15 @@ class TstBaslangic : public QObject {
         QString arama;
         acilincaYap<Tacilisreklam>([&arama, ileri](Tacilisreklam* w) {
             auto kalan = std::make_shared<int>(ileri);
-            auto adim = std::make_shared<std::function<void()>>();
-            *adim = [w, kalan, adim, &arama] {
+            // Each load's end takes the next step: page on, or click the picture.
+            auto adim = [w, kalan, &arama] {
                 if (w->yukleniyor()) return;
                 if ((*kalan)-- > 0) return w->Button2Click();
                 arama = w->arama;
                 QTest::mouseClick(w->cxImage1, Qt::LeftButton);
             };
-            QObject::connect(w, &Tacilisreklam::yuklendi, w, [adim] { (*adim)(); });
-            (*adim)();
+            QObject::connect(w, &Tacilisreklam::yuklendi, w, adim);
+            adim();
         });
         QSignalSpy bitti(&d.f, &TForm1::baslangicBitti);
         QSignalSpy arandi(d.f.sekme<StokSekmesi>(), &StokSekmesi::aramaBitti);
