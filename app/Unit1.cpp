@@ -271,7 +271,6 @@ void TForm1::altBantlariKur() {
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setFixedHeight(40);
     auto* alt = new QHBoxLayout(Panel5);
-    alt->setContentsMargins(0, 0, 0, 0);
     alt->setContentsMargins(20, 0, 20, 0);
     kayanyazi = new KayanYazi(Panel5);
     kayanyazi->setObjectName(QStringLiteral("kayanyazi"));
