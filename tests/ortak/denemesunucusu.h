@@ -3,13 +3,18 @@
 // A reference server on a database of its own in a temporary folder, listening on a free
 // loopback port, and a connection to it with a demo user's credentials.
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 
 #include "baglanti.h"
 #include "bellektablo.h"
 #include "proxim.h"
 #include "referanssunucu.h"
+#include "sema.h"
+#include "tohum.h"
+#include "veritabani.h"
 
 struct DenemeSunucusu {
     QTemporaryDir dizin;
@@ -23,11 +28,29 @@ struct DenemeSunucusu {
         veritabani = dizin.filePath(QStringLiteral("deneme.db")).toStdString();
         a.veritabani = veritabani;
         a.parcaSayisi = parcaSayisi;
+        // The demo data is the same for every server of a size: written once per process,
+        // then copied (seeding takes most of a second, copying a few milliseconds).
+        QFile::copy(sablon(parcaSayisi), QString::fromStdString(veritabani));
         sunucu = std::make_unique<velmora::appserver::ReferansSunucu>(a);
         port = sunucu->sunucu().bagla();
         sunucu->sunucu().arkaPlanda();
     }
     ~DenemeSunucusu() { sunucu->sunucu().durdur(); }
+
+    static QString sablon(int parcaSayisi) {
+        static QTemporaryDir sablonDizini;
+        static std::map<int, QString> sablonlar;
+        auto [o, yeni] = sablonlar.try_emplace(parcaSayisi);
+        if (yeni) {
+            o->second = sablonDizini.filePath(QStringLiteral("sablon-%1.db").arg(parcaSayisi));
+            velmora::appserver::Veritabani db(o->second.toStdString());
+            velmora::appserver::semaKur(db);
+            velmora::appserver::TohumAyarlari t;
+            t.parcaSayisi = parcaSayisi;
+            velmora::appserver::demoVerisiYukle(db, t);
+        }
+        return o->second;
+    }
 
     // Closed; credentials and address set, as the login leaves `bagc`.
     void baglantiKur(velmora::SunucuBaglantisi& b,
