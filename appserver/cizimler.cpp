@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <cmath>
+#include <cstring>
 
 namespace velmora::appserver {
 
@@ -263,6 +264,74 @@ std::string pdfBelge(const QString& baslik, const QStringList& basliklar,
         }
     }
     return b.toStdString();
+}
+
+namespace {
+// Turkish text in Windows code page 1254, which the sheet's CODEPAGE record names.
+std::string cp1254(const QString& metin) {
+    std::string s;
+    for (QChar c : metin) {
+        const char16_t u = c.unicode();
+        char b = '?';
+        if (u < 0x100)
+            b = static_cast<char>(u);
+        else if (u == u'ğ')
+            b = static_cast<char>(0xF0);
+        else if (u == u'Ğ')
+            b = static_cast<char>(0xD0);
+        else if (u == u'ı')
+            b = static_cast<char>(0xFD);
+        else if (u == u'İ')
+            b = static_cast<char>(0xDD);
+        else if (u == u'ş')
+            b = static_cast<char>(0xFE);
+        else if (u == u'Ş')
+            b = static_cast<char>(0xDE);
+        s += b;
+    }
+    return s;
+}
+void kayitYaz(std::string& d, std::uint16_t tur, const std::string& veri) {
+    const auto u16 = [&d](std::uint16_t v) {
+        d += static_cast<char>(v & 0xFF);
+        d += static_cast<char>(v >> 8);
+    };
+    u16(tur);
+    u16(static_cast<std::uint16_t>(veri.size()));
+    d += veri;
+}
+std::string u16(std::uint16_t v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+}  // namespace
+
+std::string xlsBelge(const QStringList& basliklar, const QList<QStringList>& satirlar) {
+    // A BIFF5 worksheet stream without its compound-file container: Excel and LibreOffice
+    // read it as a .xls.
+    std::string d;
+    kayitYaz(d, 0x0809, u16(0x0500) + u16(0x0010) + u16(0) + u16(0));  // BOF, worksheet
+    kayitYaz(d, 0x0042, u16(1254));                                    // CODEPAGE
+    auto hucre = [&d](int satir, int kolon, const QString& metin) {
+        const std::string yer = u16(static_cast<std::uint16_t>(satir)) +
+                                u16(static_cast<std::uint16_t>(kolon)) + u16(0x0F);
+        bool sayi = false;
+        const double v = metin.toDouble(&sayi);
+        if (sayi) {
+            std::string b(8, '\0');
+            std::memcpy(b.data(), &v, 8);
+            kayitYaz(d, 0x0203, yer + b);  // NUMBER
+        } else {
+            const std::string m = cp1254(metin.left(255));
+            kayitYaz(d, 0x0204, yer + u16(static_cast<std::uint16_t>(m.size())) + m);  // LABEL
+        }
+    };
+    for (int k = 0; k < basliklar.size(); ++k)
+        hucre(0, k, basliklar[k]);
+    for (int r = 0; r < satirlar.size() && r < 65535; ++r)
+        for (int k = 0; k < satirlar[r].size(); ++k)
+            hucre(r + 1, k, satirlar[r][k]);
+    kayitYaz(d, 0x000A, {});  // EOF
+    return d;
 }
 
 }  // namespace velmora::appserver

@@ -18,5 +18,8 @@ std::string bannerGif(const QStringList& yazilar);
 // A one-page-or-more PDF with a title and a table of lines.
 std::string pdfBelge(const QString& baslik, const QStringList& basliklar,
                      const QList<QStringList>& satirlar, const QString& altBilgi = {});
+// A spreadsheet in the old Excel binary format (one sheet, a header row and the lines;
+// texts that read as numbers are written as numbers), Turkish code page.
+std::string xlsBelge(const QStringList& basliklar, const QList<QStringList>& satirlar);
 
 }  // namespace velmora::appserver

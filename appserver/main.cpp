@@ -48,6 +48,20 @@ int main(int argc, char** argv) {
         {QStringLiteral("seed-only"), QStringLiteral("Create and seed the database, then exit.")});
     p.addOption({QStringLiteral("threads"), QStringLiteral("Worker threads."), QStringLiteral("n"),
                  QStringLiteral("64")});
+    p.addOption({QStringLiteral("update-key"),
+                 QStringLiteral("File of the key the update package is signed with; created "
+                                "when missing (default: guncelleme-anahtari beside the database)."),
+                 QStringLiteral("file")});
+    p.addOption({QStringLiteral("print-update-key"),
+                 QStringLiteral("Print the update key's public half (the clients' "
+                                "VELMORA_GUNCELLEME_ANAHTARI), then exit.")});
+    p.addOption({QStringLiteral("program-version"),
+                 QStringLiteral("The program version reported at login (default: the "
+                                "database's, 2); another one makes clients update."),
+                 QStringLiteral("n")});
+    p.addOption({QStringLiteral("update-package"),
+                 QStringLiteral("A file served as the update package (default: the database's)."),
+                 QStringLiteral("file")});
     p.process(app);
 
     QTextStream out(stdout), err(stderr);
@@ -60,14 +74,30 @@ int main(int argc, char** argv) {
     QDir().mkpath(QFileInfo(dbYolu).absolutePath());
     ayarlar.veritabani = dbYolu.toStdString();
     ayarlar.parcaSayisi = std::max(100, p.value(QStringLiteral("parts")).toInt());
+    ayarlar.anahtarDosyasi = p.value(QStringLiteral("update-key")).toStdString();
+    ayarlar.guncellemePaketi = p.value(QStringLiteral("update-package")).toStdString();
+    if (p.isSet(QStringLiteral("program-version"))) {
+        bool sayi = false;
+        ayarlar.programSurumu = p.value(QStringLiteral("program-version")).toInt(&sayi);
+        if (!sayi) {
+            err << "velmora-appserver: --program-version takes a whole number" << Qt::endl;
+            return 2;
+        }
+    }
     ayarlar.ilerleme = [&](int n, int hepsi) {
         if (hepsi >= 100000) err << "\rparts: " << n << " / " << hepsi << Qt::flush;
         if (n == hepsi && hepsi >= 100000) err << Qt::endl;
     };
     try {
         ReferansSunucu referans(ayarlar);
+        if (p.isSet(QStringLiteral("print-update-key"))) {
+            out << referans.guncellemeAnahtari() << Qt::endl;
+            return 0;
+        }
         if (referans.yeniKuruldu())
             out << "velmora-appserver: new database with demo data at " << dbYolu << Qt::endl;
+        out << "velmora-appserver: update packages are signed; public key "
+            << referans.guncellemeAnahtari() << Qt::endl;
         if (p.isSet(QStringLiteral("workstation")) || p.isSet(QStringLiteral("this-machine"))) {
             Veritabani db(ayarlar.veritabani);
             const QString id = p.isSet(QStringLiteral("workstation"))

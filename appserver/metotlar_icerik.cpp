@@ -1,5 +1,6 @@
 // The login record, announcements and advertisements, the scrolling text and banner,
 // documents and the update package, mail and requests, and the rest of the interface.
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -12,8 +13,9 @@ namespace velmora::appserver {
 
 namespace {
 
-int programSurumu(Veritabani& db) {
-    Sorgu s(db, "SELECT deger FROM ayarlar WHERE ad = 'surum'");
+int programSurumu(Baglam& b) {
+    if (b.guncelleme.programSurumu) return *b.guncelleme.programSurumu;
+    Sorgu s(b.db(), "SELECT deger FROM ayarlar WHERE ad = 'surum'");
     return s.adim() ? s.qmetin(0).toInt() : 2;
 }
 
@@ -87,7 +89,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("BuyukGetir", [&b](Cagri& c, Cevap& r) {
         auto& db = b.db();
         TSonucBilgisi k;
-        k.setVersion(programSurumu(db));
+        k.setVersion(programSurumu(b));
         Sorgu s(
             db,
             R"(SELECT u.sirano, u.adi, u.aktif, u.musteritipi, u.mail, c.carino, c.carikod, c.cariadi,
@@ -210,9 +212,20 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("BelgeIndir", belge);
     sunucu.isleyiciEkle("BelgeIndir2", belge);
     sunucu.isleyiciEkle("DosyaIndir", [&b](Cagri&, Cevap& r) {
-        std::string paket = icerik(b.db(), "kurulum.exe");
+        // The package followed by its signature; the size counts both.
+        QByteArray paket;
+        if (b.guncelleme.paket.isEmpty()) {
+            const std::string p = icerik(b.db(), "kurulum.exe");
+            paket = QByteArray(p.data(), static_cast<qsizetype>(p.size()));
+        } else {
+            QFile f(b.guncelleme.paket);
+            if (!f.open(QIODevice::ReadOnly))
+                throw CagriHatasi(500, QStringLiteral("Güncelleme paketi okunamadı"));
+            paket = f.readAll();
+        }
+        paket += paketiImzala(b.imza.gizli, paket);
         r.tamsayi(0, static_cast<qint64>(paket.size()));
-        r.akis(std::move(paket));
+        r.akis(paket.toStdString());
     });
 
     sunucu.isleyiciEkle("MailGonserCari", [&b](Cagri& c, Cevap& r) {

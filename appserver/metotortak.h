@@ -6,21 +6,31 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "baglantiu.h"
 #include "bellektablo.h"
 #include "degerler.h"
 #include "erisim.h"
+#include "imza.h"
 #include "sunucucekirdegi.h"
 #include "tablokodu.h"
 #include "veritabani.h"
 
 namespace velmora::appserver {
 
+// What the program update is served with.
+struct GuncellemeAyarlari {
+    std::optional<int> programSurumu;  // reported instead of the database's setting
+    QString paket;                     // a file served as the package instead of the database's
+};
+
 struct Baglam {
     VeriKaynagi& kaynak;
     Erisim& erisim;
+    GuncellemeAyarlari guncelleme = {};
+    ImzaAnahtarCifti imza = {};  // signs the update package
     Veritabani& db() { return kaynak.db(); }
 };
 

@@ -1,5 +1,10 @@
 #include "referanssunucu.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include "erisim.h"
 #include "metotortak.h"
 #include "sema.h"
@@ -8,6 +13,28 @@
 #include "veritabani.h"
 
 namespace velmora::appserver {
+
+namespace {
+// The secret key as hexadecimal digits in a file of its owner's; a new one when missing.
+ImzaAnahtarCifti imzaAnahtariYukle(const QString& yol) {
+    QFile f(yol);
+    if (f.open(QIODevice::ReadOnly)) {
+        auto c = ImzaAnahtarCifti::gizliden(QByteArray::fromHex(f.readAll().trimmed()));
+        if (c.gizli.isEmpty())
+            throw std::runtime_error("güncelleme anahtarı okunamadı: " + yol.toStdString());
+        return c;
+    }
+    if (f.exists()) throw std::runtime_error("güncelleme anahtarı açılamadı: " + yol.toStdString());
+    auto c = ImzaAnahtarCifti::uret();
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QSaveFile yeni(yol);
+    if (!yeni.open(QIODevice::WriteOnly) ||
+        !yeni.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        yeni.write(c.gizli.toHex() + '\n') < 0 || !yeni.commit())
+        throw std::runtime_error("güncelleme anahtarı yazılamadı: " + yol.toStdString());
+    return c;
+}
+}  // namespace
 
 ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
     : kaynak_(std::make_unique<VeriKaynagi>(a.veritabani)),
@@ -24,8 +51,20 @@ ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
             demoVerisiYukle(db, t);
         }
     }
+    const QString anahtar = a.anahtarDosyasi.empty()
+                                ? QFileInfo(QString::fromStdString(a.veritabani))
+                                      .absoluteDir()
+                                      .filePath(QStringLiteral("guncelleme-anahtari"))
+                                : QString::fromStdString(a.anahtarDosyasi);
+    baglam_->imza = imzaAnahtariYukle(anahtar);
+    baglam_->guncelleme.programSurumu = a.programSurumu;
+    baglam_->guncelleme.paket = QString::fromStdString(a.guncellemePaketi);
     temelMetotlariKaydet(*sunucu_);
     isMetotlariniKaydet(*sunucu_, *baglam_);
+}
+
+QString ReferansSunucu::guncellemeAnahtari() const {
+    return QString::fromLatin1(baglam_->imza.acik.toHex());
 }
 
 ReferansSunucu::~ReferansSunucu() {

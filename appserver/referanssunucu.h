@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "erisim.h"
@@ -17,6 +18,11 @@ struct ReferansAyarlari {
     std::string veritabani;   // the database file; created and seeded when new
     int parcaSayisi = 20000;  // parts of a new database
     std::function<void(int, int)> ilerleme;
+    // The key the update package is signed with: created on first start, readable by its
+    // owner only. Empty: "guncelleme-anahtari" beside the database.
+    std::string anahtarDosyasi;
+    std::optional<int> programSurumu;  // the version reported at login, if not the database's
+    std::string guncellemePaketi;      // a file served as the update, if not the database's
 };
 
 // The reference application server: the protocol's transport, the 83 methods over the
@@ -29,6 +35,9 @@ class ReferansSunucu {
     bool yeniKuruldu() const { return yeni_; }
     UygulamaSunucusu& sunucu() { return *sunucu_; }
     VeriKaynagi& kaynak() { return *kaynak_; }
+    // The update signing key's public half, as 64 hexadecimal digits (the clients' build
+    // setting).
+    QString guncellemeAnahtari() const;
 
   private:
     std::unique_ptr<VeriKaynagi> kaynak_;

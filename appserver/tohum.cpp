@@ -282,10 +282,14 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
                                      QStringLiteral("FREN KAMPANYASI %20"),
                                      QStringLiteral("AYNI GÜN KARGO")}))
             .calistir();
-        // The update package: a real archive would come from the dealer; the demo serves a
-        // small self-describing file so that a download can be tried end to end.
-        std::string paket = "VELMORA-KURULUM surum=2\n";
-        paket.resize(256 * 1024, '#');
+        // The update package: the dealer's would install the new version; the demo's is a
+        // script that notes when and how it was started, so that an update can be tried end
+        // to end (the server signs it as it serves it).
+        const std::string paket =
+            "#!/bin/sh\n"
+            "# Velmora demo update package.\n"
+            "printf '%s Velmora güncellemesi çalıştı: %s\\n' \"$(date '+%Y-%m-%d %H:%M:%S')\" "
+            "\"$*\" >> \"${HOME}/velmora-guncelleme.log\"\n";
         icerik.sifirla();
         icerik.bagla(1, std::string_view("kurulum.exe")).baglaBlob(2, paket).calistir();
         icerik.sifirla();
@@ -653,6 +657,52 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
                                {QStringLiteral("Ürün grubu"), QStringLiteral("İndirim")},
                                {{QStringLiteral("Fren sistemi"), QStringLiteral("%20")},
                                 {QStringLiteral("Filtreler"), QStringLiteral("%15")}}))
+        .calistir();
+    belge.sifirla();
+    belge.bagla(1, std::string_view("2026 Fiyat Listesi (Excel)"))
+        .bagla(2, std::string_view("belgeler/fiyat-listesi-2026.xls"))
+        .bagla(3, std::string_view("Fiyat Listesi 2026.xls"))
+        .baglaBlob(4, xlsBelge({QStringLiteral("Kod"), QStringLiteral("Açıklama"),
+                                QStringLiteral("Liste Fiyatı")},
+                               fiyatlar))
+        .calistir();
+    belge.sifirla();
+    const std::string saatler =
+        "TALVEKOR OTOMOTİV - SİPARİŞ VE KARGO SAATLERİ\r\n"
+        "\r\n"
+        "Hafta içi 15:00'e kadar verilen siparişler aynı gün kargoya verilir.\r\n"
+        "Cumartesi 12:00'ye kadar verilen siparişler aynı gün kargoya verilir.\r\n"
+        "Pazar ve resmî tatillerde sevkiyat yapılmaz.\r\n";
+    belge.bagla(1, std::string_view("Sipariş ve Kargo Saatleri"))
+        .bagla(2, std::string_view("belgeler/saatler.txt"))
+        .bagla(3, std::string_view("Sipariş Saatleri.txt"))
+        .baglaBlob(4, saatler)
+        .calistir();
+    belge.sifirla();
+    // A list of exactly four blocks of 1024 bytes: its download ends on an empty read.
+    std::string bolgeler;
+    const char* iller[] = {"ADANA",   "ANKARA",    "ANTALYA",   "BURSA",    "DENİZLİ", "DİYARBAKIR",
+                           "ERZURUM", "ESKİŞEHİR", "GAZİANTEP", "İSTANBUL", "İZMİR",   "KAYSERİ",
+                           "KONYA",   "MERSİN",    "SAMSUN",    "TRABZON"};
+    for (int i = 0;; ++i) {
+        const std::string satir = std::string(iller[i % 16]) + ";" + std::to_string(1 + i % 3) +
+                                  " iş günü;" + (i % 2 ? "Ambar" : "Kargo") + "\r\n";
+        if (bolgeler.size() + satir.size() > 4096 - 2) break;
+        bolgeler += satir;
+    }
+    bolgeler.resize(4096 - 2, ' ');  // the last line's trailing blanks fill the block
+    bolgeler += "\r\n";
+    belge.bagla(1, std::string_view("Kargo Teslim Süreleri (il bazında)"))
+        .bagla(2, std::string_view("belgeler/teslim-sureleri.csv"))
+        .bagla(3, std::string_view("Teslim Süreleri.csv"))
+        .baglaBlob(4, bolgeler)
+        .calistir();
+    belge.sifirla();
+    // Announced but not yet filled in by the dealer: a document of no bytes.
+    belge.bagla(1, std::string_view("İade Formu (hazırlanıyor)"))
+        .bagla(2, std::string_view("belgeler/iade-formu.pdf"))
+        .bagla(3, std::string_view("İade Formu.pdf"))
+        .baglaBlob(4, std::string())
         .calistir();
     islem.onayla();
 }
