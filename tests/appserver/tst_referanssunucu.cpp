@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "baglanti.h"
+#include "imza.h"
 #include "metotkatalogu.h"
 #include "proxim.h"
 #include "referanssunucu.h"
@@ -162,7 +163,13 @@ class TstReferansSunucu : public QObject {
         QVERIFY(hata([&] { fiyatci->SepetVer(2); }).isEmpty());
         // Open methods work without credentials.
         qint64 boy = 0;
-        QVERIFY(kimliksiz->DosyaIndir(boy).hepsiniOku().startsWith("VELMORA-KURULUM"));
+        const QByteArray paket = kimliksiz->DosyaIndir(boy).hepsiniOku();
+        QCOMPARE(boy, paket.size());
+        QVERIFY(paket.startsWith("#!/bin/sh"));
+        // The package is followed by its signature under the server's key.
+        ImzaDogrulayici d;
+        d.ekle(paket.constData(), paket.size() - kImzaBoyutu);
+        QVERIFY(d.dogrula(paket.right(kImzaBoyutu), acikAnahtarCoz(sunucu_->guncellemeAnahtari())));
     }
 
     void stokArama_data() {
@@ -750,12 +757,29 @@ class TstReferansSunucu : public QObject {
         QVERIFY(o->AcilisREklamVer(2));
         QVERIFY(!o->AcilisREklamVer(3));
         const BellekTablo dosyalar = tablo(o->DosyaListesi());
-        QCOMPARE(dosyalar.satirSayisi(), 3);
-        QString ad;
-        QVERIFY(o->BelgeIndir2(dosyalar.tamsayi(0, 0), boy, ad, nullptr)
-                    .hepsiniOku()
-                    .startsWith("%PDF"));
-        QVERIFY(ad.endsWith(QStringLiteral(".pdf")));
+        // Documents of several kinds: each one's name, size and first bytes.
+        struct Beklenen {
+            const char* uzanti;
+            QByteArray bas;
+            qint64 boyut;  // -1: any but 0
+        };
+        const Beklenen beklenen[] = {{".pdf", "%PDF", -1},     {".pdf", "%PDF", -1},
+                                     {".pdf", "%PDF", -1},     {".xls", "\x09\x08", -1},
+                                     {".txt", "TALVEKOR", -1}, {".csv", "ADANA;", 4096},
+                                     {".pdf", QByteArray(), 0}};
+        QCOMPARE(dosyalar.satirSayisi(), int(std::size(beklenen)));
+        for (int i = 0; i < dosyalar.satirSayisi(); ++i) {
+            QString ad;
+            const QByteArray belge =
+                o->BelgeIndir2(dosyalar.tamsayi(i, 0), boy, ad, nullptr).hepsiniOku();
+            QVERIFY2(ad.endsWith(QLatin1String(beklenen[i].uzanti)), qPrintable(ad));
+            QVERIFY2(belge.startsWith(beklenen[i].bas), qPrintable(ad));
+            QCOMPARE(boy, belge.size());
+            if (beklenen[i].boyut >= 0)
+                QCOMPARE(boy, beklenen[i].boyut);
+            else
+                QVERIFY(boy > 0);
+        }
         const BellekTablo balon =
             tablo(o->BalonGetir(giris("WS-MUSTERI", "MUSTERI", "1234").kopya()));
         QCOMPARE(balon.sutunSayisi(), 5);
