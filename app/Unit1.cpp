@@ -22,6 +22,7 @@
 #include "girismantigi.h"
 #include "gosterge.h"
 #include "icerikkurallari.h"
+#include "iletisim.h"
 #include "kayanyazi.h"
 #include "kimlik.h"
 #include "mesaj.h"
@@ -146,7 +147,8 @@ void TForm1::ustBantKur() {
     Genelmenu->addSeparator();
     G1 = Genelmenu->addAction(QStringLiteral("Çıkış"));
     G1->setObjectName(QStringLiteral("G1"));
-    // The mail and request windows come with their own part of the program.
+    connect(M1, &QAction::triggered, this, &TForm1::M1Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(webItem, &QAction::triggered, this, &TForm1::webSitesiAc);
     connect(G1, &QAction::triggered, this, [] { ProgramiBitir(); });
 
@@ -380,6 +382,18 @@ void TForm1::hedefeGit(const QString& arama) {
             if (StokSekmesi* stok = sekme<StokSekmesi>()) stok->SpeedButton2Click();
             return;
     }
+}
+
+void TForm1::M1Click() {
+    Tmailform pencere(this);
+    pencere.Ac(bagc, sbilgi);
+    pencere.exec();
+}
+
+void TForm1::N4Click() {
+    Tkullanicikayit pencere(this);
+    pencere.Ac(bagc, sbilgi);
+    pencere.exec();
 }
 
 void TForm1::webSitesiAc() {

@@ -120,6 +120,8 @@ class TForm1 : public QMainWindow {
     void sekmeleriKur();
     void altBantlariKur();
     void webSitesiAc();
+    void M1Click();  // "Mail Gönder"
+    void N4Click();  // "Şifre Değiştirme İsteği"
     std::vector<Sekme*> sekmeler_;
     bool cikiliyor_ = false;
     bool arayuzVar_ = false;

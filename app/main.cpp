@@ -4,8 +4,7 @@
 #include <cstdio>
 
 #include "Unit1.h"
-#include "carisecimi.h"
-#include "girismantigi.h"
+#include "girispencereleri.h"
 #include "stil.h"
 #include "yerel.h"
 
@@ -47,11 +46,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("VELMORA_ACILIS_IZI")) app.installEventFilter(&iz);
     velmora::YerelAyarlariKur(app);
     velmora::StilUygula();
-    // A salesperson chooses the customer to work for right after the login.
-    velmora::girisPencereleri().cariSecimi = [](QWidget* sahip, velmora::SunucuBaglantisi& bag,
-                                                velmora::TSonucBilgisi& bilgi) {
-        return velmora::CariSecimiAc(sahip, bag, bilgi);
-    };
+    velmora::GirisPencereleriniKur();
     velmora::TForm1 pencere(true);
     if (!pencere.GirisYap()) return 0;
     // Maximised; without a window manager to do it, sized to the screen.

@@ -79,6 +79,10 @@ QString BelgelerKlasoru() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString MasaustuKlasoru() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
 QString AyarKlasoru() {
     const QString yol =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

@@ -29,6 +29,8 @@ bool SeciliVar(BellekTablo& tablo);
 void BuyukHarfZorla(QLineEdit* edit);
 
 QString BelgelerKlasoru();
+// The user's desktop folder; empty when the system names none.
+QString MasaustuKlasoru();
 // Opens a file with the desktop's default program for it. Tests replace the opener.
 void BelgeyiAc(const QString& yol);
 void setBelgeAcici(std::function<void(const QString&)> acici);

@@ -25,6 +25,8 @@ void OdakCercevesiz::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
         QStyleOptionButton d;
         d.rect = k.rect.adjusted(2, 2, -2, -2);
         d.text = tanim.dugmeMetni;
+        d.icon = tanim.dugmeSimgesi;
+        d.iconSize = QSize(16, 16);
         d.state = QStyle::State_Enabled | QStyle::State_Raised;
         d.palette = k.palette;
         (k.widget ? k.widget->style() : QApplication::style())

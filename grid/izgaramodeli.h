@@ -35,6 +35,7 @@ struct KolonTanimi {
     std::function<void(QPainter*, const QStyleOptionViewItem&, int satir)> ciz;
     // The caption of a button cell (kind Dugme); a click emits IzgaraGorunumu::dugmeTiklandi.
     QString dugmeMetni;
+    QIcon dugmeSimgesi;
 
     QString basligi() const { return baslik.value_or(alan); }
     QString adi() const { return ad.isEmpty() ? alan : ad; }

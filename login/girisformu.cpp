@@ -226,7 +226,7 @@ void Tgirisform::girisTamamlandi(bool basarili) {
         return;
     }
     auto& pencereler = girisPencereleri();
-    if (mantik_->surumFarkli() && pencereler.guncelleme(this, bilgim_.Version()))
+    if (mantik_->surumFarkli() && pencereler.guncelleme(this, bagim_, bilgim_.Version()))
         return ProgramiBitir();
     if (mantik_->bilgisayarBilinmiyor()) {
         pencereler.yeniKullanici(this, bagim_, bilgim_);

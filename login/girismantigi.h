@@ -65,12 +65,12 @@ class GirisMantigi {
 };
 
 // The windows the login opens; the program puts them here (the login cannot reach other
-// areas). Until the files area does, the update is "closed without updating" and the
-// new-user request opens nothing; without a customer choice a salesperson goes on with the
-// record's own customer (tests).
+// areas). Left as they start, the update is "closed without updating", the new-user request
+// opens nothing and a salesperson goes on with the record's own customer (tests).
 struct GirisPencereleri {
     // True when a new version was started (the process then ends).
-    std::function<bool(QWidget* sahip, int surum)> guncelleme = [](QWidget*, int) { return false; };
+    std::function<bool(QWidget* sahip, SunucuBaglantisi&, int surum)> guncelleme =
+        [](QWidget*, SunucuBaglantisi&, int) { return false; };
     std::function<void(QWidget* sahip, SunucuBaglantisi&, TSonucBilgisi&)> yeniKullanici =
         [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {};
     // True when a customer was chosen.

@@ -90,7 +90,7 @@ class TstGiris : public QObject {
         });
         setProgramiBitir([this] { ++bitisler_; });
         auto& p = girisPencereleri();
-        p.guncelleme = [this](QWidget*, int surum) {
+        p.guncelleme = [this](QWidget*, SunucuBaglantisi&, int surum) {
             pencereler_ << QStringLiteral("güncelleme %1").arg(surum);
             return false;
         };

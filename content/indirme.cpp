@@ -1,0 +1,405 @@
+#include "indirme.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "arkaplan.h"
+#include "baglanti.h"
+#include "dosyakurallari.h"
+#include "imza.h"
+#include "komut.h"
+#include "mesaj.h"
+#include "ortak.h"
+#include "proxim.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kProgramSurumu = 2;
+const QString kPencereBasligi = QStringLiteral("Dosya İndir");
+
+// Received and announced bytes, written by the worker and read by the window's timer.
+struct Ilerleme {
+    std::atomic<qint64> alinan{0}, boyut{0};
+};
+
+QLabel* mesajEtiketi(QWidget* ust, int piksel) {
+    auto* l = new QLabel(ust);
+    l->setObjectName(QStringLiteral("sLabel1"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(piksel);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: rgb(67, 76, 88);"));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* bilgiEtiketi(QWidget* ust) {
+    auto* l = new QLabel(ust);
+    l->setObjectName(QStringLiteral("bilgi"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// The bar counts bytes while they fit its range, else in proportion.
+void cubukYaz(QProgressBar* cubuk, qint64 alinan, qint64 boyut) {
+    if (boyut <= 0) return cubuk->setValue(0);
+    const int azami = static_cast<int>(std::min<qint64>(boyut, INT_MAX));
+    cubuk->setMaximum(azami);
+    cubuk->setValue(static_cast<int>(alinan * azami / boyut));
+}
+
+void aracPenceresiYap(QDialog* d) {
+    d->setWindowTitle(kPencereBasligi);
+    d->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    d->setModal(true);
+}
+
+void ortala(QWidget* w) {
+    if (const QScreen* ekran = w->screen()) {
+        const QRect alan = ekran->availableGeometry();
+        w->move(alan.center() - w->rect().center());
+    }
+}
+
+}  // namespace
+
+// ---- the document -------------------------------------------------------------------
+
+Tbelgeindir::Tbelgeindir(QWidget* sahip, int sirano, const QString& aciklama,
+                         const TSonucBilgisi& bilgi_, std::unique_ptr<SunucuBaglantisi> baglanti)
+    : QDialog(sahip),
+      sirano_(sirano),
+      aciklama_(aciklama),
+      baglanti_(std::move(baglanti)),
+      iptal_(std::make_shared<std::atomic<bool>>(false)) {
+    bilgim_.Kopyala(bilgi_);
+    setObjectName(QStringLiteral("belgeindir"));
+    aracPenceresiYap(this);
+    setFixedSize(494, 272);
+    sLabel1 = mesajEtiketi(this, 20);
+    sLabel1->setText(QStringLiteral("Belge: ") + aciklama + QLatin1Char('\n') +
+                     QStringLiteral("İndiriliyor") + QLatin1Char('\n') +
+                     QStringLiteral("Lütfen Bekleyiniz...!"));
+    bilgi = bilgiEtiketi(this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Button1 = new QPushButton(QStringLiteral("Kapat"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    auto* alt = new QHBoxLayout(Panel1);
+    alt->setContentsMargins(0, 0, 0, 0);
+    alt->addStretch();
+    alt->addWidget(Button1);
+    Panel1->hide();
+    auto* y = new QVBoxLayout(this);
+    y->addWidget(sLabel1, 1);
+    y->addWidget(bilgi);
+    y->addWidget(ProgressBar1);
+    y->addWidget(Panel1);
+    connect(Button1, &QPushButton::clicked, this, &Tbelgeindir::Button1Click);
+    ilerlemeSaati_ = new QTimer(this);
+    ilerlemeSaati_->setInterval(50);
+}
+
+Tbelgeindir::~Tbelgeindir() {
+    // A download still running stops at its next block and leaves no file.
+    iptal_->store(true);
+}
+
+void Tbelgeindir::showEvent(QShowEvent* olay) {
+    QDialog::showEvent(olay);
+    ortala(this);
+    // The first showing starts the download, once.
+    QTimer::singleShot(0, this, &Tbelgeindir::BelgeyiIndir);
+}
+
+void Tbelgeindir::BelgeyiIndir() {
+    if (indirildi || calisiyor_ || !baglanti_) return;
+    calisiyor_ = true;
+    ProgressBar1->setValue(0);
+    auto ilerleme = std::make_shared<Ilerleme>();
+    auto sonuc = std::make_shared<BelgeIndirmeSonucu>();
+    std::shared_ptr<SunucuBaglantisi> klon(baglanti_->klonla());
+    const QString masaustu = MasaustuKlasoru();
+    ilerlemeSaati_->disconnect();
+    connect(ilerlemeSaati_, &QTimer::timeout, this, [this, ilerleme] {
+        const qint64 boyut = ilerleme->boyut.load();
+        if (boyut <= 0) return;
+        const qint64 alinan = ilerleme->alinan.load();
+        bilgi->setText(aktarimBilgisi(alinan, boyut));
+        cubukYaz(ProgressBar1, alinan, boyut);
+    });
+    ilerlemeSaati_->start();
+    ArkaPlandaCalistir(
+        this,
+        [klon, sirano = sirano_, bilgi = bilgim_, masaustu, ilerleme, sonuc, iptal = iptal_] {
+            *sonuc = BelgeIndir(
+                *klon, sirano, bilgi, masaustu,
+                [ilerleme](qint64 alinan, qint64 boyut) {
+                    ilerleme->boyut = boyut;
+                    ilerleme->alinan = alinan;
+                },
+                iptal.get());
+        },
+        [this, ilerleme, sonuc] {
+            ilerlemeSaati_->stop();
+            if (ilerleme->boyut.load() > 0) {
+                bilgi->setText(aktarimBilgisi(ilerleme->alinan, ilerleme->boyut));
+                cubukYaz(ProgressBar1, ilerleme->alinan, ilerleme->boyut);
+            }
+            bitti(*sonuc);
+        });
+}
+
+BelgeIndirmeSonucu Tbelgeindir::BelgeIndir(SunucuBaglantisi& baglanti, int sirano,
+                                           const TSonucBilgisi& bilgi, const QString& masaustu,
+                                           const AktarimIlerlemesi& ilerleme,
+                                           const std::atomic<bool>* iptal) {
+    BelgeIndirmeSonucu s;
+    try {
+        // A single plain attempt: the window shows why it failed.
+        baglanti.Open();
+        TServerMethods1Client vekil(baglanti);
+        qint64 boyut = 0;
+        QString ad;
+        auto kopya = std::make_unique<TSonucBilgisi>();
+        kopya->Kopyala(bilgi);
+        VeriAkisi akis = vekil.BelgeIndir2(sirano, boyut, ad, std::move(kopya));
+        if (boyut <= 0) {
+            s.durum = AktarimDurumu::Bos;
+        } else {
+            if (masaustu.isEmpty())
+                throw AktarimHatasi(QStringLiteral("KlasorHatasi"),
+                                    QStringLiteral("SHGetPathFromIDList failed : invalid pidl"));
+            // The server names the file; only a plain name inside the desktop is used.
+            const std::optional<QString> guvenli = guvenliDosyaAdi(ad);
+            if (!guvenli) {
+                QString gorunen = ad;
+                for (QChar& c : gorunen)
+                    if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = QLatin1Char('?');
+                throw AktarimHatasi(
+                    QStringLiteral("DosyaAdiHatasi"),
+                    QStringLiteral("Sunucunun verdiği dosya adı kullanılamaz: \"%1\"")
+                        .arg(gorunen));
+            }
+            const QDir klasor(masaustu);
+            if (!klasor.exists() && !QDir().mkpath(masaustu))
+                throw AktarimHatasi(
+                    QStringLiteral("KlasorHatasi"),
+                    QStringLiteral("Masaüstü klasörü oluşturulamadı: %1").arg(masaustu));
+            const QString yol = klasor.absoluteFilePath(*guvenli);
+            if (QFileInfo(yol).absoluteDir() != QDir(klasor.absolutePath()))
+                throw AktarimHatasi(QStringLiteral("DosyaAdiHatasi"),
+                                    QStringLiteral("Dosya masaüstünün dışına yazılamaz"));
+            // A link of that name is replaced, not followed out of the desktop.
+            if (QFileInfo(yol).isSymLink()) QFile::remove(yol);
+            AktarimAyarlari a;
+            a.iptal = iptal;
+            s.durum = AkisiKaydet(akis, boyut, yol, ilerleme, a);
+            s.yol = yol;
+            s.ad = *guvenli;
+        }
+    } catch (...) {
+        s.durum.reset();
+        s.hata = aktarimHatasiMetni(std::current_exception());
+    }
+    baglanti.Close();
+    return s;
+}
+
+void Tbelgeindir::bitti(const BelgeIndirmeSonucu& sonuc) {
+    calisiyor_ = false;
+    emit indirmeBitti();
+    if (sonuc.durum == AktarimDurumu::Kaydedildi) {
+        indirildi = true;
+        sLabel1->setText(QStringLiteral("Belge: ") + sonuc.ad + QLatin1Char('\n') +
+                         QStringLiteral("Masaüstüne") + QLatin1Char('\n') +
+                         QStringLiteral("İndirildi"));
+        QApplication::beep();
+        if (calistirilabilirDosya(sonuc.yol))
+            // Opening is the job for documents, never for a program or a script.
+            MesajGoster(QStringLiteral("\"%1\" bir program ya da betik olduğu için açılmadı.\n"
+                                       "Masaüstüne kaydedildi: %2")
+                            .arg(sonuc.ad, QDir::toNativeSeparators(sonuc.yol)),
+                        mtUyari);
+        else
+            BelgeyiAc(sonuc.yol);
+        return accept();
+    }
+    if (!sonuc.durum)
+        bilgi->setText(QStringLiteral("Hata: ") + sonuc.hata);
+    else if (*sonuc.durum == AktarimDurumu::Bos)
+        bilgi->clear();
+    else
+        bilgi->setText(QStringLiteral("Belge İndirimede Hata"));
+    Panel1->show();
+    Button1->setFocus();
+    indirildi = true;
+}
+
+void Tbelgeindir::closeEvent(QCloseEvent* olay) {
+    // Closed during the download: it stops and leaves nothing behind.
+    iptal_->store(true);
+    QDialog::closeEvent(olay);
+}
+
+void Tbelgeindir::reject() {
+    iptal_->store(true);
+    QDialog::reject();
+}
+
+// ---- the program update -------------------------------------------------------------
+
+Tdosyaindir::Tdosyaindir(QWidget* sahip, const SunucuBaglantisi& baglanti, int surum,
+                         QByteArray acikAnahtar)
+    : QDialog(sahip), baglanti_(baglanti.klonla()), acikAnahtar_(std::move(acikAnahtar)) {
+    setObjectName(QStringLiteral("dosyaindir"));
+    aracPenceresiYap(this);
+    setFixedSize(543, 309);
+    sLabel1 = mesajEtiketi(this, 27);
+    sLabel1->setText(QStringLiteral("TALVEKOR Online Sipariş (Velmora) Programının\n"
+                                    "Yeni versiyonu indirilecektir\n"
+                                    "Lütfen Bekleyiniz...!\n"
+                                    "Version: ") +
+                     QString::number(surum) + QLatin1Char('-') + QString::number(kProgramSurumu));
+    bilgi = bilgiEtiketi(this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    auto* y = new QVBoxLayout(this);
+    y->addWidget(sLabel1, 1);
+    y->addWidget(bilgi);
+    y->addWidget(ProgressBar1);
+    ilerlemeSaati_ = new QTimer(this);
+    ilerlemeSaati_->setInterval(50);
+}
+
+Tdosyaindir::~Tdosyaindir() = default;
+
+void Tdosyaindir::showEvent(QShowEvent* olay) {
+    QDialog::showEvent(olay);
+    ortala(this);
+    QTimer::singleShot(0, this, &Tdosyaindir::ProgramIndir);
+}
+
+void Tdosyaindir::changeEvent(QEvent* olay) {
+    QDialog::changeEvent(olay);
+    // Every activation tries again after a failure.
+    if (olay->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        QTimer::singleShot(0, this, &Tdosyaindir::ProgramIndir);
+}
+
+void Tdosyaindir::ProgramIndir() {
+    if (calisiyor_) return;
+    ProgressBar1->setValue(0);
+    if (acikAnahtar_.size() != kAcikAnahtarBoyutu) {
+        bilgi->setText(
+            QStringLiteral("Bu kurulumda güncelleme anahtarı yok: yeni sürüm doğrulanamayacağı "
+                           "için indirilmedi."));
+        return;
+    }
+    calisiyor_ = true;
+    const QString klasor = BelgelerKlasoru();
+    QDir().mkpath(klasor);
+    const QString yol = QDir(klasor).absoluteFilePath(kGuncellemeDosyasi);
+    auto ilerleme = std::make_shared<Ilerleme>();
+    auto sonuc = std::make_shared<GuncellemeSonucu>();
+    std::shared_ptr<SunucuBaglantisi> klon(baglanti_->klonla());
+    ilerlemeSaati_->disconnect();
+    connect(ilerlemeSaati_, &QTimer::timeout, this, [this, ilerleme] {
+        const qint64 boyut = ilerleme->boyut.load();
+        if (boyut <= 0) return;
+        bilgi->setText(aktarimBilgisi(ilerleme->alinan, boyut));
+        cubukYaz(ProgressBar1, ilerleme->alinan, boyut);
+    });
+    ilerlemeSaati_->start();
+    ArkaPlandaCalistir(
+        this,
+        [klon, yol, anahtar = acikAnahtar_, ilerleme, sonuc] {
+            *sonuc = ProgramiAl(*klon, yol, anahtar, [ilerleme](qint64 alinan, qint64 boyut) {
+                ilerleme->boyut = boyut;
+                ilerleme->alinan = alinan;
+            });
+        },
+        [this, ilerleme, sonuc, yol] {
+            ilerlemeSaati_->stop();
+            if (ilerleme->boyut.load() > 0) {
+                bilgi->setText(aktarimBilgisi(ilerleme->alinan, ilerleme->boyut));
+                cubukYaz(ProgressBar1, ilerleme->alinan, ilerleme->boyut);
+            }
+            bitti(*sonuc, yol);
+        });
+}
+
+GuncellemeSonucu Tdosyaindir::ProgramiAl(SunucuBaglantisi& baglanti, const QString& yol,
+                                         const QByteArray& acikAnahtar,
+                                         const AktarimIlerlemesi& ilerleme) {
+    GuncellemeSonucu s;
+    try {
+        baglanti.Open();
+        TServerMethods1Client vekil(baglanti);
+        qint64 boyut = 0;
+        VeriAkisi akis = vekil.DosyaIndir(boyut);
+        AktarimAyarlari a;
+        a.imzali = true;
+        a.acikAnahtar = acikAnahtar;
+        s.durum = AkisiKaydet(akis, boyut, yol, ilerleme, a);
+    } catch (...) {
+        s.durum.reset();
+        s.hata = aktarimHatasiMetni(std::current_exception());
+    }
+    baglanti.Close();
+    return s;
+}
+
+void Tdosyaindir::bitti(const GuncellemeSonucu& sonuc, const QString& yol) {
+    calisiyor_ = false;
+    emit indirmeBitti();
+    if (!sonuc.durum) return bilgi->setText(QStringLiteral("Hata: ") + sonuc.hata);
+    switch (*sonuc.durum) {
+        case AktarimDurumu::Bos:
+            return bilgi->clear();
+        case AktarimDurumu::Eksik:
+        case AktarimDurumu::Iptal:
+            return bilgi->setText(QStringLiteral("Dosya İndirimede Hata"));
+        case AktarimDurumu::ImzaGecersiz:
+            return bilgi->setText(QStringLiteral(
+                "Yeni sürümün imzası doğrulanamadı: program kaydedilmedi ve başlatılmadı."));
+        case AktarimDurumu::Kaydedildi:
+            break;
+    }
+    // Verified: only now may it run.
+    QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                   QFileDevice::WriteUser | QFileDevice::ExeUser);
+    if (!QProcess::startDetached(yol, {QStringLiteral("/silent")}, QFileInfo(yol).absolutePath())) {
+        bilgi->setText(QStringLiteral("Hata: ProgramHatasi: Yeni sürüm başlatılamadı: ") +
+                       QDir::toNativeSeparators(yol));
+        return;
+    }
+    // The new version runs: the caller ends this program.
+    accept();
+}
+
+}  // namespace velmora

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDialog>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "aktarim.h"
+#include "baglantiu.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace velmora {
+
+class SunucuBaglantisi;
+
+// What a document's download left: how it ended, the error text ("<kind>: <message>"), the
+// saved file and the name it was saved under.
+struct BelgeIndirmeSonucu {
+    std::optional<AktarimDurumu> durum;  // none: an error
+    QString hata, yol, ad;
+};
+
+// "Dosya İndir": downloads one document onto the user's desktop with its progress, then
+// opens it with the desktop's program (a program or a script is saved, not opened) and
+// closes; after a failure it stays with the error and "Kapat". The download runs on a
+// worker with the window's own connection, once.
+class Tbelgeindir : public QDialog {
+    Q_OBJECT
+  public:
+    Tbelgeindir(QWidget* sahip, int sirano, const QString& aciklama, const TSonucBilgisi& bilgi,
+                std::unique_ptr<SunucuBaglantisi> baglanti);
+    ~Tbelgeindir() override;
+
+    QLabel* sLabel1;
+    QLabel* bilgi;
+    QProgressBar* ProgressBar1;
+    QWidget* Panel1;
+    QPushButton* Button1;  // "Kapat"
+
+    bool indirildi = false;
+    bool calisiyor() const { return calisiyor_; }
+    void BelgeyiIndir();
+    void Button1Click() { accept(); }
+
+    // The worker's step: the document `sirano` from the server into `masaustu`.
+    static BelgeIndirmeSonucu BelgeIndir(SunucuBaglantisi& baglanti, int sirano,
+                                         const TSonucBilgisi& bilgi, const QString& masaustu,
+                                         const AktarimIlerlemesi& ilerleme,
+                                         const std::atomic<bool>* iptal = nullptr);
+
+  signals:
+    void indirmeBitti();  // the download has ended, whatever the outcome
+
+  protected:
+    void showEvent(QShowEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+    void reject() override;
+
+  private:
+    void bitti(const BelgeIndirmeSonucu& sonuc);
+    int sirano_;
+    QString aciklama_;
+    TSonucBilgisi bilgim_;
+    std::unique_ptr<SunucuBaglantisi> baglanti_;
+    bool calisiyor_ = false;
+    std::shared_ptr<std::atomic<bool>> iptal_;
+    QTimer* ilerlemeSaati_;
+};
+
+// What the update's download left.
+struct GuncellemeSonucu {
+    std::optional<AktarimDurumu> durum;  // none: an error
+    QString hata;
+};
+
+// The program update at login: downloads the new version into the documents folder,
+// verifies its signature against the dealer's key, starts it with "/silent" and closes with
+// the result OK, upon which the login ends this program. A failure stays in the window;
+// each later activation tries again.
+class Tdosyaindir : public QDialog {
+    Q_OBJECT
+  public:
+    // `acikAnahtar`: the dealer's update key (empty: no update can be verified).
+    Tdosyaindir(QWidget* sahip, const SunucuBaglantisi& baglanti, int surum,
+                QByteArray acikAnahtar);
+    ~Tdosyaindir() override;
+
+    QLabel* sLabel1;
+    QLabel* bilgi;
+    QProgressBar* ProgressBar1;
+
+    bool calisiyor() const { return calisiyor_; }
+    void ProgramIndir();
+
+    // The worker's step: the package into `yol`, kept only when its signature holds.
+    static GuncellemeSonucu ProgramiAl(SunucuBaglantisi& baglanti, const QString& yol,
+                                       const QByteArray& acikAnahtar,
+                                       const AktarimIlerlemesi& ilerleme);
+
+  signals:
+    void indirmeBitti();
+
+  protected:
+    void showEvent(QShowEvent* olay) override;
+    void changeEvent(QEvent* olay) override;
+
+  private:
+    void bitti(const GuncellemeSonucu& sonuc, const QString& yol);
+    std::unique_ptr<SunucuBaglantisi> baglanti_;
+    QByteArray acikAnahtar_;
+    bool calisiyor_ = false;
+    QTimer* ilerlemeSaati_;
+};
+
+}  // namespace velmora
