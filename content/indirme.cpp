@@ -311,7 +311,8 @@ void Tdosyaindir::changeEvent(QEvent* olay) {
 }
 
 void Tdosyaindir::ProgramIndir() {
-    if (calisiyor_) return;
+    // Not while one runs, nor once the new version was started.
+    if (calisiyor_ || !isVisible() || result() == QDialog::Accepted) return;
     ProgressBar1->setValue(0);
     if (acikAnahtar_.size() != kAcikAnahtarBoyutu) {
         bilgi->setText(

@@ -25,11 +25,14 @@
 #include "bakiyesekmesi.h"
 #include "bakiyesiparisler.h"
 #include "carisecimi.h"
+#include "cikis.h"
 #include "denemesunucusu.h"
 #include "ekstresekmesi.h"
 #include "evrakayrintisi.h"
 #include "girisformu.h"
 #include "girismantigi.h"
+#include "girispencereleri.h"
+#include "iletisim.h"
 #include "izgara.h"
 #include "izgarakaydet.h"
 #include "kimlik.h"
@@ -48,6 +51,7 @@
 #include "stokayarinti.h"
 #include "stoklistesi.h"
 #include "stoksekmesi.h"
+#include "veritabani.h"
 #include "xlsoku.h"
 
 using namespace velmora;
@@ -61,7 +65,8 @@ struct Deneme {
     std::unique_ptr<appserver::ReferansSunucu> sunucu;
     QStringList mesajlar;
 
-    explicit Deneme(const QString& kullanici) {
+    explicit Deneme(const QString& kullanici,
+                    const std::function<void(appserver::ReferansAyarlari&)>& ayarla = {}) {
         // Settings of its own: the login tests running beside it write theirs too.
         qputenv("HOME", d.path().toUtf8());
         QStandardPaths::setTestModeEnabled(true);
@@ -69,6 +74,7 @@ struct Deneme {
         a.ag.port = 0;
         a.veritabani = d.filePath(QStringLiteral("uctanuca.db")).toStdString();
         a.parcaSayisi = 2000;
+        if (ayarla) ayarla(a);
         sunucu = std::make_unique<appserver::ReferansSunucu>(a);
         const int port = sunucu->sunucu().bagla();
         sunucu->sunucu().arkaPlanda();
@@ -403,6 +409,102 @@ class TstUctanUca : public QObject {
         QCOMPARE(genel, SayiBicimle(e.ondalik(fatura, e.sutunBul(u"BORC"))));
         QVERIFY(d.mesajlar.isEmpty());
     }
+    // A server that reports another version: the login downloads the update, verifies it
+    // against the dealer's key, starts it with "/silent" and ends the program.
+    void girisGuncellemeyiBaslatir() {
+        QTemporaryDir paketler;
+        const QString kayit = paketler.filePath(QStringLiteral("argumanlar.txt"));
+        QFile paket(paketler.filePath(QStringLiteral("paket.sh")));
+        QVERIFY(paket.open(QIODevice::WriteOnly));
+        paket.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + kayit.toUtf8() + "'\n");
+        paket.close();
+        Deneme d(QStringLiteral("MUSTERI"), [&](appserver::ReferansAyarlari& a) {
+            a.programSurumu = 3;
+            a.guncellemePaketi = paket.fileName().toStdString();
+        });
+        yapilandirma().guncellemeAnahtari = d.sunucu->guncellemeAnahtari();
+        GirisPencereleriniKur();
+        int bitisler = 0;
+        setProgramiBitir([&] {
+            // The login window stays up when the program does not really end: closed here.
+            if (++bitisler == 1)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* g = qobject_cast<Tgirisform*>(w))
+                        QTimer::singleShot(0, g, &QDialog::reject);
+        });
+        TForm1 pencere(true);
+        const bool girdi =
+            Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        setProgramiBitir({});
+        girisPencereleri() = GirisPencereleri{};
+        yapilandirma().guncellemeAnahtari.clear();
+        QVERIFY(!girdi);
+        QVERIFY(bitisler >= 1);
+        QVERIFY(QFileInfo(QDir(BelgelerKlasoru()).filePath(QStringLiteral("BorvelinVelmora.exe")))
+                    .isExecutable());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(kayit).size() > 0, 10000);
+        QFile f(kayit);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("/silent\n"));
+    }
+
+    // A workstation the server does not know: the login opens the new user's request form,
+    // whose request reaches the server's outbox, and then ends the program.
+    void bilinmeyenBilgisayarIstekGonderir() {
+        Deneme d(QStringLiteral("YENI"));
+        GirisPencereleriniKur();
+        bool gonderildi = false;
+        acilincaYap<Tkullanicikayit>([&](Tkullanicikayit* p) {
+            QCOMPARE(p->windowTitle(), QStringLiteral("B2B İstek Formu"));
+            const QStringList degerler = {"YENİ OTO",
+                                          "Atatürk Cad. 5",
+                                          "",
+                                          "Merkez",
+                                          "Eskişehir",
+                                          "0222 000 00 00",
+                                          "",
+                                          "",
+                                          "",
+                                          "Veli Yılmaz",
+                                          "YENIOTO",
+                                          "s1fre",
+                                          "veli@yeni.example",
+                                          ""};
+            const auto alanlar = p->alanlar();
+            for (std::size_t i = 0; i < alanlar.size(); ++i)
+                alanlar[i]->setText(degerler[int(i)]);
+            QObject::connect(p, &Tkullanicikayit::gonderimBitti, p, [p, &gonderildi](bool tamam) {
+                gonderildi = tamam;
+                p->Button1->click();
+            });
+            p->Button2->click();
+        });
+        int bitisler = 0;
+        setProgramiBitir([&] {
+            if (++bitisler == 1)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* g = qobject_cast<Tgirisform*>(w))
+                        QTimer::singleShot(0, g, &QDialog::reject);
+        });
+        TForm1 pencere(true);
+        const bool girdi =
+            Deneme::girisYap(pencere, QStringLiteral("YENIOTO"), QStringLiteral("x"));
+        setProgramiBitir({});
+        girisPencereleri() = GirisPencereleri{};
+        QVERIFY(!girdi);
+        QVERIFY(gonderildi);
+        QVERIFY(bitisler >= 1);
+        QVERIFY(d.mesajlar.contains(QStringLiteral("İsteğiniz Gönderildi!")));
+        appserver::Veritabani db(d.sunucu->kaynak().yol());
+        appserver::Sorgu s(db, "SELECT tur, idsi, baslik, alanlar FROM giden_posta");
+        QVERIFY(s.adim());
+        QCOMPARE(s.qmetin(0), QStringLiteral("yeni-kullanici"));
+        QCOMPARE(s.qmetin(1), QStringLiteral("WS-YENI"));
+        QCOMPARE(s.qmetin(2), QStringLiteral("B2B Yeni Kullanıcı İstek"));
+        QVERIFY(s.qmetin(3).contains(QStringLiteral("\"firmaadi\":\"YENİ OTO\"")));
+        QVERIFY(!s.qmetin(3).contains(QStringLiteral("s1fre")));
+    }
+
     // A salesperson logs in and chooses a customer, changes a balance in the Bakiyeler tab,
     // fetches a report from the workspace and switches customer from the main window.
     void saticininCalismaAlani() {
