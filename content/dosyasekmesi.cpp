@@ -30,7 +30,10 @@ std::vector<KolonTanimi> dosyaKolonlari() {
     dugme.hiza = Qt::AlignCenter;
     KolonTanimi yol(QStringLiteral("DOSYAYOL"));
     yol.gorunur = yol.sunulur = false;
-    return {sirano, aciklama, dugme, yol};
+    std::vector<KolonTanimi> kolonlar{sirano, aciklama, dugme, yol};
+    for (KolonTanimi& k : kolonlar)
+        k.filtrelenir = false;
+    return kolonlar;
 }
 }  // namespace
 
@@ -78,7 +81,13 @@ DosyaSekmesi::DosyaSekmesi(const SekmeOrtami& ortam)
 DosyaSekmesi::~DosyaSekmesi() = default;
 
 void DosyaSekmesi::goster() {
-    yukleme->baslat();
+    // The list takes the keyboard on its first row once loaded: Enter downloads.
+    yukleme->baslat([this](const YuklemeSonucu&) {
+        auto* m = cxgriddosyalar->model();
+        if (m->rowCount() > 0 && !cxgriddosyalar->currentIndex().isValid())
+            cxgriddosyalar->setCurrentIndex(m->index(0, 1));
+        if (cxgriddosyalar->isVisible()) cxgriddosyalar->setFocus();
+    });
 }
 
 YuklemeSonucu DosyaSekmesi::DosyaListesiAl(SunucuBaglantisi& baglanti, BellekTablo& tablo,

@@ -45,6 +45,9 @@ Tmailform::Tmailform(QWidget* sahip) : QDialog(sahip) {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = new QPushButton(QStringLiteral("Kapat"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    // Enter in the subject does not send: only the button (or its Alt key) does.
+    for (QPushButton* d : {Button2, Button1})
+        d->setAutoDefault(false);
     auto* izgara = new QGridLayout;
     auto* konuEtiketi = new QLabel(QStringLiteral("Konu:"), this);
     konuEtiketi->setBuddy(baslik);
@@ -190,6 +193,9 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = new QPushButton(QStringLiteral("Kapat"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    // Enter in a field does not send the form.
+    for (QPushButton* d : {Button2, Button1})
+        d->setAutoDefault(false);
 
     auto* g = new QGridLayout;
     int satir = 0;

@@ -17,6 +17,11 @@ FiltreBasligi::FiltreBasligi(IzgaraGorunumu* izgara)
     setDefaultAlignment(Qt::AlignCenter);
 }
 
+bool FiltreBasligi::filtrelenir(int bolum) const {
+    const IzgaraModeli* m = izgara_->modeli();
+    return bolum < 0 || bolum >= m->columnCount() || m->kolonlar()[std::size_t(bolum)].filtrelenir;
+}
+
 QRect FiltreBasligi::dugme(int bolum) const {
     const int x = sectionViewportPosition(bolum) + sectionSize(bolum) - 14;
     return {x, height() / 2 - 5, 12, 10};
@@ -25,6 +30,7 @@ void FiltreBasligi::paintSection(QPainter* p, const QRect& r, int bolum) const {
     p->save();
     QHeaderView::paintSection(p, r, bolum);
     p->restore();
+    if (!filtrelenir(bolum)) return;
     const bool etkin = izgara_->filtre()->filtreli(bolum);
     QPolygon ucgen;
     const QRect d(r.right() - 13, r.center().y() - 3, 9, 6);
@@ -38,7 +44,8 @@ void FiltreBasligi::paintSection(QPainter* p, const QRect& r, int bolum) const {
 }
 void FiltreBasligi::mousePressEvent(QMouseEvent* e) {
     const int bolum = logicalIndexAt(e->pos());
-    if (bolum >= 0 && dugme(bolum).adjusted(-3, -6, 3, 6).contains(e->pos())) {
+    if (bolum >= 0 && filtrelenir(bolum) &&
+        dugme(bolum).adjusted(-3, -6, 3, 6).contains(e->pos())) {
         QMenu* m = izgara_->filtreMenusu(bolum, this);
         m->setAttribute(Qt::WA_DeleteOnClose);
         m->popup(mapToGlobal(QPoint(sectionViewportPosition(bolum), height())));

@@ -23,6 +23,7 @@ class FiltreBasligi : public QHeaderView {
     QSize sectionSizeFromContents(int bolum) const override;
     bool viewportEvent(QEvent* e) override;
     QRect dugme(int bolum) const;
+    bool filtrelenir(int bolum) const;
     void paintSection(QPainter* p, const QRect& r, int bolum) const override;
     void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;

@@ -23,8 +23,9 @@ struct KolonTanimi {
     QString alan;  // the table's field; empty for a column of its own (button, drawn)
     std::optional<QString> baslik;  // the header; none: the field's name
     bool gorunur = true;
-    bool sunulur = true;  // offered in the column chooser
-    int etiket = 1;       // width weight of the weighted-width pass
+    bool sunulur = true;      // offered in the column chooser
+    bool filtrelenir = true;  // the header offers its filter button
+    int etiket = 1;           // width weight of the weighted-width pass
     int sabitGenislik = 0;
     Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter;
     bool kaydir = false;  // text wraps

@@ -11,7 +11,18 @@ PORT="${VELMORA_PORT:-9090}"
 KULLANICI="${VELMORA_KULLANICI:-DEMO}"
 SIFRE=1234
 [ "$KULLANICI" = DEMO ] && SIFRE=DEMO
-"$DERLEME/appserver/velmora-appserver" --port "$PORT" --this-machine --user "$KULLANICI" &
+# The client trusts updates signed with the server's key: the key is made on the server's
+# first start, and the client is built with its public half.
+ANAHTAR="$("$DERLEME/appserver/velmora-appserver" --print-update-key)"
+if ! grep -q "^VELMORA_GUNCELLEME_ANAHTARI:STRING=$ANAHTAR\$" "$DERLEME/CMakeCache.txt"; then
+    cmake -S "$KOK" -B "$DERLEME" -DVELMORA_GUNCELLEME_ANAHTARI="$ANAHTAR" >/dev/null
+    cmake --build "$DERLEME" --parallel "$(nproc)"
+fi
+# VELMORA_SUNUCU_SURUMU=3 makes the server report another program version, so that the
+# login downloads, verifies and starts the (demo) update.
+SURUM=()
+[ -n "${VELMORA_SUNUCU_SURUMU:-}" ] && SURUM=(--program-version "$VELMORA_SUNUCU_SURUMU")
+"$DERLEME/appserver/velmora-appserver" --port "$PORT" --this-machine --user "$KULLANICI" "${SURUM[@]}" &
 SUNUCU=$!
 trap 'kill $SUNUCU 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
