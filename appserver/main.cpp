@@ -1,5 +1,7 @@
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -62,23 +64,61 @@ int main(int argc, char** argv) {
     p.addOption({QStringLiteral("update-package"),
                  QStringLiteral("A file served as the update package (default: the database's)."),
                  QStringLiteral("file")});
+    p.addOption({QStringLiteral("config"),
+                 QStringLiteral("Settings file: lines \"name = value\" named as the long options "
+                                "above that take a value (address, port, database, parts, "
+                                "threads, update-key, program-version, update-package); "
+                                "options given here win."),
+                 QStringLiteral("file")});
     p.process(app);
 
     QTextStream out(stdout), err(stderr);
+    // The settings file: each name is an option above that takes a value.
+    QMap<QString, QString> dosya;
+    if (p.isSet(QStringLiteral("config"))) {
+        static const QStringList kAdlar = {
+            QStringLiteral("address"),    QStringLiteral("port"),
+            QStringLiteral("database"),   QStringLiteral("parts"),
+            QStringLiteral("threads"),    QStringLiteral("update-key"),
+            QStringLiteral("program-version"), QStringLiteral("update-package")};
+        QFile f(p.value(QStringLiteral("config")));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            err << "velmora-appserver: cannot read " << f.fileName() << Qt::endl;
+            return 2;
+        }
+        int satirNo = 0;
+        while (!f.atEnd()) {
+            ++satirNo;
+            const QString satir = QString::fromUtf8(f.readLine()).trimmed();
+            if (satir.isEmpty() || satir.startsWith(QLatin1Char('#'))) continue;
+            const qsizetype esit = satir.indexOf(QLatin1Char('='));
+            const QString ad = satir.left(esit).trimmed();
+            if (esit < 0 || !kAdlar.contains(ad)) {
+                err << "velmora-appserver: " << f.fileName() << ":" << satirNo
+                    << ": not a setting: " << satir << Qt::endl;
+                return 2;
+            }
+            dosya[ad] = satir.mid(esit + 1).trimmed();
+        }
+    }
+    const auto deger = [&](const QString& ad) {
+        return p.isSet(ad) || !dosya.contains(ad) ? p.value(ad) : dosya.value(ad);
+    };
+    const auto verildi = [&](const QString& ad) { return p.isSet(ad) || dosya.contains(ad); };
     ReferansAyarlari ayarlar;
-    ayarlar.ag.adres = p.value(QStringLiteral("address")).toStdString();
-    ayarlar.ag.port = p.value(QStringLiteral("port")).toInt();
-    ayarlar.ag.isParcacigi = std::max(4, p.value(QStringLiteral("threads")).toInt());
+    ayarlar.ag.adres = deger(QStringLiteral("address")).toStdString();
+    ayarlar.ag.port = deger(QStringLiteral("port")).toInt();
+    ayarlar.ag.isParcacigi = std::max(4, deger(QStringLiteral("threads")).toInt());
     ayarlar.ag.sinyallerleDur = true;
-    const QString dbYolu = p.value(QStringLiteral("database"));
+    const QString dbYolu = deger(QStringLiteral("database"));
     QDir().mkpath(QFileInfo(dbYolu).absolutePath());
     ayarlar.veritabani = dbYolu.toStdString();
-    ayarlar.parcaSayisi = std::max(100, p.value(QStringLiteral("parts")).toInt());
-    ayarlar.anahtarDosyasi = p.value(QStringLiteral("update-key")).toStdString();
-    ayarlar.guncellemePaketi = p.value(QStringLiteral("update-package")).toStdString();
-    if (p.isSet(QStringLiteral("program-version"))) {
+    ayarlar.parcaSayisi = std::max(100, deger(QStringLiteral("parts")).toInt());
+    ayarlar.anahtarDosyasi = deger(QStringLiteral("update-key")).toStdString();
+    ayarlar.guncellemePaketi = deger(QStringLiteral("update-package")).toStdString();
+    if (verildi(QStringLiteral("program-version"))) {
         bool sayi = false;
-        ayarlar.programSurumu = p.value(QStringLiteral("program-version")).toInt(&sayi);
+        ayarlar.programSurumu = deger(QStringLiteral("program-version")).toInt(&sayi);
         if (!sayi) {
             err << "velmora-appserver: --program-version takes a whole number" << Qt::endl;
             return 2;

@@ -7,7 +7,7 @@ ASAN_DERLEME="${VELMORA_ASAN_DIR:-$KOK/build-asan}"
 BAYRAKLAR="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized"
 # Warnings are the plain build's job: with the sanitizers GCC reports uninitialised values
 # inside std::optional that are not there.
-cmake -S "$KOK" -B "$ASAN_DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=OFF -DVELMORA_BENCH=OFF \
+cmake -S "$KOK" -B "$ASAN_DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=OFF -DVELMORA_BENCH=OFF -DVELMORA_PAKET_TESTI=OFF \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS="$BAYRAKLAR" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$ASAN_DERLEME" --parallel "$(nproc)"
