@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     saat.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
+    // The installed menu entry, which the desktop matches the windows to.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
     AcilisIzi iz(&saat);
     if (qEnvironmentVariableIsSet("VELMORA_ACILIS_IZI")) app.installEventFilter(&iz);
     velmora::YerelAyarlariKur(app);

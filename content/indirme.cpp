@@ -28,7 +28,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kProgramSurumu = 2;
 const QString kPencereBasligi = QStringLiteral("Dosya İndir");
 
 // Received and announced bytes, written by the worker and read by the window's timer.

@@ -9,6 +9,9 @@ class QLineEdit;
 
 namespace velmora {
 
+// The program's own version; the server reports the current one at login.
+inline constexpr int kProgramSurumu = 2;
+
 inline const QString kSayiBicimi = QStringLiteral("#,###,##0.00");
 
 // x rounded to two decimals as the program's amounts are: the decimal value of x written

@@ -8,6 +8,7 @@
 
 #include "baglantiu.h"
 #include "cikis.h"
+#include "ortak.h"
 #include "yapilandirma.h"
 
 class QWidget;
@@ -15,8 +16,6 @@ class QWidget;
 namespace velmora {
 
 class SunucuBaglantisi;
-
-inline constexpr int kProgramSurumu = 2;
 
 // The external address: GET <ipAdresi>ip.php with a 15000 ms connect and a 1500 ms read
 // limit, tried again every second until one answers or `iptal` is set. The trimmed body.
