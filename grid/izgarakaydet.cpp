@@ -48,9 +48,11 @@ int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
         kolonlar.push_back(k);
     }
     auto* f = g->filtre();
+    t.satirlar.reserve(static_cast<std::size_t>(f->rowCount()));
     for (int r = 0; r < f->rowCount(); ++r) {
         const int kaynak = f->mapToSource(f->index(r, 0)).row();
         std::vector<QVariant> satir;
+        satir.reserve(kolonlar.size());
         for (int k : kolonlar)
             satir.push_back(g->modeli()->disaAktarimDegeri(kaynak, k));
         t.satirlar.push_back(std::move(satir));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "degerler.h"
 
@@ -35,11 +36,16 @@ struct Bayt {
     }
 };
 
+// A record straight onto the stream: its id, its length, its data.
+void kayit(QByteArray& akis, int id, const char* veri, qsizetype uzunluk) {
+    char bas[4];
+    qToLittleEndian<quint16>(static_cast<quint16>(id), bas);
+    qToLittleEndian<quint16>(static_cast<quint16>(uzunluk), bas + 2);
+    akis.append(bas, 4);
+    akis.append(veri, uzunluk);
+}
 void kayit(QByteArray& akis, int id, const QByteArray& veri) {
-    Bayt b;
-    b.u16(id);
-    b.u16(static_cast<int>(veri.size()));
-    akis += b.b + veri;
+    kayit(akis, id, veri.constData(), veri.size());
 }
 
 // The shared-string table, split into SST and CONTINUE records. A string never starts
@@ -280,7 +286,8 @@ QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {
     }
 
     // The shared strings, each once.
-    std::map<QString, int> dizinler;
+    std::unordered_map<QString, int> dizinler;
+    dizinler.reserve(t.satirlar.size());
     std::vector<QString> dizeler;
     int toplamDize = 0;
     auto dize = [&](const QString& tam) {
@@ -296,28 +303,34 @@ QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {
     };
 
     // The sheet's cells first (they decide the strings), the globals around them after.
+    // Every cell is one record of 10 (LABELSST) or 14 (NUMBER) bytes of data, written
+    // straight into the stream, which is sized ahead.
     QByteArray hucreler;
+    hucreler.reserve(static_cast<qsizetype>(satir) * sutun * 18);
     auto hucre = [&](int r, int c, const QVariant& v, XlsSutunu::Tur tur, int xfNo) {
         if (!v.isValid() || v.isNull()) return;
-        Bayt b;
-        b.u16(r), b.u16(c), b.u16(xfNo);
+        char b[14];
+        qToLittleEndian<quint16>(static_cast<quint16>(r), b);
+        qToLittleEndian<quint16>(static_cast<quint16>(c), b + 2);
+        qToLittleEndian<quint16>(static_cast<quint16>(xfNo), b + 4);
         const int tip = v.metaType().id();
         const bool metin = tip == QMetaType::QString || tur == XlsSutunu::Tur::Metin;
         if (tip == QMetaType::QDate || tip == QMetaType::QDateTime) {
             if (tip == QMetaType::QDate ? !v.toDate().isValid() : !v.toDateTime().isValid())
                 return;  // no date: an empty cell
-            b.f64(tip == QMetaType::QDate ? tarihSayisi(v.toDate())
-                                          : tarihSaatSayisi(v.toDateTime()));
-            kayit(hucreler, 0x0203, b.b);
+            qToLittleEndian(
+                tip == QMetaType::QDate ? tarihSayisi(v.toDate()) : tarihSaatSayisi(v.toDateTime()),
+                b + 6);
+            kayit(hucreler, 0x0203, b, 14);
         } else if (metin) {
-            b.u32(static_cast<quint32>(dize(v.toString())));
-            kayit(hucreler, 0x00FD, b.b);
+            qToLittleEndian<quint32>(static_cast<quint32>(dize(v.toString())), b + 6);
+            kayit(hucreler, 0x00FD, b, 10);
         } else {
             // The format has no NaN nor infinity: such a cell stays empty; -0 is 0.
             const double d = v.toDouble();
             if (!std::isfinite(d)) return;
-            b.f64(d == 0 ? 0.0 : d);
-            kayit(hucreler, 0x0203, b.b);
+            qToLittleEndian(d == 0 ? 0.0 : d, b + 6);
+            kayit(hucreler, 0x0203, b, 14);
         }
     };
     for (int c = 0; c < sutun; ++c)
