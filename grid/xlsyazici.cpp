@@ -1,5 +1,6 @@
 #include "xlsyazici.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
@@ -157,12 +158,17 @@ QByteArray xf(int fontNo, int bicimNo, bool stil) {
 // The CFB container with one stream, "Workbook". Sectors of 512 bytes, the stream padded
 // to 4096 bytes so that it never belongs in the mini stream; DIFAT sectors when the FAT
 // outgrows the header's 109 entries.
-QByteArray bilesikDosya(QByteArray akis) {
+// The compound file around one stream given in pieces, written in one pass: the header,
+// the stream (padded past the mini-stream cut-off and to whole sectors), the directory,
+// the FAT and the DIFAT. The stream is never copied into one piece.
+void bilesikDosyaYaz(QIODevice& cihaz, const std::vector<QByteArrayView>& parcalar) {
     constexpr quint32 kSon = 0xFFFFFFFE, kBos = 0xFFFFFFFF, kFat = 0xFFFFFFFD, kDifat = 0xFFFFFFFC;
-    if (akis.size() < 4096) akis.append(QByteArray(4096 - akis.size(), '\0'));
-    const qint64 akisBoyu = akis.size();
-    if (akis.size() % 512) akis.append(QByteArray(512 - akis.size() % 512, '\0'));
-    const quint32 akisSektoru = static_cast<quint32>(akis.size() / 512);
+    qint64 ham = 0;
+    for (QByteArrayView p : parcalar)
+        ham += p.size();
+    const qint64 akisBoyu = std::max<qint64>(ham, 4096);
+    const qint64 dolgulu = (akisBoyu + 511) / 512 * 512;
+    const quint32 akisSektoru = static_cast<quint32>(dolgulu / 512);
     quint32 fat = 1, difat = 0;
     for (;;) {
         const quint32 toplam = akisSektoru + 1 + fat + difat;
@@ -226,7 +232,17 @@ QByteArray bilesikDosya(QByteArray akis) {
         }
         difatB.u32(d + 1 < difat ? ilkDifat + d + 1 : kSon);
     }
-    return bas.b + akis + dizin + fatB.b + difatB.b;
+    const auto yaz = [&cihaz](QByteArrayView v) {
+        if (cihaz.write(v.data(), v.size()) != v.size())
+            throw std::runtime_error(cihaz.errorString().toStdString());
+    };
+    yaz(bas.b);
+    for (QByteArrayView p : parcalar)
+        yaz(p);
+    yaz(QByteArray(static_cast<qsizetype>(dolgulu - ham), '\0'));
+    yaz(dizin);
+    yaz(fatB.b);
+    yaz(difatB.b);
 }
 
 }  // namespace
@@ -245,7 +261,8 @@ QString hucreMetni(const QString& metin) {
     return metin.left(n);
 }
 
-QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {
+// The workbook onto `cihaz`, built in pieces and written in one pass.
+static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     if (kesilen) *kesilen = 0;
     const int sutun = static_cast<int>(t.sutunlar.size());
     const int satir = 1 + static_cast<int>(t.satirlar.size()) + (t.altSatir.empty() ? 0 : 1);
@@ -403,7 +420,7 @@ QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {
     kayit(ustler, 0x00FF, sst.extsst());
     kayit(ustler, 0x000A, {});
 
-    QByteArray sayfa;
+    QByteArray sayfa, sayfaSonu;
     kayit(sayfa, 0x0809, bof(0x0010));
     {
         Bayt b;
@@ -415,25 +432,41 @@ QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {
         b.u32(0), b.u32(static_cast<quint32>(satir)), b.u16(0), b.u16(sutun), b.u16(0);
         kayit(sayfa, 0x0200, b.b);
     }
-    sayfa += hucreler;
     {
         Bayt b;
         b.u16(0x06B6), b.u16(0), b.u16(0), b.u32(0x40), b.u16(0), b.u16(0), b.u32(0);
-        kayit(sayfa, 0x023E, b.b);
+        kayit(sayfaSonu, 0x023E, b.b);
     }
-    kayit(sayfa, 0x000A, {});
+    kayit(sayfaSonu, 0x000A, {});
 
     qToLittleEndian<quint32>(static_cast<quint32>(ustler.size()), ustler.data() + sayfaKaydiKonumu);
-    return bilesikDosya(ustler + sayfa);
+    bilesikDosyaYaz(cihaz, {ustler, sayfa, hucreler, sayfaSonu});
+}
+
+QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {
+    QByteArray veri;
+    QBuffer tampon(&veri);
+    tampon.open(QIODevice::WriteOnly);
+    xlsAkisYaz(t, tampon, kesilen);
+    return veri;
 }
 
 int xlsYaz(const XlsTablo& tablo, const QString& yol) {
     int kesilen = 0;
-    const QByteArray veri = xlsOlustur(tablo, &kesilen);
     QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
-        throw std::runtime_error(
+    const auto hata = [&] {
+        return std::runtime_error(
             QStringLiteral("%1 yazılamadı: %2").arg(yol, f.errorString()).toStdString());
+    };
+    if (!f.open(QIODevice::WriteOnly)) throw hata();
+    try {
+        xlsAkisYaz(tablo, f, &kesilen);
+    } catch (const std::runtime_error&) {
+        // A sheet too large for the format says so; a failed write says where.
+        if (f.error() == QFileDevice::NoError) throw;
+        throw hata();
+    }
+    if (!f.commit()) throw hata();
     return kesilen;
 }
 
