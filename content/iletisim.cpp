@@ -23,6 +23,21 @@ void ustunOrtala(QWidget* pencere) {
     if (QWidget* ust = pencere->parentWidget())
         pencere->move(ust->window()->geometry().center() - pencere->rect().center());
 }
+// "Gönder" at the left, "Kapat" at the right. Enter in a field presses neither: only the
+// button (or its Alt key) sends.
+QHBoxLayout* dugmeSatiri(QWidget* pencere, QPushButton*& gonder, QPushButton*& kapat) {
+    gonder = new QPushButton(QStringLiteral("Gönder"), pencere);
+    gonder->setObjectName(QStringLiteral("Button2"));
+    kapat = new QPushButton(QStringLiteral("Kapat"), pencere);
+    kapat->setObjectName(QStringLiteral("Button1"));
+    auto* satir = new QHBoxLayout;
+    for (QPushButton* d : {gonder, kapat})
+        d->setAutoDefault(false);
+    satir->addWidget(gonder);
+    satir->addStretch();
+    satir->addWidget(kapat);
+    return satir;
+}
 }  // namespace
 
 // ---- mail -----------------------------------------------------------------------------
@@ -41,13 +56,7 @@ Tmailform::Tmailform(QWidget* sahip) : QDialog(sahip) {
     konu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     konu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     konu->setTabChangesFocus(true);
-    Button2 = new QPushButton(QStringLiteral("Gönder"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    // Enter in the subject does not send: only the button (or its Alt key) does.
-    for (QPushButton* d : {Button2, Button1})
-        d->setAutoDefault(false);
+    auto* dugmeler = dugmeSatiri(this, Button2, Button1);
     auto* izgara = new QGridLayout;
     auto* konuEtiketi = new QLabel(QStringLiteral("Konu:"), this);
     konuEtiketi->setBuddy(baslik);
@@ -57,10 +66,6 @@ Tmailform::Tmailform(QWidget* sahip) : QDialog(sahip) {
     izgara->addWidget(baslik, 0, 1);
     izgara->addWidget(mailEtiketi, 1, 0, Qt::AlignRight | Qt::AlignTop);
     izgara->addWidget(konu, 1, 1);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(Button2);
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button1);
     auto* y = new QVBoxLayout(this);
     y->addLayout(izgara);
     y->addStretch();
@@ -189,13 +194,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     lblid = new QLabel(this);
     lblid->setObjectName(QStringLiteral("lblid"));
     lblid->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Button2 = new QPushButton(QStringLiteral("Gönder"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    // Enter in a field does not send the form.
-    for (QPushButton* d : {Button2, Button1})
-        d->setAutoDefault(false);
+    auto* dugmeler = dugmeSatiri(this, Button2, Button1);
 
     auto* g = new QGridLayout;
     int satir = 0;
@@ -232,10 +231,6 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     etiketli(QStringLiteral("Kargo Ambar:"), kargoambar);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(2, 1);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(Button2);
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button1);
     auto* y = new QVBoxLayout(this);
     y->addLayout(g);
     y->addStretch();

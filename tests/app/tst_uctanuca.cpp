@@ -98,6 +98,17 @@ struct Deneme {
         sunucu->sunucu().durdur();
     }
 
+    // Counts the program's ends; at the first, the login window (which stays up when the
+    // program does not really end) is closed. Undone with setProgramiBitir({}).
+    static void bitisleriSay(int& bitisler) {
+        setProgramiBitir([&bitisler] {
+            if (++bitisler == 1)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* g = qobject_cast<Tgirisform*>(w))
+                        QTimer::singleShot(0, g, &QDialog::reject);
+        });
+    }
+
     // The login window answered as a user would; the window shown.
     static bool girisYap(TForm1& pencere, const QString& adi, const QString& sifre) {
         acilincaYap<Tgirisform>([adi, sifre](Tgirisform* giris) {
@@ -425,13 +436,7 @@ class TstUctanUca : public QObject {
         yapilandirma().guncellemeAnahtari = d.sunucu->guncellemeAnahtari();
         GirisPencereleriniKur();
         int bitisler = 0;
-        setProgramiBitir([&] {
-            // The login window stays up when the program does not really end: closed here.
-            if (++bitisler == 1)
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* g = qobject_cast<Tgirisform*>(w))
-                        QTimer::singleShot(0, g, &QDialog::reject);
-        });
+        Deneme::bitisleriSay(bitisler);
         TForm1 pencere(true);
         const bool girdi =
             Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234"));
@@ -480,12 +485,7 @@ class TstUctanUca : public QObject {
             p->Button2->click();
         });
         int bitisler = 0;
-        setProgramiBitir([&] {
-            if (++bitisler == 1)
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* g = qobject_cast<Tgirisform*>(w))
-                        QTimer::singleShot(0, g, &QDialog::reject);
-        });
+        Deneme::bitisleriSay(bitisler);
         TForm1 pencere(true);
         const bool girdi =
             Deneme::girisYap(pencere, QStringLiteral("YENIOTO"), QStringLiteral("x"));
