@@ -163,10 +163,9 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     f.setPixelSize(13);
     f.setBold(true);
     setFont(f);
-    auto alan = [this](const char* ad, int genislik = 0) {
+    auto alan = [this](const char* ad) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(ad));
-        if (genislik) e->setFixedWidth(genislik);
         return e;
     };
     firmaadi = alan("firmaadi");
