@@ -28,27 +28,37 @@ int main(int argc, char** argv) {
     // Warm-up: the parser sizes its buffers once.
     (void)ayristirici.parse(tampon.data(), cevap.size(), false);
 
-    const double ayristirma = olcum::ortanca(tekrar, [&] {
-        simdjson::dom::element e;
-        if (ayristirici.parse(tampon.data(), cevap.size(), false).get(e)) std::abort();
-    });
-
+    // Two rounds in the same process: the second shows whether the first's memory is reused
+    // and not only fresh (the goal holds for both).
     BellekTablo tablo(QStringLiteral("stok"));
-    const double cozme = olcum::ortanca(tekrar, [&] {
-        simdjson::dom::element e;
-        if (ayristirici.parse(tampon.data(), cevap.size(), false).get(e)) std::abort();
-        auto okuyucu = TabloOkuyucu::olustur(e["result"].at(0).value());
-        TabloKopyala(okuyucu, tablo);
-    });
+    for (int tur = 1; tur <= 2; ++tur) {
+        const double ayristirma = olcum::ortanca(tekrar, [&] {
+            simdjson::dom::element e;
+            if (ayristirici.parse(tampon.data(), cevap.size(), false).get(e)) std::abort();
+        });
+        const double cozme = olcum::ortanca(tekrar, [&] {
+            simdjson::dom::element e;
+            if (ayristirici.parse(tampon.data(), cevap.size(), false).get(e)) std::abort();
+            auto okuyucu = TabloOkuyucu::olustur(e["result"].at(0).value());
+            TabloKopyala(okuyucu, tablo);
+        });
+        const double oran = cozme / ayristirma;
+        std::printf("round %d\n", tur);
+        std::printf("  simdjson parse only (floor): %8.1f ms  (median of %d)\n", ayristirma,
+                    tekrar);
+        std::printf("  decode into the table:       %8.1f ms  (median of %d)  %.0f rows/s\n", cozme,
+                    tekrar, satir / (cozme / 1000.0));
+        std::printf("  ratio decode / parse:        %8.2f x  (goal <= 1.5)\n", oran);
+        olcum::tabloSatiri(olcum::bicim("decode %d x 40 into the table, round %d", satir, tur),
+                           olcum::bicim("%.1f ms", cozme),
+                           olcum::bicim("%.1f ms simdjson parse", ayristirma),
+                           olcum::bicim("%.2f", oran), "<= 1.5", oran <= 1.5);
+    }
 
     const double mb = static_cast<double>(cevap.size()) / (1024.0 * 1024.0);
     const double tabloMb = static_cast<double>(tablo.bellekBoyutu()) / (1024.0 * 1024.0);
     std::printf("table answer: %d rows x %d columns, %.1f MiB of JSON\n", tablo.satirSayisi(),
                 tablo.sutunSayisi(), mb);
-    std::printf("simdjson parse only (floor): %8.1f ms  (median of %d)\n", ayristirma, tekrar);
-    std::printf("decode into the table:       %8.1f ms  (median of %d)  %.0f rows/s\n", cozme,
-                tekrar, satir / (cozme / 1000.0));
-    std::printf("ratio decode / parse:        %8.2f x  (goal <= 2)\n", cozme / ayristirma);
     std::printf("filled table in memory:      %8.1f MiB = %.2f x the answer (goal <= 2)\n", tabloMb,
                 tabloMb / mb);
     return 0;

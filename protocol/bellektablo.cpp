@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <mutex>
+#include <tuple>
 
 #include "degerler.h"
 
@@ -33,8 +35,132 @@ SutunTuru dbxSutunTuru(int dbxTuru) {
     }
 }
 
+namespace {
+
+// Buffers of columns that went away, kept for the next fill. Answers of the same shape come
+// again and again (each search, each tab showing); reusing their memory spares the page
+// faults of first touching some 50 MB per 100,000 rows, which cost more than the fill itself.
+// Bounded in bytes; small buffers are left to the allocator.
+class SutunDeposu {
+  public:
+    static SutunDeposu& ortak() {
+        // Never destroyed: tables may be destroyed by other static objects at exit.
+        static auto* depo = new SutunDeposu;
+        return *depo;
+    }
+
+    template <class V>
+    void birak(V& v) noexcept {
+        const std::size_t bayt = v.capacity() * sizeof(typename V::value_type);
+        if (bayt < kEnKucuk) return;
+        std::lock_guard kilit(kilit_);
+        auto& liste = std::get<std::vector<V>>(listeler_);
+        if (toplam_ + bayt > kSinir || liste.size() >= kEnCokTampon) return;
+        try {
+            liste.push_back(std::move(v));
+        } catch (...) {
+            return;
+        }
+        liste.back().clear();
+        toplam_ += bayt;
+        v = V();
+    }
+
+    // Swaps into `v` the smallest kept buffer holding at least `adet` values, if any.
+    template <class V>
+    void al(V& v, std::size_t adet) {
+        if (adet * sizeof(typename V::value_type) < kEnKucuk) return;
+        std::lock_guard kilit(kilit_);
+        auto& liste = std::get<std::vector<V>>(listeler_);
+        auto secilen = liste.end();
+        for (auto it = liste.begin(); it != liste.end(); ++it)
+            if (it->capacity() >= adet &&
+                (secilen == liste.end() || it->capacity() < secilen->capacity()))
+                secilen = it;
+        if (secilen == liste.end()) return;
+        toplam_ -= secilen->capacity() * sizeof(typename V::value_type);
+        v.swap(*secilen);
+        v.clear();
+        liste.erase(secilen);
+    }
+
+  private:
+    static constexpr std::size_t kEnKucuk = 64 * 1024;
+    static constexpr std::size_t kSinir = 128u * 1024 * 1024;
+    static constexpr std::size_t kEnCokTampon = 512;
+    std::mutex kilit_;
+    std::tuple<std::vector<std::vector<std::uint64_t>>, std::vector<std::vector<std::int32_t>>,
+               std::vector<std::vector<std::int64_t>>, std::vector<std::vector<double>>,
+               std::vector<std::vector<std::uint32_t>>, std::vector<std::string>>
+        listeler_;
+    std::size_t toplam_ = 0;
+};
+
+}  // namespace
+
+BellekTablo& BellekTablo::operator=(BellekTablo&& o) noexcept {
+    if (this != &o) {
+        depoyaBirak(sutunlar_);
+        ad_ = std::move(o.ad_);
+        sutunlar_ = std::move(o.sutunlar_);
+        satirSayisi_ = o.satirSayisi_;
+        gecerli_ = o.gecerli_;
+        o.sutunlar_.clear();
+        o.satirSayisi_ = 0;
+        o.gecerli_ = -1;
+    }
+    return *this;
+}
+
+BellekTablo::~BellekTablo() {
+    depoyaBirak(sutunlar_);
+}
+
+void BellekTablo::depoyaBirak(std::vector<Sutun>& sutunlar) noexcept {
+    auto& depo = SutunDeposu::ortak();
+    for (auto& c : sutunlar) {
+        depo.birak(c.bos);
+        depo.birak(c.i32);
+        depo.birak(c.i64);
+        depo.birak(c.f64);
+        depo.birak(c.konum);
+        depo.birak(c.alan);
+    }
+    sutunlar.clear();
+}
+
+void BellekTablo::depodanHazirla(Sutun& c, std::size_t satir, std::size_t metinBayti) {
+    auto& depo = SutunDeposu::ortak();
+    const std::size_t kelime = (satir + 63) / 64;
+    if (c.bos.capacity() < kelime) depo.al(c.bos, kelime);
+    c.bos.assign(kelime, 0);
+    const auto hazirla = [&](auto& v, std::size_t adet) {
+        v.clear();
+        if (v.capacity() < adet) depo.al(v, adet);
+        v.reserve(adet);
+    };
+    switch (c.tur) {
+        case SutunTuru::Tamsayi:
+        case SutunTuru::Mantiksal:
+            hazirla(c.i32, satir);
+            break;
+        case SutunTuru::BuyukTamsayi:
+            hazirla(c.i64, satir);
+            break;
+        case SutunTuru::Ondalik:
+        case SutunTuru::Tarih:
+            hazirla(c.f64, satir);
+            break;
+        case SutunTuru::Metin:
+        case SutunTuru::Ikili:
+            hazirla(c.konum, satir);
+            hazirla(c.alan, metinBayti);
+            break;
+    }
+}
+
 void BellekTablo::temizle() {
-    sutunlar_.clear();
+    depoyaBirak(sutunlar_);
     satirSayisi_ = 0;
     gecerli_ = -1;
 }
@@ -149,13 +275,16 @@ void BellekTablo::bitYaz(Sutun& c, int satir, bool bos) {
 std::uint32_t BellekTablo::metinEkle(Sutun& c, std::string_view v) {
     // Length as a base-128 varint, then the bytes.
     const auto konum = static_cast<std::uint32_t>(c.alan.size());
+    char boy[10];
+    std::size_t k = 0;
     auto n = v.size();
     do {
         auto b = static_cast<char>(n & 0x7f);
         n >>= 7;
         if (n) b = static_cast<char>(b | 0x80);
-        c.alan.push_back(b);
+        boy[k++] = b;
     } while (n);
+    c.alan.append(boy, k);
     c.alan.append(v);
     return konum;
 }

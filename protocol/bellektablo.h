@@ -56,6 +56,13 @@ struct SutunTanimi {
 class BellekTablo {
   public:
     explicit BellekTablo(QString ad = {}) : ad_(std::move(ad)) {}
+    BellekTablo(const BellekTablo&) = default;
+    BellekTablo(BellekTablo&&) noexcept = default;
+    BellekTablo& operator=(const BellekTablo&) = default;
+    // The storage given up by assignment and destruction is kept for the next fill (see
+    // bellektablo.cpp): a large table's fresh memory costs more to fault in than its fill.
+    BellekTablo& operator=(BellekTablo&& o) noexcept;
+    ~BellekTablo();
 
     const QString& ad() const { return ad_; }
 
@@ -118,6 +125,11 @@ class BellekTablo {
     const Sutun& s(int i) const { return sutunlar_[static_cast<std::size_t>(i)]; }
     Sutun& s(int i) { return sutunlar_[static_cast<std::size_t>(i)]; }
     static void bitYaz(Sutun& c, int satir, bool bos);
+    // Gives the columns' buffers back for reuse and empties them.
+    static void depoyaBirak(std::vector<Sutun>& sutunlar) noexcept;
+    // Empties a column and makes room for `satir` values (and a text column's arena for
+    // `metinBayti` bytes), reusing kept buffers where they are large enough.
+    static void depodanHazirla(Sutun& c, std::size_t satir, std::size_t metinBayti);
     static std::uint32_t metinEkle(Sutun& c, std::string_view v);
 
     friend void TabloKopyala(TabloOkuyucu&, BellekTablo&);

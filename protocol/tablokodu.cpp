@@ -335,92 +335,87 @@ void TabloKopyala(TabloOkuyucu& okuyucu, BellekTablo& tablo) {
     tablo = std::move(yeni);
 }
 
+namespace {
+
+// One column's values from the answer: `oku` turns a non-null value into the stored one.
+// Written per column type so that the loop itself carries no type switch.
+template <class V, class Oku>
+void sutunDoldur(const simdjson::dom::array& dizi, int atla, std::size_t adet,
+                 std::vector<std::uint64_t>& bosBitleri, V& v, Oku&& oku) {
+    v.resize(adet);
+    auto* p = v.data();
+    std::size_t r = 0;
+    for (element e : dizi) {
+        if (atla > 0) {
+            --atla;
+            continue;
+        }
+        const element_type t = e.type();
+        if (t == element_type::NULL_VALUE)
+            bosBitleri[r / 64] |= std::uint64_t{1} << (r % 64);
+        else
+            p[r] = oku(e, t);
+        ++r;
+    }
+}
+
+}  // namespace
+
 void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int bas,
                           std::size_t adet) {
     for (std::size_t ci = 0; ci < s.sutunlar.size(); ++ci) {
         auto& c = tablo.sutunlar_[ci];
-        c.bos.assign((adet + 63) / 64, 0);
-        std::size_t r = 0;
-        int atla = bas;
-        const auto tur = c.tur;
-        switch (tur) {
-            case SutunTuru::Tamsayi:
-            case SutunTuru::Mantiksal:
-                c.i32.resize(adet);
-                break;
-            case SutunTuru::BuyukTamsayi:
-                c.i64.resize(adet);
+        const auto& dizi = s.degerler[ci];
+        // The text arena sized exactly: growing it would copy it and touch new memory.
+        std::size_t metinBayti = 0;
+        if (c.tur == SutunTuru::Metin)
+            for (element e : dizi)
+                if (e.is_string()) {
+                    const std::size_t n = e.get_string_length().value_unsafe();
+                    metinBayti += n + (n < 128 ? 1 : n < 16384 ? 2 : 5);
+                }
+        BellekTablo::depodanHazirla(c, adet, metinBayti);
+        // The common kinds read straight off the tape, the type checked once.
+        switch (c.tur) {
+            case SutunTuru::Metin:
+                sutunDoldur(dizi, bas, adet, c.bos, c.konum, [&c](element e, element_type t) {
+                    return BellekTablo::metinEkle(
+                        c, t == element_type::STRING ? e.get_string().value_unsafe() : metinOku(e));
+                });
                 break;
             case SutunTuru::Ondalik:
             case SutunTuru::Tarih:
-                c.f64.resize(adet);
+                sutunDoldur(dizi, bas, adet, c.bos, c.f64, [](element e, element_type t) {
+                    return t == element_type::DOUBLE ? e.get_double().value_unsafe()
+                                                     : ondalikOku(e);
+                });
                 break;
-            case SutunTuru::Metin:
-            case SutunTuru::Ikili:
-                c.konum.resize(adet);
-                // Room for short texts up front: growing the arena copies it each time.
-                c.alan.reserve(adet * 16);
-                break;
-        }
-        for (element e : s.degerler[ci]) {
-            if (atla > 0) {
-                --atla;
-                continue;
-            }
-            const element_type t = e.type();
-            if (t == element_type::NULL_VALUE) {
-                c.bos[r / 64] |= std::uint64_t{1} << (r % 64);
-                ++r;
-                continue;
-            }
-            // The common kinds read straight off the tape, the type checked once.
-            if (tur == SutunTuru::Metin && t == element_type::STRING) {
-                c.konum[r++] = BellekTablo::metinEkle(c, e.get_string().value_unsafe());
-                continue;
-            }
-            if ((tur == SutunTuru::Ondalik || tur == SutunTuru::Tarih) &&
-                t == element_type::DOUBLE) {
-                c.f64[r++] = e.get_double().value_unsafe();
-                continue;
-            }
-            if (tur == SutunTuru::Tamsayi && t == element_type::INT64) {
-                const int64_t v = e.get_int64().value_unsafe();
-                if (v >= std::numeric_limits<qint32>::min() &&
-                    v <= std::numeric_limits<qint32>::max()) {
-                    c.i32[r++] = static_cast<std::int32_t>(v);
-                    continue;
-                }
-            }
-            switch (tur) {
-                case SutunTuru::Tamsayi: {
-                    const qint64 v = tamsayiOku(e);
+            case SutunTuru::Tamsayi:
+                sutunDoldur(dizi, bas, adet, c.bos, c.i32, [&c](element e, element_type t) {
+                    const qint64 v =
+                        t == element_type::INT64 ? e.get_int64().value_unsafe() : tamsayiOku(e);
                     if (v < std::numeric_limits<qint32>::min() ||
                         v > std::numeric_limits<qint32>::max())
                         bozuk(QStringLiteral("%1: 32 bit tamsayıya sığmıyor").arg(c.tanim.ad));
-                    c.i32[r] = static_cast<std::int32_t>(v);
-                    break;
-                }
-                case SutunTuru::Mantiksal:
-                    c.i32[r] = mantiksalOku(e);
-                    break;
-                case SutunTuru::BuyukTamsayi:
-                    c.i64[r] = tamsayiOku(e);
-                    break;
-                case SutunTuru::Ondalik:
-                case SutunTuru::Tarih:
-                    c.f64[r] = ondalikOku(e);
-                    break;
-                case SutunTuru::Metin:
-                    c.konum[r] = BellekTablo::metinEkle(c, metinOku(e));
-                    break;
-                case SutunTuru::Ikili: {
+                    return static_cast<std::int32_t>(v);
+                });
+                break;
+            case SutunTuru::Mantiksal:
+                sutunDoldur(dizi, bas, adet, c.bos, c.i32, [](element e, element_type) {
+                    return static_cast<std::int32_t>(mantiksalOku(e));
+                });
+                break;
+            case SutunTuru::BuyukTamsayi:
+                sutunDoldur(dizi, bas, adet, c.bos, c.i64,
+                            [](element e, element_type) { return tamsayiOku(e); });
+                break;
+            case SutunTuru::Ikili:
+                sutunDoldur(dizi, bas, adet, c.bos, c.konum, [&c](element e, element_type) {
                     const QByteArray b = ikiliOku(e);
-                    c.konum[r] = BellekTablo::metinEkle(
+                    return BellekTablo::metinEkle(
                         c, {b.constData(), static_cast<std::size_t>(b.size())});
-                    break;
-                }
-            }
-            ++r;
+                });
+                break;
         }
     }
 }

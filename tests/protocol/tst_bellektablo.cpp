@@ -93,6 +93,51 @@ class TstBellekTablo : public QObject {
         QCOMPARE(t.metin(0, 0), QStringLiteral("X"));
     }
 
+    void birakilanBellekYenidenKullanilir() {
+        // Large tables give their storage back for the next fill: a table filled in storage
+        // that another one left holds its own values and nulls only.
+        const int n = 20000;
+        const auto yaz = [n](bool ikinci) {
+            TabloYazici y({{"NO", dbx::Int32}, {"KOD", dbx::WideString}, {"FIYAT", dbx::Double}});
+            for (int r = 0; r < n; ++r) {
+                if (ikinci && r % 2) {
+                    y.bos(0), y.bos(1), y.bos(2);
+                } else {
+                    y.tamsayi(0, ikinci ? r : 7);
+                    y.metin(1, ikinci ? QStringLiteral("K%1").arg(r)
+                                      : QStringLiteral("ESKİ DEĞER %1 ÇOK DAHA UZUN").arg(r));
+                    y.ondalik(2, ikinci ? r * 0.5 : 99.0);
+                }
+                y.satirBitti();
+            }
+            return y.bitir();
+        };
+        {
+            BellekTablo eski;
+            doldur(yaz(false), eski);
+            QCOMPARE(eski.metin(n - 1, 1),
+                     QStringLiteral("ESKİ DEĞER %1 ÇOK DAHA UZUN").arg(n - 1));
+        }
+        BellekTablo t;
+        doldur(yaz(true), t);
+        QCOMPARE(t.satirSayisi(), n);
+        for (int r = 0; r < n; ++r) {
+            if (r % 2) {
+                QVERIFY(t.bosDeger(r, 0) && t.bosDeger(r, 1) && t.bosDeger(r, 2));
+                QCOMPARE(t.metin(r, 1), QString());
+            } else {
+                QVERIFY(!t.bosDeger(r, 0));
+                QCOMPARE(t.tamsayi(r, 0), r);
+                QCOMPARE(t.metin(r, 1), QStringLiteral("K%1").arg(r));
+                QCOMPARE(t.ondalik(r, 2), r * 0.5);
+            }
+        }
+        // The other way round: longer texts into the storage the short ones left.
+        doldur(yaz(false), t);
+        for (int r = 0; r < n; r += 997)
+            QCOMPARE(t.metin(r, 1), QStringLiteral("ESKİ DEĞER %1 ÇOK DAHA UZUN").arg(r));
+    }
+
     void gidisDonus() {
         BellekTablo t;
         doldur(ornekTablo(), t);
