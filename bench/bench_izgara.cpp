@@ -129,10 +129,56 @@ int main(int argc, char** argv) {
         SayiBicimlendir(k);
     }
     g.bagla(&k);
-    const auto bas = olcum::Saat::now();
-    IzgaraXlsYaz(&g, d.filePath(QStringLiteral("x.xls")));
-    const double ms = olcum::gecenMs(bas);
-    std::printf("export of 60,000 rows x 40 columns: %.0f ms, %.0f rows/s\n", ms,
-                60000 / (ms / 1000));
+    // The export, then its floor: the same cell values as raw binary records (type, length,
+    // row, column, the value's bytes) written to a file through a 1 MB buffer.
+    const double ms =
+        olcum::ortanca(3, [&] { IzgaraXlsYaz(&g, d.filePath(QStringLiteral("x.xls"))); });
+    const double hamMs = olcum::ortanca(3, [&] {
+        std::FILE* dosya = std::fopen(qPrintable(d.filePath(QStringLiteral("ham.bin"))), "wb");
+        if (!dosya) std::abort();
+        std::vector<char> tampon;
+        tampon.reserve(1 << 20);
+        const auto kayit = [&](int tur, int r, int c, const void* veri, std::size_t boy) {
+            const std::uint16_t bas[4] = {
+                static_cast<std::uint16_t>(tur), static_cast<std::uint16_t>(boy),
+                static_cast<std::uint16_t>(r), static_cast<std::uint16_t>(c)};
+            if (tampon.size() + sizeof bas + boy > tampon.capacity()) {
+                std::fwrite(tampon.data(), 1, tampon.size(), dosya);
+                tampon.clear();
+            }
+            const char* b = reinterpret_cast<const char*>(bas);
+            tampon.insert(tampon.end(), b, b + sizeof bas);
+            const char* v = static_cast<const char*>(veri);
+            tampon.insert(tampon.end(), v, v + boy);
+        };
+        for (int r = 0; r < k.satirSayisi(); ++r)
+            for (int c = 0; c < k.sutunSayisi(); ++c) {
+                if (k.bosDeger(r, c)) continue;
+                if (k.sutun(c).tur() == SutunTuru::Metin) {
+                    const std::string_view v = k.utf8(r, c);
+                    kayit(1, r, c, v.data(), v.size());
+                } else {
+                    const double v = k.ondalik(r, c);
+                    kayit(2, r, c, &v, sizeof v);
+                }
+            }
+        std::fwrite(tampon.data(), 1, tampon.size(), dosya);
+        std::fclose(dosya);
+    });
+    const double satirHizi = 60000 / (ms / 1000);
+    std::printf("export of 60,000 rows x 40 columns: %.0f ms, %.0f rows/s (median of 3)\n", ms,
+                satirHizi);
+    std::printf("raw binary records of the same values: %.0f ms; ratio %.2f (goal <= 3)\n", hamMs,
+                ms / hamMs);
+    olcum::tabloSatiri("grid re-attach and first screen, 100,000 x 40",
+                       olcum::bicim("%.1f ms", baglaG),
+                       olcum::bicim("%.1f ms plain QTableView", baglaT),
+                       olcum::bicim("%.2f", baglaG / baglaT), "<= 1.2", baglaG / baglaT <= 1.2);
+    olcum::tabloSatiri("export 60,000 x 40 to .xls: rows per second",
+                       olcum::bicim("%.0f rows/s", satirHizi), "-", "-", ">= 150000",
+                       satirHizi >= 150000);
+    olcum::tabloSatiri("export 60,000 x 40 to .xls against raw records",
+                       olcum::bicim("%.0f ms", ms), olcum::bicim("%.0f ms raw records", hamMs),
+                       olcum::bicim("%.2f", ms / hamMs), "<= 3", ms / hamMs <= 3);
     return 0;
 }

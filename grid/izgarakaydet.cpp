@@ -15,7 +15,16 @@ namespace velmora {
 
 int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
     XlsTablo t;
-    std::vector<int> kolonlar;
+    // How each exported column's cells are read: straight from the table's typed column
+    // where the cell is the stored value, through the model where it is a word or a picture.
+    enum class Okuma { Bos, Metin, Sayi, Tarih, Model };
+    struct Kolon {
+        int kolon;
+        int alan;
+        Okuma okuma;
+    };
+    std::vector<Kolon> kolonlar;
+    const BellekTablo* tablo = g->modeli()->tablo();
     auto* baslik = g->horizontalHeader();
     for (int gorsel = 0; gorsel < baslik->count(); ++gorsel) {
         const int k = baslik->logicalIndex(gorsel);
@@ -23,43 +32,70 @@ int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
         const auto& tanim = g->modeli()->kolon(k);
         XlsSutunu s;
         s.baslik = tanim.basligi();
-        const BellekTablo* tablo = g->modeli()->tablo();
         const int alan = tablo && !tanim.alan.isEmpty() ? tablo->sutunBul(tanim.alan) : -1;
         const bool simge =
             (tanim.tur == KolonTanimi::Tur::DurumSimgesi && g->modeli()->durumMetni) ||
             (tanim.tur == KolonTanimi::Tur::EvetHayirSimgesi && g->modeli()->evetHayirMetni);
+        Okuma okuma = alan < 0 ? Okuma::Bos : Okuma::Model;
         if (simge) {
             s.tur = XlsSutunu::Tur::Metin;  // the icon's words
         } else if (alan >= 0) {
             switch (tablo->sutun(alan).tur()) {
                 case SutunTuru::Metin:
+                    s.tur = XlsSutunu::Tur::Metin;
+                    okuma = Okuma::Metin;
+                    break;
                 case SutunTuru::Ikili:
                     s.tur = XlsSutunu::Tur::Metin;
                     break;
                 case SutunTuru::Tarih:
                     s.tur = XlsSutunu::Tur::Tarih;
+                    okuma = Okuma::Tarih;
                     break;
                 default:
                     s.tur = XlsSutunu::Tur::Sayi;
                     s.bicim = tablo->sutun(alan).gorunumBicimi;
+                    okuma = Okuma::Sayi;
             }
         }
         t.sutunlar.push_back(s);
-        kolonlar.push_back(k);
+        kolonlar.push_back({k, alan, okuma});
     }
     auto* f = g->filtre();
-    t.satirlar.reserve(static_cast<std::size_t>(f->rowCount()));
-    for (int r = 0; r < f->rowCount(); ++r) {
+    const IzgaraModeli* model = g->modeli();
+    t.kaynakSatirSayisi = f->rowCount();
+    t.satirYaz = [&](int r, XlsSatirYazici& y) {
         const int kaynak = f->mapToSource(f->index(r, 0)).row();
-        std::vector<QVariant> satir;
-        satir.reserve(kolonlar.size());
-        for (int k : kolonlar)
-            satir.push_back(g->modeli()->disaAktarimDegeri(kaynak, k));
-        t.satirlar.push_back(std::move(satir));
-    }
+        for (std::size_t c = 0; c < kolonlar.size(); ++c) {
+            const Kolon& k = kolonlar[c];
+            const int sutun = static_cast<int>(c);
+            if (k.okuma == Okuma::Bos) continue;
+            if (k.okuma == Okuma::Model) {
+                y.deger(sutun, model->disaAktarimDegeri(kaynak, k.kolon));
+                continue;
+            }
+            if (tablo->bosDeger(kaynak, k.alan)) continue;
+            switch (k.okuma) {
+                case Okuma::Metin:
+                    y.metin(sutun, tablo->utf8(kaynak, k.alan));
+                    break;
+                case Okuma::Sayi:
+                    y.sayi(sutun, tablo->ondalik(kaynak, k.alan));
+                    break;
+                case Okuma::Tarih:
+                    y.tarih(sutun, tablo->ondalik(kaynak, k.alan));
+                    break;
+                default:
+                    break;
+            }
+        }
+    };
+    std::vector<int> kolonNolari;
+    for (const auto& k : kolonlar)
+        kolonNolari.push_back(k.kolon);
     bool altVar = false;
     std::vector<QVariant> alt;
-    for (int k : kolonlar) {
+    for (int k : kolonNolari) {
         const QString ad = g->modeli()->kolon(k).adi();
         const QVariant d = g->ozetDegeri(ad);
         altVar |= d.isValid();

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -49,6 +51,119 @@ void kayit(QByteArray& akis, int id, const QByteArray& veri) {
     kayit(akis, id, veri.constData(), veri.size());
 }
 
+// The shared strings, each once: found by their UTF-8 bytes in an open-addressed table,
+// their bytes kept in one arena, so that a sheet of hundreds of thousands of distinct texts
+// costs no allocation per text. A text longer than a cell holds is kept cut, as UTF-16.
+class DizeTablosu {
+  public:
+    // Room for about `beklenen` distinct texts before the table grows.
+    explicit DizeTablosu(std::size_t beklenen) {
+        std::size_t n = 1024;
+        while (n < beklenen * 2)
+            n *= 2;
+        yuvalar_.assign(n, Yuva{});
+    }
+
+    // The text's number, adding it when it is new.
+    int bul(std::string_view v) {
+        if ((dizeler_.size() + 1) * 2 > yuvalar_.size()) buyut();
+        const std::size_t tamOzet = std::hash<std::string_view>{}(v);
+        const auto h = static_cast<std::uint32_t>(tamOzet ^ (tamOzet >> 32));
+        const std::size_t maske = yuvalar_.size() - 1;
+        for (std::size_t i = h & maske;; i = (i + 1) & maske) {
+            Yuva& y = yuvalar_[i];
+            if (y.no < 0) {
+                y.ozet = h;
+                y.no = static_cast<int>(dizeler_.size());
+                dizeler_.push_back({alan_.size(), v.size()});
+                alan_.append(v);
+                if (v.size() > static_cast<std::size_t>(kAzamiHucreMetni)) {
+                    const QString tam =
+                        QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+                    QString kisa = hucreMetni(tam);
+                    if (kisa.size() != tam.size()) kesikler_.emplace(y.no, std::move(kisa));
+                }
+                return y.no;
+            }
+            if (y.ozet == h && utf8(y.no) == v) return y.no;
+        }
+    }
+    int sayi() const { return static_cast<int>(dizeler_.size()); }
+    std::string_view utf8(int no) const {
+        const auto& d = dizeler_[static_cast<std::size_t>(no)];
+        return {alan_.data() + d.first, d.second};
+    }
+    // The cut text of a string longer than a cell holds; nullptr for the others.
+    const QString* kesik(int no) const {
+        if (kesikler_.empty()) return nullptr;
+        const auto it = kesikler_.find(no);
+        return it == kesikler_.end() ? nullptr : &it->second;
+    }
+    // The text as UTF-16 into `hedef` (whose room is reused).
+    void utf16(int no, QString& hedef) const {
+        if (const QString* k = kesik(no)) {
+            hedef = *k;
+            return;
+        }
+        const std::string_view v = utf8(no);
+        const bool ascii = std::all_of(v.begin(), v.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii) {
+            hedef = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+            return;
+        }
+        hedef.resize(static_cast<qsizetype>(v.size()));
+        QChar* d = hedef.data();
+        for (std::size_t i = 0; i < v.size(); ++i)
+            d[i] = QLatin1Char(v[i]);
+    }
+
+  private:
+    struct Yuva {  // 8 bytes: the table stays small in the cache
+        std::uint32_t ozet = 0;
+        std::int32_t no = -1;
+    };
+    void buyut() {
+        std::vector<Yuva> eski(yuvalar_.size() * 2, Yuva{});
+        eski.swap(yuvalar_);
+        const std::size_t maske = yuvalar_.size() - 1;
+        for (const Yuva& y : eski) {
+            if (y.no < 0) continue;
+            std::size_t i = y.ozet & maske;
+            while (yuvalar_[i].no >= 0)
+                i = (i + 1) & maske;
+            yuvalar_[i] = y;
+        }
+    }
+    std::vector<Yuva> yuvalar_;
+    std::vector<std::pair<std::size_t, std::size_t>> dizeler_;  // offset and length in the arena
+    std::string alan_;
+    std::unordered_map<int, QString> kesikler_;
+};
+
+// The cell records, written straight into room made ahead for every cell (a record is at
+// most 18 bytes), without a capacity check or a copy per cell.
+class HucreAkisi {
+  public:
+    explicit HucreAkisi(qsizetype hucre) {
+        b_.resize(hucre * 18);
+        yer_ = b_.data();
+    }
+    void kayit(int id, const char* veri, int uzunluk) {
+        char* p = yer_ + n_;
+        qToLittleEndian<quint16>(static_cast<quint16>(id), p);
+        qToLittleEndian<quint16>(static_cast<quint16>(uzunluk), p + 2);
+        std::memcpy(p + 4, veri, static_cast<std::size_t>(uzunluk));
+        n_ += 4 + uzunluk;
+    }
+    QByteArrayView veri() const { return {yer_, n_}; }
+
+  private:
+    QByteArray b_;
+    char* yer_ = nullptr;
+    qsizetype n_ = 0;
+};
+
 // The shared-string table, split into SST and CONTINUE records. A string never starts
 // in a record that has no room for its header and one character; a string that runs
 // on starts the next record with a fresh option byte. EXTSST points at the first string
@@ -62,14 +177,15 @@ struct SstYazici {
     std::vector<Kova> kovalar;
     int kovaBoyu = 8;
 
-    void yaz(const std::vector<QString>& dizeler, int toplam, qint64 sstKonumu) {
-        kovaBoyu = std::max<int>(8, static_cast<int>((dizeler.size() + 127) / 128));
+    void yaz(const DizeTablosu& dizeler, int toplam, qint64 sstKonumu) {
+        const auto adet = static_cast<std::size_t>(dizeler.sayi());
+        kovaBoyu = std::max<int>(8, static_cast<int>((adet + 127) / 128));
         QByteArray veri;  // current record's data
         std::vector<QByteArray> parcalar;
         bool ilkKayit = true;
         Bayt bas;
         bas.u32(static_cast<quint32>(toplam));
-        bas.u32(static_cast<quint32>(dizeler.size()));
+        bas.u32(static_cast<quint32>(adet));
         veri = bas.b;
         qint64 kayitBasi = sstKonumu;  // where the current record's header starts
         auto kapat = [&] {
@@ -78,16 +194,17 @@ struct SstYazici {
             veri.clear();
             ilkKayit = false;
         };
-        for (std::size_t i = 0; i < dizeler.size(); ++i) {
-            const QString& s = dizeler[i];
+        QString s;
+        for (std::size_t i = 0; i < adet; ++i) {
+            dizeler.utf16(static_cast<int>(i), s);
             if (kAzamiKayit - veri.size() < 5) kapat();
             if (i % static_cast<std::size_t>(kovaBoyu) == 0)
                 kovalar.push_back({static_cast<quint32>(kayitBasi + 4 + veri.size()),
                                    static_cast<quint16>(4 + veri.size())});
-            Bayt h;
-            h.u16(static_cast<int>(s.size()));
-            h.u8(1);
-            veri += h.b;
+            char h[3];
+            qToLittleEndian<quint16>(static_cast<quint16>(s.size()), h);
+            h[2] = 1;
+            veri.append(h, 3);
             qsizetype k = 0;
             while (k < s.size()) {
                 const qsizetype yer = (kAzamiKayit - veri.size()) / 2;
@@ -104,9 +221,9 @@ struct SstYazici {
                     veri.append(char(1));
                     continue;
                 }
-                Bayt c;
-                c.utf16(s.mid(k, n));
-                veri += c.b;
+                const qsizetype yerde = veri.size();
+                veri.resize(yerde + 2 * n);
+                qToLittleEndian<quint16>(s.utf16() + k, n, veri.data() + yerde);
                 k += n;
             }
         }
@@ -265,7 +382,11 @@ QString hucreMetni(const QString& metin) {
 static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     if (kesilen) *kesilen = 0;
     const int sutun = static_cast<int>(t.sutunlar.size());
-    const int satir = 1 + static_cast<int>(t.satirlar.size()) + (t.altSatir.empty() ? 0 : 1);
+    const int kaynakSatir = t.satirYaz ? std::max(0, t.kaynakSatirSayisi) : 0;
+    if (t.satirlar.size() + static_cast<std::size_t>(kaynakSatir) > 65536)
+        throw std::runtime_error("Excel 97-2003 sayfası en fazla 65.536 satır alır");
+    const int satir =
+        1 + static_cast<int>(t.satirlar.size()) + kaynakSatir + (t.altSatir.empty() ? 0 : 1);
     if (sutun > 256) throw std::runtime_error("Excel 97-2003 sayfası en fazla 256 sütun alır");
     if (satir > 65536) throw std::runtime_error("Excel 97-2003 sayfası en fazla 65.536 satır alır");
 
@@ -302,28 +423,27 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         altXf[static_cast<std::size_t>(c)] = sonrakiXf++;
     }
 
-    // The shared strings, each once.
-    std::unordered_map<QString, int> dizinler;
-    dizinler.reserve(t.satirlar.size());
-    std::vector<QString> dizeler;
+    // Distinct texts expected: about one per row for each text column with many values.
+    DizeTablosu dizeler(t.satirlar.size() + static_cast<std::size_t>(kaynakSatir) * 2);
     int toplamDize = 0;
-    auto dize = [&](const QString& tam) {
+    auto dizeUtf8 = [&](std::string_view v) {
         ++toplamDize;
+        const int no = dizeler.bul(v);
         // A cell holds at most 32,767 characters: a longer text is cut there (its length
-        // field is 16 bits, and spreadsheet programs read no more).
-        const QString s = hucreMetni(tam);
-        if (s.size() != tam.size() && kesilen) ++*kesilen;
-        auto it = dizinler.find(s);
-        if (it != dizinler.end()) return it->second;
-        dizeler.push_back(s);
-        return dizinler.emplace(s, static_cast<int>(dizeler.size()) - 1).first->second;
+        // field is 16 bits, and spreadsheet programs read no more); each such cell counts.
+        if (kesilen && v.size() > static_cast<std::size_t>(kAzamiHucreMetni) && dizeler.kesik(no))
+            ++*kesilen;
+        return no;
+    };
+    auto dize = [&](const QString& s) {
+        const QByteArray u = s.toUtf8();
+        return dizeUtf8({u.constData(), static_cast<std::size_t>(u.size())});
     };
 
     // The sheet's cells first (they decide the strings), the globals around them after.
     // Every cell is one record of 10 (LABELSST) or 14 (NUMBER) bytes of data, written
     // straight into the stream, which is sized ahead.
-    QByteArray hucreler;
-    hucreler.reserve(static_cast<qsizetype>(satir) * sutun * 18);
+    HucreAkisi hucreler(static_cast<qsizetype>(satir) * sutun);
     auto hucre = [&](int r, int c, const QVariant& v, XlsSutunu::Tur tur, int xfNo) {
         if (!v.isValid() || v.isNull()) return;
         char b[14];
@@ -338,16 +458,16 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
             qToLittleEndian(
                 tip == QMetaType::QDate ? tarihSayisi(v.toDate()) : tarihSaatSayisi(v.toDateTime()),
                 b + 6);
-            kayit(hucreler, 0x0203, b, 14);
+            hucreler.kayit(0x0203, b, 14);
         } else if (metin) {
             qToLittleEndian<quint32>(static_cast<quint32>(dize(v.toString())), b + 6);
-            kayit(hucreler, 0x00FD, b, 10);
+            hucreler.kayit(0x00FD, b, 10);
         } else {
             // The format has no NaN nor infinity: such a cell stays empty; -0 is 0.
             const double d = v.toDouble();
             if (!std::isfinite(d)) return;
             qToLittleEndian(d == 0 ? 0.0 : d, b + 6);
-            kayit(hucreler, 0x0203, b, 14);
+            hucreler.kayit(0x0203, b, 14);
         }
     };
     for (int c = 0; c < sutun; ++c)
@@ -356,6 +476,64 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         for (int c = 0; c < sutun && c < static_cast<int>(t.satirlar[r].size()); ++c)
             hucre(static_cast<int>(r) + 1, c, t.satirlar[r][static_cast<std::size_t>(c)],
                   t.sutunlar[static_cast<std::size_t>(c)].tur, veriXf[static_cast<std::size_t>(c)]);
+    // The source's rows: each cell written from its typed value, no QVariant in between.
+    struct KaynakYazici final : XlsSatirYazici {
+        HucreAkisi* hucreler;
+        const std::vector<int>* veriXf;
+        const std::vector<XlsSutunu>* sutunlar;
+        std::function<int(std::string_view)> dizeUtf8;
+        std::function<int(const QString&)> dize;
+        std::function<void(int, int, const QVariant&, XlsSutunu::Tur, int)> hucre;
+        int satir = 0;
+
+        bool yeri(int c, char* b) const {
+            if (c < 0 || c >= static_cast<int>(veriXf->size())) return false;
+            qToLittleEndian<quint16>(static_cast<quint16>(satir), b);
+            qToLittleEndian<quint16>(static_cast<quint16>(c), b + 2);
+            qToLittleEndian<quint16>(static_cast<quint16>((*veriXf)[static_cast<std::size_t>(c)]),
+                                     b + 4);
+            return true;
+        }
+        void sayiYaz(int c, double d) {
+            char b[14];
+            if (!std::isfinite(d) || !yeri(c, b)) return;
+            qToLittleEndian(d == 0 ? 0.0 : d, b + 6);
+            hucreler->kayit(0x0203, b, 14);
+        }
+        void dizeYaz(int c, int no) {
+            char b[10];
+            if (!yeri(c, b)) return;
+            qToLittleEndian<quint32>(static_cast<quint32>(no), b + 6);
+            hucreler->kayit(0x00FD, b, 10);
+        }
+        void sayi(int c, double d) override { sayiYaz(c, d); }
+        void metin(int c, std::string_view v) override { dizeYaz(c, dizeUtf8(v)); }
+        void metin(int c, const QString& v) override { dizeYaz(c, dize(v)); }
+        void tarih(int c, double gun) override {
+            // The day number as a date would give it, the cell empty where it is none.
+            const double d = tarihSayisiDuzelt(gun);
+            if (!std::isnan(d)) sayiYaz(c, d);
+        }
+        void deger(int c, const QVariant& v) override {
+            if (c < 0 || c >= static_cast<int>(veriXf->size())) return;
+            hucre(satir, c, v, (*sutunlar)[static_cast<std::size_t>(c)].tur,
+                  (*veriXf)[static_cast<std::size_t>(c)]);
+        }
+    };
+    if (kaynakSatir > 0) {
+        KaynakYazici y;
+        y.hucreler = &hucreler;
+        y.veriXf = &veriXf;
+        y.sutunlar = &t.sutunlar;
+        y.dizeUtf8 = dizeUtf8;
+        y.dize = dize;
+        y.hucre = hucre;
+        const int ilk = 1 + static_cast<int>(t.satirlar.size());
+        for (int r = 0; r < kaynakSatir; ++r) {
+            y.satir = ilk + r;
+            t.satirYaz(r, y);
+        }
+    }
     // A footer cell is a summary, not a value of its column: a count is a whole number even
     // under a date or text column; a sum keeps its column's number format.
     for (int c = 0; c < sutun && c < static_cast<int>(t.altSatir.size()); ++c) {
@@ -440,7 +618,7 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     kayit(sayfaSonu, 0x000A, {});
 
     qToLittleEndian<quint32>(static_cast<quint32>(ustler.size()), ustler.data() + sayfaKaydiKonumu);
-    bilesikDosyaYaz(cihaz, {ustler, sayfa, hucreler, sayfaSonu});
+    bilesikDosyaYaz(cihaz, {ustler, sayfa, hucreler.veri(), sayfaSonu});
 }
 
 QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 // An Excel 97-2003 workbook (BIFF8 in a compound file), written by hand: no library in
@@ -17,12 +19,31 @@ struct XlsSutunu {
     QString bicim;  // number format of a number column ("#,###,##0.00"); "" for general
 };
 
+// Takes one row's cells from a row source (see XlsTablo::satirYaz). Columns not given stay
+// empty; a column is given at most once per row.
+class XlsSatirYazici {
+  public:
+    virtual void sayi(int sutun, double d) = 0;  // NaN and infinity stay empty
+    virtual void metin(int sutun, std::string_view utf8) = 0;
+    virtual void metin(int sutun, const QString& s) = 0;
+    virtual void tarih(int sutun, double gunSayisi) = 0;   // the day number of degerler.h
+    virtual void deger(int sutun, const QVariant& v) = 0;  // as a cell of `satirlar`
+
+  protected:
+    ~XlsSatirYazici() = default;
+};
+
 struct XlsTablo {
     QString sayfaAdi = QStringLiteral("Sayfa1");
     std::vector<XlsSutunu> sutunlar;
     // Cells by row: QString for text, double (or an integer) for a number, QDate/QDateTime
     // for a date, an invalid QVariant for an empty cell.
     std::vector<std::vector<QVariant>> satirlar;
+    // More rows after `satirlar`, from a source: row i of `kaynakSatirSayisi` is written by
+    // `satirYaz(i, yazici)`. A large grid gives its typed columns this way, without a
+    // QVariant per cell.
+    int kaynakSatirSayisi = 0;
+    std::function<void(int satir, XlsSatirYazici& yazici)> satirYaz;
     std::vector<QVariant> altSatir;  // the footer row; empty for none
 };
 

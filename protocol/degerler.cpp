@@ -66,6 +66,19 @@ QDateTime sayidanTarihSaat(double gun) {
                      QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
+double tarihSayisiDuzelt(double gun) {
+    if (!std::isfinite(gun) || std::fabs(gun) > kEnCokGun) return std::nan("");
+    const double tam = std::trunc(gun);
+    auto ms = static_cast<qint64>(std::llround(std::fabs(gun - tam) * kGunMs));
+    auto gunler = static_cast<qint64>(tam);
+    if (ms >= 86400000) {
+        ms -= 86400000;
+        gunler += gun >= 0 ? 1 : -1;
+    }
+    const double kesir = static_cast<double>(ms) / kGunMs;
+    return gunler >= 0 ? static_cast<double>(gunler) + kesir : static_cast<double>(gunler) - kesir;
+}
+
 double tarihSayisi(const QDate& t) {
     return t.isValid() ? static_cast<double>(kSifirGunu.daysTo(t)) : 0.0;
 }

@@ -48,6 +48,9 @@ inline QString utf8Metin(const char* p, qsizetype n) {
 // Day numbers counted from 30 December 1899, the time of day as the fraction. A number that
 // is not finite or lies beyond ten million days gives an invalid (empty) date.
 double tarihSaatSayisi(const QDateTime& t);
+// The day number that `tarihSaatSayisi(sayidanTarihSaat(gun))` gives, without building a
+// date (no time-zone lookups): the time rounded to the millisecond; NaN where it is no date.
+double tarihSayisiDuzelt(double gun);
 QDateTime sayidanTarihSaat(double gun);
 double tarihSayisi(const QDate& t);
 QDate sayidanTarih(double gun);

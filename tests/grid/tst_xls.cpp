@@ -103,6 +103,52 @@ class TstXls : public QObject {
         QCOMPARE(xlsYaz(ornek(2), dizin_.filePath(QStringLiteral("kisa.xls"))), 0);
     }
 
+    void satirKaynagi() {
+        // Rows from a source come after the listed ones, each cell from its typed value; texts
+        // given as UTF-8 and as QString share one entry; a long text is cut for every cell.
+        XlsTablo t = ornek(1);
+        t.altSatir.clear();
+        const QString uzun(40000, QLatin1Char('u'));
+        const QByteArray uzunUtf8 = uzun.toUtf8();
+        t.kaynakSatirSayisi = 3;
+        t.satirYaz = [&](int r, XlsSatirYazici& y) {
+            if (r == 0) {
+                y.metin(0, std::string_view("YAĞ FİLTRESİ"));
+                y.sayi(1, 7);
+                y.sayi(2, qQNaN());
+                y.tarih(3, 46000.5);
+                y.sayi(9, 1);  // no such column: nothing
+            } else if (r == 1) {
+                y.metin(0, QStringLiteral("YAĞ FİLTRESİ"));
+                y.deger(1, QVariant(2.5));
+                y.tarih(3, 1e300);  // no date: an empty cell
+            } else {
+                y.metin(0, std::string_view(uzunUtf8.constData(), uzunUtf8.size()));
+                y.metin(2, uzun);
+            }
+        };
+        int kesilen = -1;
+        const QString yol = dizin_.filePath(QStringLiteral("kaynak.xls"));
+        QCOMPARE(xlsYaz(t, yol), 2);
+        (void)xlsOlustur(t, &kesilen);
+        QCOMPARE(kesilen, 2);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, 5);
+        QCOMPARE(o.deger[1][0], QStringLiteral("FREN BALATASI ÖN ĞÜŞİÇ 0"));
+        QCOMPARE(o.deger[2][0], QStringLiteral("YAĞ FİLTRESİ"));
+        QCOMPARE(o.deger[2][1], QStringLiteral("7"));
+        QCOMPARE(o.tur[2][2], FREEXL_CELL_NULL);
+        QCOMPARE(o.tur[2][3], FREEXL_CELL_DATE);
+        QCOMPARE(o.deger[2][3], QStringLiteral("2025-12-09"));
+        QCOMPARE(o.deger[3][0], QStringLiteral("YAĞ FİLTRESİ"));
+        QCOMPARE(o.deger[3][1], QStringLiteral("2.5"));
+        QCOMPARE(o.tur[3][3], FREEXL_CELL_NULL);
+        // (freexl reads no more than a few records of one text: the cut text's length is
+        // checked by the second reader in ikinciOkuyucu.)
+        QCOMPARE(o.tur[4][0], FREEXL_CELL_SST_TEXT);
+        QCOMPARE(o.deger[4][2], o.deger[4][0]);
+    }
+
     void vekilCiftBolunmez() {
         // An emoji is two UTF-16 units; a text that runs on into a CONTINUE record is broken
         // before a pair, never between its halves (one widely used reader refuses that).

@@ -240,6 +240,23 @@ class TstKayitlar : public QObject {
         QCOMPARE(tarihSaatSayisi(tarih), gun);
     }
 
+    void tarihSayisiDuzeltilir_data() {
+        QTest::addColumn<double>("gun");
+        QTest::newRow("sıfır") << 0.0;
+        QTest::newRow("öğlen") << 46000.5;
+        QTest::newRow("önce") << -1.25;
+        QTest::newRow("sıfırdan hemen önce") << -0.25;
+        QTest::newRow("milisaniyenin altı") << 46000.123456789;
+        QTest::newRow("gün sonuna yuvarlanır") << 46000.9999999999;
+        QTest::newRow("önce, gün sonuna yuvarlanır") << -3.9999999999;
+        QTest::newRow("uzak gelecek") << 9e6 + 0.75;
+    }
+    void tarihSayisiDuzeltilir() {
+        // The export's shortcut gives what the way through a date gives.
+        QFETCH(double, gun);
+        QCOMPARE(tarihSayisiDuzelt(gun), tarihSaatSayisi(sayidanTarihSaat(gun)));
+    }
+
     void tarihOlmayanSayilar_data() {
         QTest::addColumn<double>("gun");
         QTest::newRow("1e300") << 1e300;
@@ -254,6 +271,7 @@ class TstKayitlar : public QObject {
         QFETCH(double, gun);
         QVERIFY(!sayidanTarihSaat(gun).isValid());
         QVERIFY(!sayidanTarih(gun).isValid());
+        QVERIFY(std::isnan(tarihSayisiDuzelt(gun)));
         // Inside the range a far date still is one.
         QVERIFY(sayidanTarih(9e6).isValid());
     }
