@@ -70,8 +70,11 @@ int main(int argc, char** argv) {
     const double p50 = olcum::yuzdelik(program, 50), t50 = olcum::yuzdelik(taban, 50);
     std::printf(
         "start to login window painted: median %.0f ms; minimal Qt Widgets program: median %.0f "
-        "ms; ratio %.2f (goal <= 1.5)\n",
+        "ms; ratio %.2f (goal <= 1.25)\n",
         p50, t50, p50 / t50);
+    olcum::tabloSatiri("start to login window painted", olcum::bicim("%.0f ms", p50),
+                       olcum::bicim("%.0f ms minimal Qt Widgets program", t50),
+                       olcum::bicim("%.2f", p50 / t50), "<= 1.25", p50 / t50 <= 1.25);
 
     // "Giriş" to the main window painted, in this process against the reference server.
     // The logins here write their settings under the test folders, not the user's.

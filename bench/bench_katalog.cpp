@@ -102,6 +102,12 @@ int main(int argc, char** argv) {
         "ratio %.2f\n",
         olcum::yuzdelik(arayuz, 50), olcum::yuzdelik(sunucuSuresi, 50),
         olcum::yuzdelik(arayuz, 50) / olcum::yuzdelik(sunucuSuresi, 50));
+    {
+        const double u = olcum::yuzdelik(arayuz, 50), s = olcum::yuzdelik(sunucuSuresi, 50);
+        olcum::tabloSatiri("Enter to rows shown, 1,000,000 parts", olcum::bicim("%.1f ms", u),
+                           olcum::bicim("%.1f ms server's own search", s),
+                           olcum::bicim("%.2f", u / s), "<= 1.3", u / s <= 1.3);
+    }
     std::printf(
         "longest user-interface stall during a search: median %.0f ms, worst %.0f ms (goal < 50 "
         "ms)\n",

@@ -97,10 +97,13 @@ int main(int argc, char** argv) {
     std::printf("%d-line cart, %d rounds (medians):\n", satirSayisi, tur);
     std::printf("SepetiAl to totals shown: %.1f ms (p99 %.1f; goal < 200 ms)\n", u,
                 olcum::yuzdelik(sekmede, 99));
-    std::printf("the server's own SepetVer: %.1f ms (the floor); ratio %.2f (goal < 2)\n", s,
+    std::printf("the server's own SepetVer: %.1f ms (the floor); ratio %.2f (goal <= 1.5)\n", s,
                 u / s);
     std::printf("SepetVer through the protocol into a table: %.1f ms; ratio %.2f\n", c, u / c);
     std::printf("totals shown: %s\n", qPrintable(sekme.geneltoplaml->text()));
+    olcum::tabloSatiri(olcum::bicim("%d-line cart: SepetiAl to totals shown", satirSayisi),
+                       olcum::bicim("%.1f ms", u), olcum::bicim("%.1f ms server's SepetVer", s),
+                       olcum::bicim("%.2f", u / s), "<= 1.5", u / s <= 1.5);
     dogrudan.Close();
     sunucu.sunucu().durdur();
     return 0;

@@ -98,6 +98,32 @@ int main(int argc, char** argv) {
                 p99p);
     std::printf("directly on the db:   p50 %6.2f ms  p99 %6.2f ms   (the limit)\n", p50d, p99d);
     std::printf("ratio p50 protocol / direct: %.2f   (goal < 1.5)\n", p50p / p50d);
+    olcum::tabloSatiri("search p50 through the protocol, 1,000,000 parts",
+                       olcum::bicim("%.2f ms", p50p), olcum::bicim("%.2f ms on the db", p50d),
+                       olcum::bicim("%.2f", p50p / p50d), "< 1.5", p50p / p50d < 1.5);
+
+    // Barcode prefixes: every demo barcode starts with 869, so the shortest prefixes match
+    // nearly every part.
+    const QStringList barkodlar = {QStringLiteral("869"),      QStringLiteral("8690"),
+                                   QStringLiteral("8691"),     QStringLiteral("86955"),
+                                   QStringLiteral("869012"),   QStringLiteral("8697"),
+                                   QStringLiteral("86934567"), QStringLiteral("8699999")};
+    std::vector<double> barkodMs;
+    for (int t = -1; t < tur; ++t)
+        for (const auto& q : barkodlar) {
+            const auto bas = olcum::Saat::now();
+            TabloOkuyucu o = p.StokAraZornak(q, bilgi.kopya());
+            BellekTablo tablo;
+            TabloKopyala(o, tablo);
+            if (t >= 0) barkodMs.push_back(olcum::gecenMs(bas));
+        }
+    const double barkodP99 = olcum::yuzdelik(barkodMs, 99);
+    std::printf(
+        "barcode prefixes (869...), %zu searches: p50 %6.2f ms  p99 %6.2f ms (goal p99 < 50 "
+        "ms)\n",
+        barkodMs.size(), olcum::yuzdelik(barkodMs, 50), barkodP99);
+    olcum::tabloSatiri("barcode-prefix search p99, 1,000,000 parts",
+                       olcum::bicim("%.1f ms", barkodP99), "-", "-", "< 50 ms", barkodP99 < 50);
     sunucu.sunucu().durdur();
     return 0;
 }

@@ -139,5 +139,15 @@ int main(int argc, char** argv) {
         static_cast<long long>(l.tamsayi(0)), static_cast<long long>(s.tamsayi(0)),
         static_cast<long long>(l.tamsayi(0) + s.tamsayi(0)), eklemeler.load(),
         tutarli ? "consistent" : "INCONSISTENT");
+    const double eklemeP99 = olcum::yuzdelik(eklemeMs, 99),
+                 siparisP99 = olcum::yuzdelik(siparisMs, 99);
+    const std::string kac = olcum::bicim("%d writers, %d s", istemci, saniye);
+    olcum::tabloSatiri("add-line p99, " + kac, olcum::bicim("%.1f ms", eklemeP99), "-", "-",
+                       "< 100 ms", eklemeP99 < 100);
+    olcum::tabloSatiri("order p99, " + kac, olcum::bicim("%.1f ms", siparisP99), "-", "-",
+                       "< 100 ms", siparisP99 < 100);
+    olcum::tabloSatiri("every order and cart line accounted for, " + kac,
+                       tutarli && hatalar == 0 ? "all" : "NOT all", "-", "-", "nothing lost",
+                       tutarli && hatalar == 0);
     return tutarli && hatalar == 0 ? 0 : 1;
 }
