@@ -121,7 +121,9 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
 }
 
 std::string aramaTablosu(Baglam& b, Cagri& c, const QString& kod, qint64 carino) {
-    return stokAramaTablosu(b.db(), kod, fiyatBaglami(b, c, carino));
+    const FiyatBaglami f = fiyatBaglami(b, c, carino);
+    AgirIsSirasi sira;
+    return stokAramaTablosu(b.db(), kod, f);
 }
 
 std::string yenilerTablosu(Baglam& b, Cagri& c, qint64 carino) {

@@ -1,6 +1,53 @@
 #include "metotortak.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace velmora::appserver {
+
+namespace {
+// Turns in arrival order: a waiting search is never overtaken again and again.
+class SiraliKapi {
+  public:
+    explicit SiraliKapi(int yer) : bos_(yer) {}
+    void gir() {
+        std::unique_lock l(kilit_);
+        const std::uint64_t bilet = sonraki_++;
+        bekle_.wait(l, [&] { return bilet == sira_ && bos_ > 0; });
+        ++sira_;
+        --bos_;
+        bekle_.notify_all();
+    }
+    void cik() {
+        {
+            std::lock_guard l(kilit_);
+            ++bos_;
+        }
+        bekle_.notify_all();
+    }
+
+  private:
+    std::mutex kilit_;
+    std::condition_variable bekle_;
+    std::uint64_t sonraki_ = 0, sira_ = 0;
+    int bos_;
+};
+
+SiraliKapi& agirIsler() {
+    static SiraliKapi k(
+        static_cast<int>(2 * std::clamp(std::thread::hardware_concurrency(), 1u, 128u)));
+    return k;
+}
+}  // namespace
+
+AgirIsSirasi::AgirIsSirasi() {
+    agirIsler().gir();
+}
+AgirIsSirasi::~AgirIsSirasi() {
+    agirIsler().cik();
+}
 
 int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla) {
     Islem islem(db);

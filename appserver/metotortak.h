@@ -51,6 +51,17 @@ inline SutunTanimi Z(const char* ad) {
 // One write statement in a transaction of its own; the number of rows it changed.
 int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla);
 
+// A search holds a core for tens of milliseconds. No more searches run at once than there
+// are cores (the others wait their turn here), so that the short calls between them (a cart
+// line, an order) are not time-sliced behind dozens of searches. Held for one search.
+class AgirIsSirasi {
+  public:
+    AgirIsSirasi();
+    ~AgirIsSirasi();
+    AgirIsSirasi(const AgirIsSirasi&) = delete;
+    AgirIsSirasi& operator=(const AgirIsSirasi&) = delete;
+};
+
 // Writes every row of `s` into a table answer: column i of the query goes to column i.
 std::string sorguTablosu(Sorgu& s, const std::vector<SutunTanimi>& sutunlar);
 

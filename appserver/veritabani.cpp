@@ -1,6 +1,8 @@
 #include "veritabani.h"
 
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <thread>
 #include <unordered_map>
 
@@ -105,7 +107,29 @@ struct Veritabani::Onbellek {
     std::unordered_map<std::string, std::unique_ptr<Sorgu>> sorgular;
 };
 
-Veritabani::Veritabani(const std::string& yol) : onbellek_(std::make_unique<Onbellek>()) {
+namespace {
+
+// One writer lock per database file in this process, shared by its connections.
+std::shared_ptr<std::timed_mutex> dosyaninYaziciKilidi(const std::string& yol) {
+    static std::mutex kayitKilidi;
+    static std::map<std::string, std::weak_ptr<std::timed_mutex>> kilitler;
+    std::error_code h;
+    auto tam = std::filesystem::weakly_canonical(yol, h);
+    const std::string anahtar = h ? yol : tam.string();
+    std::lock_guard l(kayitKilidi);
+    auto& yer = kilitler[anahtar];
+    auto kilit = yer.lock();
+    if (!kilit) {
+        kilit = std::make_shared<std::timed_mutex>();
+        yer = kilit;
+    }
+    return kilit;
+}
+
+}  // namespace
+
+Veritabani::Veritabani(const std::string& yol)
+    : yaziciKilidi_(dosyaninYaziciKilidi(yol)), onbellek_(std::make_unique<Onbellek>()) {
     if (sqlite3_open_v2(yol.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -120,6 +144,23 @@ Veritabani::Veritabani(const std::string& yol) : onbellek_(std::make_unique<Onbe
     yurut("PRAGMA synchronous=NORMAL");
     yurut("PRAGMA foreign_keys=ON");
     yurut("PRAGMA temp_store=MEMORY");
+    // The log is copied back by the committing connection after it has let the next writer
+    // in (gerekirseAktar), not inside its commit while every other writer waits.
+    yurut("PRAGMA wal_autocheckpoint=0");
+    sqlite3_wal_hook(
+        db_,
+        [](void* v, sqlite3*, const char*, int sayfa) {
+            static_cast<Veritabani*>(v)->gunlukSayfasi_ = sayfa;
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void Veritabani::gerekirseAktar() {
+    // SQLite's own threshold for its automatic checkpoint.
+    if (gunlukSayfasi_ < 1000) return;
+    gunlukSayfasi_ = 0;
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 Veritabani::~Veritabani() {
@@ -158,7 +199,10 @@ Sorgu& Veritabani::hazir(std::string_view sql) {
 
 // ---- transaction -----------------------------------------------------------------------
 
-Islem::Islem(Veritabani& db) : db_(db) {
+Islem::Islem(Veritabani& db) : db_(db), sira_(db.yaziciKilidi(), std::defer_lock) {
+    // As long as SQLite's own busy wait for a writer of another process.
+    if (!sira_.try_lock_for(std::chrono::seconds(10)))
+        throw VeritabaniHatasi("database is busy: no turn to write within 10 s");
     db_.yurut("BEGIN IMMEDIATE");
 }
 
@@ -174,6 +218,8 @@ Islem::~Islem() {
 void Islem::onayla() {
     db_.yurut("COMMIT");
     bitti_ = true;
+    sira_.unlock();
+    db_.gerekirseAktar();
 }
 
 }  // namespace velmora::appserver

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,14 +83,26 @@ class Veritabani {
     // A cached statement for a fixed SQL text, reset and ready for binding.
     Sorgu& hazir(std::string_view sql);
 
+    // The lock that this process's connections to the same file take around a write
+    // transaction (see Islem).
+    std::timed_mutex& yaziciKilidi() const { return *yaziciKilidi_; }
+    // After a commit, outside the writer lock: copies the log back into the file once it
+    // has grown (a passive checkpoint, which no writer waits for).
+    void gerekirseAktar();
+
   private:
     sqlite3* db_ = nullptr;
+    std::shared_ptr<std::timed_mutex> yaziciKilidi_;
+    int gunlukSayfasi_ = 0;  // pages in the write-ahead log after this connection's last commit
     struct Onbellek;
     std::unique_ptr<Onbellek> onbellek_;
 };
 
-// A write transaction. It starts as IMMEDIATE so that two writers never deadlock on an
-// upgrade; the busy timeout lets a writer wait its turn. Rolls back unless `onayla` ran.
+// A write transaction. The writers of this process queue on the file's lock (woken as
+// soon as the previous one commits, waiting at most a bounded time) instead of polling in
+// SQLite's busy handler, whose growing sleeps made the slow tail; it then starts as
+// IMMEDIATE, so that a writer of another process is still waited for and no upgrade can
+// deadlock. Rolls back unless `onayla` ran.
 class Islem {
   public:
     explicit Islem(Veritabani& db);
@@ -98,6 +111,7 @@ class Islem {
 
   private:
     Veritabani& db_;
+    std::unique_lock<std::timed_mutex> sira_;
     bool bitti_ = false;
 };
 

@@ -825,6 +825,38 @@ class TstReferansSunucu : public QObject {
         QVERIFY(!o->MobilCariBilgisiGetir(0, QStringLiteral("WS-SATICI")));
     }
 
+    void yazicilarSirayla() {
+        // The connections of one file share its writer lock: a second writer waits until the
+        // first commits; one that rolls back (destroyed unconfirmed) lets the next one in.
+        QTemporaryDir d;
+        const std::string yol = d.filePath(QStringLiteral("y.db")).toStdString();
+        appserver::Veritabani a(yol), b(yol);
+        a.yurut("CREATE TABLE t (x INTEGER)");
+        QCOMPARE(&a.yaziciKilidi(), &b.yaziciKilidi());
+        { appserver::Islem geriAlinan(a); }
+        std::atomic<bool> yazdi{false};
+        std::thread ikinci;
+        {
+            appserver::Islem ilk(a);
+            appserver::Sorgu(a, "INSERT INTO t VALUES (1)").calistir();
+            ikinci = std::thread([&] {
+                appserver::Islem i(b);
+                appserver::Sorgu(b, "INSERT INTO t VALUES (2)").calistir();
+                i.onayla();
+                yazdi = true;
+            });
+            QTest::qWait(50);
+            QVERIFY(!yazdi);  // still waiting for the first
+            ilk.onayla();
+        }
+        ikinci.join();
+        QVERIFY(yazdi);
+        appserver::Sorgu say(a, "SELECT COUNT(*), SUM(x) FROM t");
+        QVERIFY(say.adim());
+        QCOMPARE(say.tamsayi(0), 2);
+        QCOMPARE(say.tamsayi(1), 3);
+    }
+
     void esZamanliSepet() {
         // Many clients add to one cart at once: every line arrives, no call fails.
         const auto bilgi = giris("WS-FIYATCI", "FIYATCI", "1234");
