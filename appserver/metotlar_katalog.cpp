@@ -2,6 +2,10 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
 
 #include "cizimler.h"
 #include "metotortak.h"
@@ -43,6 +47,68 @@ std::vector<AramaKelimesi> aramaKelimeleri(const QString& metin) {
     return v;
 }
 
+// The trigrams of the code column that are in more than one part in twenty (every demo
+// barcode starts with "869"): a LIKE whose pattern holds one of them makes the index read
+// its long list. Counted from the index once and then every ten minutes, per process.
+std::shared_ptr<const std::unordered_set<QString>> yayginTrigramlar(Veritabani& db) {
+    static std::mutex kilit;
+    static std::shared_ptr<const std::unordered_set<QString>> kume;
+    static std::chrono::steady_clock::time_point zaman;
+    static bool hesaplaniyor = false;
+    const auto simdi = std::chrono::steady_clock::now();
+    {
+        std::lock_guard l(kilit);
+        if ((kume && simdi - zaman < std::chrono::minutes(10)) || (kume && hesaplaniyor))
+            return kume;
+        hesaplaniyor = true;
+    }
+    auto yeni = std::make_shared<std::unordered_set<QString>>();
+    try {
+        db.yurut(
+            "CREATE VIRTUAL TABLE IF NOT EXISTS temp.stok_arama_terimleri USING "
+            "fts5vocab(main, stok_arama, col)");
+        Sorgu parca(db, "SELECT COUNT(*) FROM stoklar");
+        parca.adim();
+        Sorgu s(db, "SELECT term FROM temp.stok_arama_terimleri WHERE col = 'arama' AND doc > ?1");
+        s.bagla(1, std::max<qint64>(1000, parca.tamsayi(0) / 20));
+        while (s.adim())
+            yeni->insert(s.qmetin(0));
+    } catch (...) {
+        std::lock_guard l(kilit);
+        hesaplaniyor = false;
+        throw;
+    }
+    std::lock_guard l(kilit);
+    kume = std::move(yeni);
+    zaman = simdi;
+    hesaplaniyor = false;
+    return kume;
+}
+
+// The search's own index query for a code pattern that holds common trigrams: the rare
+// ones drive the index (as a MATCH of their terms), the LIKE then keeps what contains the
+// whole text. Empty when every trigram is rare (the LIKE alone is quick) or every one is
+// common (the matches are many and the limit is reached soon).
+QString nadirTrigramSorgusu(Veritabani& db, const QString& kod) {
+    if (kod.size() < 4) return {};
+    const auto yaygin = yayginTrigramlar(db);
+    QStringList nadir;
+    bool yayginVar = false;
+    for (qsizetype i = 0; i + 3 <= kod.size(); ++i) {
+        const QString t = kod.mid(i, 3);
+        if (yaygin->contains(t)) {
+            yayginVar = true;
+        } else {
+            QString kacisli = t;
+            kacisli.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            nadir << QStringLiteral("arama : \"%1\"").arg(kacisli);
+        }
+    }
+    if (!yayginVar || nadir.isEmpty()) return {};
+    nadir.removeDuplicates();
+    return nadir.join(QStringLiteral(" AND "));
+}
+
 // Runs the search and hands each found row, exact code matches first, to `yaz`; at most
 // `azami` rows after skipping `atla`. Returns the number of matches seen (up to the limit).
 // Exact codes first, then codes that contain the whole text (typed with or without blanks,
@@ -74,12 +140,19 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
     tam.bagla(1, kodAranan).bagla(2, atla + azami);
     islem(tam);
     if (sayac < atla + azami) {
-        Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
-                             " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid"
-                             " WHERE f.arama LIKE ?1 LIMIT ?2");
         const QString desen = likeDeseni(kodAranan);
+        const QString nadir = desen.isEmpty() ? QString() : nadirTrigramSorgusu(db, kodAranan);
+        Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
+                             " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE " +
+                             // With the rare trigrams matched, the LIKE is checked on the
+                             // stored text, not given to the index (which would read the
+                             // common ones' lists after all).
+                             (nadir.isEmpty() ? "f.arama LIKE ?1"
+                                              : "stok_arama MATCH ?3 AND s.arama LIKE ?1") +
+                             " LIMIT ?2");
         if (!desen.isEmpty()) {
             benzer.bagla(1, desen).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
+            if (!nadir.isEmpty()) benzer.bagla(3, nadir);
             islem(benzer);
         }
     }
@@ -108,10 +181,16 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
         const bool kodSutunu = std::string_view(sutun) == "arama";
         const QString surucu = kodSutunu ? kelimeler[0].kod : kelimeler[0].ad;
         if (surucu.isEmpty()) continue;
+        // The code column's driving word as in the step before: rare trigrams to the index.
+        const QString nadir = kodSutunu ? nadirTrigramSorgusu(db, surucu) : QString();
+        const std::string surucuKosulu =
+            nadir.isEmpty() ? std::string("f.") + sutun + " LIKE ?1"
+                            : std::string("stok_arama MATCH ?60 AND s.") + sutun + " LIKE ?1";
         Sorgu kelimeli(db, std::string("SELECT ") + kStokSecimi +
-                               " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE f." +
-                               sutun + " LIKE ?1" + digerleri + " LIMIT ?2");
+                               " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE " +
+                               surucuKosulu + digerleri + " LIMIT ?2");
         kelimeli.bagla(1, desen(surucu)).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
+        if (!nadir.isEmpty()) kelimeli.bagla(60, nadir);
         for (std::size_t i = 1; i < kelimeler.size(); ++i)
             kelimeli.bagla(static_cast<int>(2 * i + 1), desen(kelimeler[i].kod))
                 .bagla(static_cast<int>(2 * i + 2), desen(kelimeler[i].ad));

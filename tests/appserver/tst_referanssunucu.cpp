@@ -198,6 +198,41 @@ class TstReferansSunucu : public QObject {
                      qPrintable(t.metin(r, sutun(t, "ADI"))));
     }
 
+    void barkodOnekiAramasi_data() {
+        QTest::addColumn<int>("uzunluk");  // of the barcode's start that is searched
+        QTest::newRow("869") << 3;
+        QTest::newRow("dört hane") << 4;
+        QTest::newRow("yedi hane") << 7;
+        QTest::newRow("on hane") << 10;
+        QTest::newRow("barkodun son beşi") << -5;
+    }
+    void barkodOnekiAramasi() {
+        // Every demo barcode starts with 869: a search for a barcode's start finds exactly
+        // the parts whose codes contain it, in part order, however common its first digits.
+        QFETCH(int, uzunluk);
+        Veritabani db(this->db());
+        Sorgu b(db, "SELECT barkod FROM stoklar WHERE stokno = 1234");
+        QVERIFY(b.adim());
+        const QString barkod = b.qmetin(0);
+        QVERIFY(barkod.startsWith(QStringLiteral("869")));
+        const QString aranan = uzunluk > 0 ? barkod.left(uzunluk) : barkod.right(-uzunluk);
+        Sorgu beklenen(db,
+                       "SELECT stokno FROM stoklar WHERE arama LIKE ?1 OR adara LIKE ?1 "
+                       "ORDER BY stokno LIMIT 500");
+        beklenen.bagla(1, QStringLiteral("%") + aranan + QStringLiteral("%"));
+        std::vector<qint64> ana;
+        while (beklenen.adim())
+            ana.push_back(beklenen.tamsayi(0));
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        const BellekTablo t =
+            tablo(o->StokAraZornak(aranan, giris("WS-MUSTERI", "MUSTERI", "1234").kopya()));
+        std::vector<qint64> bulunan;
+        for (int r = 0; r < t.satirSayisi(); ++r)
+            bulunan.push_back(t.buyukTamsayi(r, sutun(t, "STOK_STOKNO")));
+        QVERIFY(!bulunan.empty());
+        QCOMPARE(bulunan, ana);
+    }
+
     void kelimelerleArama_data() {
         QTest::addColumn<QString>("aranan");
         QTest::addColumn<QStringList>("hepsi");  // what each found part shows, anywhere
