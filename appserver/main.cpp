@@ -1,8 +1,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QGuiApplication>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
     QMap<QString, QString> dosya;
     if (p.isSet(QStringLiteral("config"))) {
         static const QStringList kAdlar = {
-            QStringLiteral("address"),    QStringLiteral("port"),
-            QStringLiteral("database"),   QStringLiteral("parts"),
-            QStringLiteral("threads"),    QStringLiteral("update-key"),
+            QStringLiteral("address"),         QStringLiteral("port"),
+            QStringLiteral("database"),        QStringLiteral("parts"),
+            QStringLiteral("threads"),         QStringLiteral("update-key"),
             QStringLiteral("program-version"), QStringLiteral("update-package")};
         QFile f(p.value(QStringLiteral("config")));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
