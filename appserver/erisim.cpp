@@ -24,11 +24,46 @@ const QByteArray& surecAnahtari() {
 
 VeriKaynagi::VeriKaynagi(std::string yol) : yol_(std::move(yol)), kimlik_(gKaynakSayaci++) {}
 
-Veritabani& VeriKaynagi::db() {
+namespace {
+// The connections this thread holds now, by data source.
+std::unordered_map<std::uint64_t, std::unique_ptr<Veritabani>>& tutulanlar() {
     thread_local std::unordered_map<std::uint64_t, std::unique_ptr<Veritabani>> baglantilar;
-    auto& yer = baglantilar[kimlik_];
-    if (!yer) yer = std::make_unique<Veritabani>(yol_);
+    return baglantilar;
+}
+}  // namespace
+
+// Connections are lent per request rather than kept per thread: with dozens of worker
+// threads a request used to land on whichever thread woke, whose connection had not been
+// used for a long time (or never: a first search then paid for opening it too). Taken
+// last in, first out, the few connections in use stay warm.
+Veritabani& VeriKaynagi::db() {
+    auto& yer = tutulanlar()[kimlik_];
+    if (!yer) {
+        {
+            std::lock_guard l(kilit_);
+            if (!bos_.empty()) {
+                yer = std::move(bos_.back());
+                bos_.pop_back();
+            }
+        }
+        if (!yer) yer = std::make_unique<Veritabani>(yol_);
+    }
     return *yer;
+}
+
+void VeriKaynagi::birak() {
+    auto& tutulan = tutulanlar();
+    const auto it = tutulan.find(kimlik_);
+    if (it == tutulan.end() || !it->second) return;
+    // A connection left inside a transaction (never by the handlers) is not lent again.
+    if (!sqlite3_get_autocommit(it->second->ham())) {
+        tutulan.erase(it);
+        return;
+    }
+    std::unique_ptr<Veritabani> b = std::move(it->second);
+    tutulan.erase(it);
+    std::lock_guard l(kilit_);
+    bos_.push_back(std::move(b));
 }
 
 Erisim::Erisim(VeriKaynagi& kaynak, ErisimAyarlari ayarlar)

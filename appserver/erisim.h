@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "frenleme.h"
 #include "sunucucekirdegi.h"
@@ -19,12 +20,18 @@ class VeriKaynagi {
   public:
     explicit VeriKaynagi(std::string yol);
     const std::string& yol() const { return yol_; }
-    // This thread's connection, opened on first use.
+    // This thread's connection: the one it holds, or the most recently given back one
+    // (whose caches are warm), or a new one.
     Veritabani& db();
+    // This thread is done with its connection for now (a request ended): it goes back to
+    // the pool, to be the next one taken.
+    void birak();
 
   private:
     std::string yol_;
     std::uint64_t kimlik_;
+    std::mutex kilit_;
+    std::vector<std::unique_ptr<Veritabani>> bos_;  // given back; the last is the warmest
 };
 
 // Who calls: the active user whose name and password the connection proved.

@@ -319,6 +319,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
 void isMetotlariniKaydet(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.setKimlikDenetimi([&b](Cagri& c, bool gerekli) { b.erisim.denetle(c, gerekli); });
+    sunucu.setIstekSonu([&b] { b.kaynak.birak(); });
     katalogMetotlari(sunucu, b);
     sepetMetotlari(sunucu, b);
     hesapMetotlari(sunucu, b);

@@ -170,6 +170,12 @@ void MetotYonlendirici::sayfaEkle(const std::string& yol,
 }
 
 HttpYaniti MetotYonlendirici::yanitla(const HttpIstegi& istek) {
+    struct Son {
+        const std::function<void()>& f;
+        ~Son() {
+            if (f) f();
+        }
+    } son{istekSonu_};
     static constexpr std::string_view kOnek = "/datasnap/rest/TServerMethods1/";
     const std::string_view yol = istek.yol;
     if (istek.yontem == "POST" && yol.starts_with(kOnek)) {

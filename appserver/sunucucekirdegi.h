@@ -111,6 +111,9 @@ class MetotYonlendirici {
         return isleyiciler_.find(metot) != isleyiciler_.end();
     }
     void setKimlikDenetimi(KimlikDenetimi denetim) { kimlikDenetimi_ = std::move(denetim); }
+    // Runs after every answered request, on its thread, however it ended (a data source
+    // takes its connection back here).
+    void setIstekSonu(std::function<void()> son) { istekSonu_ = std::move(son); }
     // A plain-text GET page, for example "/ip.php".
     void sayfaEkle(const std::string& yol,
                    std::function<std::string(const std::string& istemciAdresi)> sayfa);
@@ -130,6 +133,7 @@ class MetotYonlendirici {
     std::map<std::string, Isleyici, std::less<>> isleyiciler_;
     std::map<std::string, std::function<std::string(const std::string&)>, std::less<>> sayfalar_;
     KimlikDenetimi kimlikDenetimi_;
+    std::function<void()> istekSonu_;
     std::atomic<std::uint64_t> cagriSayisi_{0};
 };
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "baglanti.h"
+#include "erisim.h"
 #include "imza.h"
 #include "metotkatalogu.h"
 #include "proxim.h"
@@ -858,6 +859,32 @@ class TstReferansSunucu : public QObject {
         QCOMPARE(m->KULLANICIADI(), QStringLiteral("MUSTERI"));
         QVERIFY(m->SIFRE().isEmpty());
         QVERIFY(!o->MobilCariBilgisiGetir(0, QStringLiteral("WS-SATICI")));
+    }
+
+    void baglantilarOdunc() {
+        // A request's connection goes back when it ends and is the next one lent, on any
+        // thread; one left inside a transaction is not lent again.
+        QTemporaryDir d;
+        VeriKaynagi k(d.filePath(QStringLiteral("o.db")).toStdString());
+        Veritabani* ilk = nullptr;
+        std::thread([&] {
+            ilk = &k.db();
+            QCOMPARE(&k.db(), ilk);  // the same within one request
+            k.birak();
+        }).join();
+        Veritabani* ikinci = nullptr;
+        std::thread([&] {
+            ikinci = &k.db();
+            ikinci->yurut("BEGIN");
+            k.birak();
+        }).join();
+        QCOMPARE(ikinci, ilk);
+        bool islemDisinda = false;
+        std::thread([&] {
+            islemDisinda = sqlite3_get_autocommit(k.db().ham()) != 0;
+            k.birak();
+        }).join();
+        QVERIFY(islemDisinda);
     }
 
     void yazicilarSirayla() {
