@@ -144,10 +144,6 @@ Veritabani::Veritabani(const std::string& yol)
     yurut("PRAGMA synchronous=NORMAL");
     yurut("PRAGMA foreign_keys=ON");
     yurut("PRAGMA temp_store=MEMORY");
-    // Pages read through a shared memory map: every worker's connection reads the catalogue
-    // from the operating system's cache without copying it into a page cache of its own,
-    // which was cold on whichever worker a request landed.
-    yurut("PRAGMA mmap_size=4294967296");
     // The log is copied back by the committing connection after it has let the next writer
     // in (gerekirseAktar), not inside its commit while every other writer waits.
     yurut("PRAGMA wal_autocheckpoint=0");
