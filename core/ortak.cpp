@@ -1,5 +1,9 @@
 #include "ortak.h"
 
+#include <algorithm>
+
+#include <charconv>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
@@ -12,20 +16,32 @@ namespace velmora {
 
 double Yuvarla(double x) {
     if (!std::isfinite(x) || x == 0) return x == 0 ? 0.0 : x;
-    // 15 significant digits: d.dddddddddddddde±X
-    const QString e = QString::number(std::fabs(x), 'e', 14);
-    const qsizetype us = e.indexOf(QLatin1Char('e'));
-    const int ussu = e.mid(us + 1).toInt();
-    QString rakamlar = e.left(us);
-    rakamlar.remove(QLatin1Char('.'));
+    // 15 significant digits: d.dddddddddddddde±X (written without allocating: totals add
+    // this up for every line of a cart)
+    char e[32];
+    const auto son =
+        std::to_chars(e, e + sizeof e, std::fabs(x), std::chars_format::scientific, 14);
+    const char* us = std::find(e, son.ptr, 'e');
+    int ussu = 0;
+    std::from_chars(us + 1 + (us[1] == '+' ? 1 : 0), son.ptr, ussu);
+    char rakamlar[16];
+    int boy = 0;
+    for (const char* c = e; c < us; ++c)
+        if (*c != '.') rakamlar[boy++] = *c;
     // The first k digits are the integer part of |x| * 100.
     const int k = ussu + 3;
     // Fifteen digits reach no further than the cents (1e12 and above): the value is the
     // 15-digit one, whatever the binary value carried beyond it.
-    if (k >= rakamlar.size()) return x < 0 ? -e.toDouble() : e.toDouble();
+    if (k >= boy) {
+        double d = 0;
+        std::from_chars(e, son.ptr, d);
+        return x < 0 ? -d : d;
+    }
     if (k < 0) return 0.0;
-    qint64 n = k == 0 ? 0 : rakamlar.left(k).toLongLong();
-    if (rakamlar[k].digitValue() >= 5) ++n;
+    qint64 n = 0;
+    for (int i = 0; i < k; ++i)
+        n = n * 10 + (rakamlar[i] - '0');
+    if (rakamlar[k] >= '5') ++n;
     const double sonuc = static_cast<double>(n) / 100.0;
     return x < 0 ? -sonuc : sonuc;
 }

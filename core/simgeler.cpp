@@ -1,5 +1,7 @@
 #include "simgeler.h"
 
+#include <array>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -46,7 +48,29 @@ QIcon sekmeSimgesi(int sira) {
     return QIcon(p);
 }
 
+namespace {
+QIcon durumSimgesiCiz(int durum);
+QIcon evetSimgesiCiz(bool evet);
+}  // namespace
+
+// The grids ask for these for every painted cell: each is drawn once. Kept for the life of
+// the program (never destroyed after the application object).
 QIcon durumSimgesi(int durum) {
+    static auto* simgeler = new std::array<QIcon, 6>();
+    auto& s = (*simgeler)[static_cast<std::size_t>(std::clamp(durum, 0, 5))];
+    if (s.isNull()) s = durumSimgesiCiz(std::clamp(durum, 0, 5));
+    return s;
+}
+
+QIcon evetSimgesi(bool evet) {
+    static auto* simgeler = new std::array<QIcon, 2>();
+    auto& s = (*simgeler)[evet ? 1 : 0];
+    if (s.isNull()) s = evetSimgesiCiz(evet);
+    return s;
+}
+
+namespace {
+QIcon durumSimgesiCiz(int durum) {
     static const QColor kRenkler[] = {QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0xae, 0x60),
                                       QColor(0x29, 0x80, 0xb9), QColor(0xf3, 0x9c, 0x12),
                                       QColor(0x8e, 0x44, 0xad), QColor(0x7f, 0x8c, 0x8d)};
@@ -80,7 +104,7 @@ QIcon durumSimgesi(int durum) {
     return QIcon(p);
 }
 
-QIcon evetSimgesi(bool evet) {
+QIcon evetSimgesiCiz(bool evet) {
     QPixmap p = tuval(18);
     QPainter r(&p);
     r.setRenderHint(QPainter::Antialiasing);
@@ -91,6 +115,8 @@ QIcon evetSimgesi(bool evet) {
         r.drawLine(5, 9, 13, 9);
     return QIcon(p);
 }
+
+}  // namespace
 
 QIcon menuSimgesi() {
     QPixmap p = tuval(48);

@@ -1,6 +1,8 @@
 // Rounding, the amount format and the small table helpers.
 #include <QDateTime>
 #include <QTest>
+#include <cmath>
+#include <random>
 
 #include "ortak.h"
 #include "yerel.h"
@@ -37,6 +39,32 @@ class TstOrtak : public QObject {
         QFETCH(double, x);
         QFETCH(double, beklenen);
         QCOMPARE(Yuvarla(x), beklenen);
+    }
+
+    void yuvarlaOndalikYaziyla() {
+        // Against the rule spelled out on the decimal text: round |x| to 15 significant
+        // digits, then to the cents half up (over many magnitudes, signs and ties).
+        const auto kural = [](double x) {
+            if (x == 0) return 0.0;
+            const QString e = QString::number(std::fabs(x), 'e', 14);
+            const qsizetype us = e.indexOf(QLatin1Char('e'));
+            QString rakam = e.left(us);
+            rakam.remove(QLatin1Char('.'));
+            const int k = e.mid(us + 1).toInt() + 3;
+            if (k >= rakam.size()) return x < 0 ? -e.toDouble() : e.toDouble();
+            if (k < 0) return 0.0;
+            qint64 n = k == 0 ? 0 : rakam.left(k).toLongLong();
+            if (rakam[k].digitValue() >= 5) ++n;
+            return (x < 0 ? -1.0 : 1.0) * static_cast<double>(n) / 100.0;
+        };
+        std::mt19937_64 r(7);
+        for (int i = 0; i < 20000; ++i) {
+            const double olcek = std::pow(10.0, static_cast<double>(r() % 30) - 12);
+            double x = static_cast<double>(r() % 2000001) / 1000.0 * olcek;
+            if (i % 3 == 0) x = static_cast<double>(r() % 100000) / 1000.0 + 0.005;  // ties
+            if (r() % 2) x = -x;
+            QCOMPARE(Yuvarla(x), kural(x));
+        }
     }
 
     void sayiBicimi() {
