@@ -1,5 +1,7 @@
 #include "izgara.h"
 
+#include <QSet>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -89,6 +91,38 @@ void IzgaraGorunumu::enIyiGenislik() {
     resizeColumnsToContents();
 }
 
+int IzgaraGorunumu::icerikGenisligi(int kolon) const {
+    const QAbstractItemModel* m = model();
+    if (!m || kolon < 0 || kolon >= m->columnCount()) return -1;
+    const int n = m->rowCount();
+    // The rows QTableView looks at: from the first shown one, at most the header's precision.
+    const int ilk = std::max(0, rowAt(0));
+    const int son = std::min(n, ilk + std::max(1, horizontalHeader()->resizeContentsPrecision()));
+    std::vector<std::pair<int, QString>> metinler;
+    metinler.reserve(static_cast<std::size_t>(std::max(0, son - ilk)));
+    qsizetype enUzun = 0;
+    for (int r = ilk; r < son; ++r) {
+        if (isRowHidden(r)) continue;
+        QString t = m->index(r, kolon).data(Qt::DisplayRole).toString();
+        enUzun = std::max(enUzun, t.size());
+        metinler.emplace_back(r, std::move(t));
+    }
+    if (metinler.empty()) return -1;
+    // A text one character shorter can still be wider (narrow separators in the longer one);
+    // each distinct text is measured once.
+    QStyleOptionViewItem secenek;
+    initViewItemOption(&secenek);
+    QSet<QString> olculen;
+    int enGenis = -1;
+    for (const auto& [r, t] : metinler) {
+        if (t.size() + 1 < enUzun || olculen.contains(t)) continue;
+        olculen.insert(t);
+        const QModelIndex i = m->index(r, kolon);
+        enGenis = std::max(enGenis, itemDelegateForIndex(i)->sizeHint(secenek, i).width());
+    }
+    return enGenis + (showGrid() ? 1 : 0);
+}
+
 void IzgaraGorunumu::agirlikliGenislik(int kenar) {
     int toplam = 0;
     for (int i = 0; i < model_->columnCount(); ++i)
@@ -105,7 +139,7 @@ void IzgaraGorunumu::agirlikliGenislik(int kenar) {
         // never narrower than their content (the list scrolls sideways instead).
         const auto tur = model_->kolon(i).tur;
         if (tur == KolonTanimi::Tur::Sayi || tur == KolonTanimi::Tur::Tarih)
-            genislik = std::max(genislik, sizeHintForColumn(i));
+            genislik = std::max(genislik, icerikGenisligi(i));
         setColumnWidth(i, genislik);
     }
 }

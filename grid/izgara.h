@@ -41,6 +41,10 @@ class IzgaraGorunumu : public QTableView {
     // Unit = integer part of (width - kenar) / sum of the visible columns' weights; each
     // visible column gets weight x unit, a number or date column at least its content's width.
     void agirlikliGenislik(int kenar);
+    // The width a column's cells need, as QTableView::sizeHintForColumn finds it over the
+    // same rows, but with the delegate asked only for the longest texts (a number column's
+    // widest text is among them) instead of laying out every cell.
+    int icerikGenisligi(int kolon) const;
     void setKolonGorunur(const QString& ad, bool gorunur,
                          std::optional<bool> sunulur = std::nullopt);
     bool kolonGorunur(const QString& ad) const;

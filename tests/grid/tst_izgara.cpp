@@ -414,6 +414,36 @@ class TstIzgara : public QObject {
         QVERIFY(kaydedildiMesaji(QStringLiteral("/a/b.xls")).endsWith(QStringLiteral("/a/b.xls")));
     }
 
+    void icerikGenisligi_data() {
+        QTest::addColumn<QList<double>>("degerler");
+        QTest::addColumn<bool>("ilkSatirlarGizli");
+        QTest::newRow("artan") << QList<double>{1, 22.5, 333.25, 4444.75, 55555.5} << false;
+        QTest::newRow("en genişi başta") << QList<double>{9999999.99, 1, 2, 3} << false;
+        QTest::newRow("eksi ve noktalar")
+            << QList<double>{-1111.11, 1111111, 8888.88, -0.01} << false;
+        QTest::newRow("birler ve sekizler") << QList<double>{1111111.11, 888888.88} << false;
+        QTest::newRow("kaydırılmış")
+            << QList<double>{123456789.5, 1, 2, 3, 4, 5, 6, 7, 8, 9} << true;
+    }
+    void icerikGenisligi() {
+        // The width a number column needs is what the table view itself finds over the same
+        // rows, measured on the longest texts alone.
+        QFETCH(QList<double>, degerler);
+        QFETCH(bool, ilkSatirlarGizli);
+        BellekTablo t;
+        doldur(t, static_cast<int>(degerler.size()));
+        for (int r = 0; r < degerler.size(); ++r)
+            t.setOndalik(r, 3, degerler[r]);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        g.resize(600, 300);
+        if (ilkSatirlarGizli) g.setRowHidden(0, true);
+        g.show();
+        for (int k : {2, 3})
+            QCOMPARE(g.icerikGenisligi(k), static_cast<QAbstractItemView&>(g).sizeHintForColumn(k));
+    }
+
     void disaAktarim() {
         BellekTablo t;
         doldur(t, 4);
