@@ -139,8 +139,10 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
                       " FROM stoklar s WHERE s.kodara = ?1 OR s.barkod = ?1 LIMIT ?2");
     tam.bagla(1, kodAranan).bagla(2, atla + azami);
     islem(tam);
+    QString kodDeseni;  // the code step's pattern, when it ran
     if (sayac < atla + azami) {
         const QString desen = likeDeseni(kodAranan);
+        kodDeseni = desen;
         const QString nadir = desen.isEmpty() ? QString() : nadirTrigramSorgusu(db, kodAranan);
         Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
                              " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE " +
@@ -181,6 +183,9 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
         const bool kodSutunu = std::string_view(sutun) == "arama";
         const QString surucu = kodSutunu ? kelimeler[0].kod : kelimeler[0].ad;
         if (surucu.isEmpty()) continue;
+        // One word that the code step already looked for in the codes: the same query again
+        // would find the same parts.
+        if (kodSutunu && kelimeler.size() == 1 && desen(surucu) == kodDeseni) continue;
         // The code column's driving word as in the step before: rare trigrams to the index.
         const QString nadir = kodSutunu ? nadirTrigramSorgusu(db, surucu) : QString();
         const std::string surucuKosulu =
