@@ -105,12 +105,10 @@ class TstXls : public QObject {
 
     void satirKaynagi() {
         // Rows from a source come after the listed ones, each cell from its typed value; texts
-        // given as UTF-8 and as QString share one entry; a long text is cut for every cell.
+        // given as UTF-8 and as QString share one entry.
         XlsTablo t = ornek(1);
         t.altSatir.clear();
-        const QString uzun(40000, QLatin1Char('u'));
-        const QByteArray uzunUtf8 = uzun.toUtf8();
-        t.kaynakSatirSayisi = 3;
+        t.kaynakSatirSayisi = 2;
         t.satirYaz = [&](int r, XlsSatirYazici& y) {
             if (r == 0) {
                 y.metin(0, std::string_view("YAĞ FİLTRESİ"));
@@ -118,22 +116,16 @@ class TstXls : public QObject {
                 y.sayi(2, qQNaN());
                 y.tarih(3, 46000.5);
                 y.sayi(9, 1);  // no such column: nothing
-            } else if (r == 1) {
+            } else {
                 y.metin(0, QStringLiteral("YAĞ FİLTRESİ"));
                 y.deger(1, QVariant(2.5));
                 y.tarih(3, 1e300);  // no date: an empty cell
-            } else {
-                y.metin(0, std::string_view(uzunUtf8.constData(), uzunUtf8.size()));
-                y.metin(2, uzun);
             }
         };
-        int kesilen = -1;
         const QString yol = dizin_.filePath(QStringLiteral("kaynak.xls"));
-        QCOMPARE(xlsYaz(t, yol), 2);
-        (void)xlsOlustur(t, &kesilen);
-        QCOMPARE(kesilen, 2);
+        QCOMPARE(xlsYaz(t, yol), 0);
         const Okunan o = oku(yol);
-        QCOMPARE(o.satir, 5);
+        QCOMPARE(o.satir, 4);
         QCOMPARE(o.deger[1][0], QStringLiteral("FREN BALATASI ÖN ĞÜŞİÇ 0"));
         QCOMPARE(o.deger[2][0], QStringLiteral("YAĞ FİLTRESİ"));
         QCOMPARE(o.deger[2][1], QStringLiteral("7"));
@@ -143,10 +135,23 @@ class TstXls : public QObject {
         QCOMPARE(o.deger[3][0], QStringLiteral("YAĞ FİLTRESİ"));
         QCOMPARE(o.deger[3][1], QStringLiteral("2.5"));
         QCOMPARE(o.tur[3][3], FREEXL_CELL_NULL);
-        // (freexl reads no more than a few records of one text: the cut text's length is
-        // checked by the second reader in ikinciOkuyucu.)
-        QCOMPARE(o.tur[4][0], FREEXL_CELL_SST_TEXT);
-        QCOMPARE(o.deger[4][2], o.deger[4][0]);
+    }
+
+    void kaynaktakiUzunMetinKesilir() {
+        // A long text from a source is cut and counted for every cell that holds it, given as
+        // UTF-8 or as QString. (freexl overreads texts that run over many records, so this
+        // file is not read back with it; ikinciOkuyucu reads cut texts with the second reader.)
+        XlsTablo t = ornek(1);
+        const QString uzun(40000, QLatin1Char('u'));
+        const QByteArray uzunUtf8 = uzun.toUtf8();
+        t.kaynakSatirSayisi = 1;
+        t.satirYaz = [&](int, XlsSatirYazici& y) {
+            y.metin(0, std::string_view(uzunUtf8.constData(), uzunUtf8.size()));
+            y.metin(2, uzun);
+        };
+        int kesilen = -1;
+        QVERIFY(!xlsOlustur(t, &kesilen).isEmpty());
+        QCOMPARE(kesilen, 2);
     }
 
     void vekilCiftBolunmez() {
