@@ -1,7 +1,11 @@
 #include "izgaracizici.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleOptionButton>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 #include "izgara.h"
 
@@ -16,9 +20,14 @@ void OdakCercevesiz::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const auto& tanim = izgara_->modeli()->kolon(i.column());
     const bool simgeKolonu = tanim.tur == KolonTanimi::Tur::DurumSimgesi ||
                              tanim.tur == KolonTanimi::Tur::EvetHayirSimgesi;
-    if (!simgeKolonu && tanim.tur != KolonTanimi::Tur::Ozel && tanim.tur != KolonTanimi::Tur::Dugme)
-        return QStyledItemDelegate::paint(p, k, i);  // the common case, options filled once
     initStyleOption(&k, i);
+    if (!simgeKolonu && tanim.tur != KolonTanimi::Tur::Ozel &&
+        tanim.tur != KolonTanimi::Tur::Dugme) {
+        // The common case.
+        if (duzMetinCiz(p, k)) return;
+        QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
+        return stil->drawControl(QStyle::CE_ItemViewItem, &k, p, k.widget);
+    }
     const int kaynak = izgara_->filtre()->mapToSource(i).row();
     if (tanim.tur == KolonTanimi::Tur::Ozel && tanim.ciz) return tanim.ciz(p, k, kaynak);
     if (tanim.tur == KolonTanimi::Tur::Dugme) {
@@ -46,7 +55,88 @@ void OdakCercevesiz::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
         simge.paint(p, alan);
         return;
     }
-    QStyledItemDelegate::paint(p, k, i);
+    QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
+    stil->drawControl(QStyle::CE_ItemViewItem, &k, p, k.widget);
+}
+
+bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) const {
+    constexpr auto ozellikler =
+        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    // A style sheet draws cells its own way; a focused cell is one in a screen.
+    if ((k.features & ozellikler) || (k.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+        (k.widget && k.widget->testAttribute(Qt::WA_StyleSheet)))
+        return false;
+    for (const QChar c : k.text)
+        if (c == u'\n' || c == QChar::LineSeparator || c == u'\t' || c == QChar(0x9c)) return false;
+    QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
+    const int pay = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, k.widget) + 1;
+    const QRect& hucre = k.rect;
+    YaziMetinleri& y = yaziBul(k.font);
+    const QStaticText* yazi = nullptr;
+    qreal tamGenislik = 0;
+    if (!k.text.isEmpty()) {
+        yazi = &hazirMetin(y, k.text);
+        tamGenislik = yazi->size().width();
+        if (tamGenislik > hucre.width() - 2 * pay) {
+            // A text that does not fit breaks into lines where the grid wraps words.
+            if (k.features & QStyleOptionViewItem::WrapText) return false;
+            yazi = &hazirMetin(y, QFontMetrics(k.font).elidedText(k.text, k.textElideMode,
+                                                                  hucre.width() - 2 * pay));
+        }
+    }
+    p->save();
+    p->setClipRect(hucre);
+    stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &k, p, k.widget);
+    if (yazi) {
+        QPalette::ColorGroup grup =
+            (k.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (grup == QPalette::Normal && !(k.state & QStyle::State_Active))
+            grup = QPalette::Inactive;
+        p->setPen(k.palette.color(
+            grup, (k.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        p->setFont(k.font);
+        // Where the style puts the line: the text's own box (whole pixels) aligned in the
+        // cell, the line aligned in that box less the margins (in 64ths of a pixel, halved
+        // as whole 64ths for centring), down by the rounded line height.
+        const QRect kutu =
+            k.showDecorationSelected
+                ? hucre
+                : QStyle::alignedRect(k.direction, k.displayAlignment,
+                                      QSize(qCeil(tamGenislik) + 2 * pay, qCeil(y.satirYuksekligi))
+                                          .boundedTo(hucre.size()),
+                                      hucre);
+        const QRect satir = kutu.adjusted(pay, 0, -pay, 0);
+        const qreal bos = satir.width() - yazi->size().width();
+        const Qt::Alignment yatay =
+            QStyle::visualAlignment(k.direction, k.displayAlignment) & Qt::AlignHorizontal_Mask;
+        const qreal x = satir.left() + (yatay & Qt::AlignRight     ? bos
+                                        : yatay & Qt::AlignHCenter ? std::trunc(bos * 32) / 64
+                                                                   : 0);
+        const int ust = QStyle::alignedRect(Qt::LayoutDirectionAuto, k.displayAlignment,
+                                            QSize(satir.width(), qRound(y.satirYuksekligi)), satir)
+                            .top();
+        p->drawStaticText(QPointF(x, ust), *yazi);
+    }
+    p->restore();
+    return true;
+}
+
+OdakCercevesiz::YaziMetinleri& OdakCercevesiz::yaziBul(const QFont& yazi) const {
+    auto y = std::find_if(hazirlar_.begin(), hazirlar_.end(),
+                          [&](const YaziMetinleri& h) { return h.yazi == yazi; });
+    if (y != hazirlar_.end()) return *y;
+    if (hazirlar_.size() >= 8) hazirlar_.clear();
+    return hazirlar_.emplace_back(YaziMetinleri{yazi, QFontMetricsF(yazi).height(), {}});
+}
+
+const QStaticText& OdakCercevesiz::hazirMetin(YaziMetinleri& y, const QString& metin) const {
+    auto bulunan = y.metinler.constFind(metin);
+    if (bulunan != y.metinler.cend()) return *bulunan;
+    if (y.metinler.size() >= 20000) y.metinler.clear();
+    QStaticText hazir(metin);
+    hazir.setTextFormat(Qt::PlainText);
+    hazir.prepare(QTransform(), y.yazi);
+    return *y.metinler.insert(metin, std::move(hazir));
 }
 
 }  // namespace velmora

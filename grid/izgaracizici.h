@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace velmora {
 
@@ -13,9 +17,26 @@ class OdakCercevesiz : public QStyledItemDelegate {
     OdakCercevesiz(const bool* cerceve, IzgaraGorunumu* izgara);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 
+    // A plain text cell (one line, no icon, no check box, not focused) as the style draws
+    // it, with each text laid out once and kept: the style lays a cell's text out three
+    // times on every paint. False when the cell is not such a cell (nothing drawn then).
+    bool duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) const;
+
   private:
+    struct YaziMetinleri;
+    YaziMetinleri& yaziBul(const QFont& yazi) const;
+    const QStaticText& hazirMetin(YaziMetinleri& y, const QString& metin) const;
+
     const bool* cerceve_;
     IzgaraGorunumu* izgara_;
+    // Laid-out texts per font (a grid uses one or two); each set is dropped when it grows
+    // past a few screens' worth, so memory stays bounded on long scrolls.
+    struct YaziMetinleri {
+        QFont yazi;
+        qreal satirYuksekligi;
+        QHash<QString, QStaticText> metinler;
+    };
+    mutable std::vector<YaziMetinleri> hazirlar_;
 };
 
 }  // namespace velmora

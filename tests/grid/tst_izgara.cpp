@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "degerler.h"
 #include "izgara.h"
 #include "izgarabasligi.h"
+#include "izgaracizici.h"
 #include "izgarakaydet.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -442,6 +444,105 @@ class TstIzgara : public QObject {
         g.show();
         for (int k : {2, 3})
             QCOMPARE(g.icerikGenisligi(k), static_cast<QAbstractItemView&>(g).sizeHintForColumn(k));
+    }
+
+    void duzMetinHucresi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("hiza");
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<bool>("kalin");
+        QTest::addColumn<bool>("sarma");
+        QTest::addColumn<bool>("kendisiCizer");
+        const int sol = Qt::AlignLeft | Qt::AlignVCenter, sag = Qt::AlignRight | Qt::AlignVCenter;
+        const int acik = QStyle::State_Enabled | QStyle::State_Active;
+        const QString ad = QStringLiteral("FREN BALATASI ÖN ŞIĞ");
+        QTest::newRow("sola") << ad << sol << 220 << acik << false << true << true;
+        QTest::newRow("sağa") << QStringLiteral("1,234,567.89") << sag << 140 << acik << false
+                              << true << true;
+        QTest::newRow("ortada") << ad << int(Qt::AlignCenter) << 260 << acik << false << true
+                                << true;
+        QTest::newRow("seçili") << ad << sol << 220 << (acik | int(QStyle::State_Selected)) << false
+                                << true << true;
+        QTest::newRow("seçili, pencere arkada")
+            << ad << sol << 220 << (int(QStyle::State_Enabled) | int(QStyle::State_Selected))
+            << false << true << true;
+        QTest::newRow("kapalı") << ad << sol << 220 << 0 << false << true << true;
+        QTest::newRow("kalın") << QStringLiteral("7,056,723.03") << sag << 150 << acik << true
+                               << true << true;
+        QTest::newRow("sığmayan, kırpılır") << ad << sol << 70 << acik << false << false << true;
+        QTest::newRow("sığmayan sağda, kırpılır")
+            << QStringLiteral("1,234,567.89") << sag << 50 << acik << false << false << true;
+        QTest::newRow("boş") << QString() << sol << 120 << acik << false << true << true;
+        // Left to the style: a text that wraps, a text of several lines.
+        QTest::newRow("sığmayan, satırlara bölünür")
+            << ad << sol << 70 << acik << false << true << false;
+        QTest::newRow("iki satır")
+            << QStringLiteral("BİR\nİKİ") << sol << 220 << acik << false << false << false;
+    }
+    void duzMetinHucresi() {
+        // A plain cell drawn with its text laid out once looks exactly as the style draws it.
+        QFETCH(QString, metin);
+        QFETCH(int, hiza);
+        QFETCH(int, genislik);
+        QFETCH(int, durum);
+        QFETCH(bool, kalin);
+        QFETCH(bool, sarma);
+        QFETCH(bool, kendisiCizer);
+        IzgaraGorunumu g;
+        g.resize(400, 200);
+        auto* cizici = dynamic_cast<OdakCercevesiz*>(g.itemDelegate());
+        QVERIFY(cizici);
+        QStyleOptionViewItem k;
+        k.initFrom(g.viewport());
+        k.widget = &g;
+        k.rect = QRect(3, 2, genislik, 22);
+        k.state = QStyle::State(durum);
+        k.text = metin;
+        k.displayAlignment = Qt::Alignment(hiza);
+        k.features = QStyleOptionViewItem::HasDisplay;
+        if (sarma) k.features |= QStyleOptionViewItem::WrapText;
+        k.textElideMode = Qt::ElideRight;
+        k.font = g.font();
+        k.font.setBold(kalin);
+        k.backgroundBrush = QBrush(QColor(0xfa, 0xf0, 0xd2));
+        k.palette.setColor(QPalette::Text, QColor(0x20, 0x40, 0x90));
+        QImage beklenen(genislik + 6, 26, QImage::Format_ARGB32_Premultiplied), cizilen = beklenen;
+        beklenen.fill(Qt::white);
+        cizilen.fill(Qt::white);
+        {
+            QPainter p(&beklenen);
+            g.style()->drawControl(QStyle::CE_ItemViewItem, &k, &p, &g);
+        }
+        bool cizdi = false;
+        for (int tur = 0; tur < 2; ++tur) {  // the second time from the kept layout
+            cizilen.fill(Qt::white);
+            QPainter p(&cizilen);
+            cizdi = cizici->duzMetinCiz(&p, k);
+        }
+        QCOMPARE(cizdi, kendisiCizer);
+        if (cizdi) QCOMPARE(cizilen, beklenen);
+    }
+
+    void izgaraStilinCizdigiGibi() {
+        // The whole grid, a selected row, a cut text and the focused cell included, looks as
+        // the style's own cell drawing makes it.
+        BellekTablo t;
+        doldur(t, 40);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        g.resize(520, 300);
+        g.setColumnWidth(0, 90);
+        g.show();
+        g.setCurrentIndex(g.filtre()->index(2, 1));
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QImage bizim = g.viewport()->grab().toImage();
+        auto* eski = g.itemDelegate();
+        g.setItemDelegate(new QStyledItemDelegate(&g));
+        delete eski;
+        const QImage stilin = g.viewport()->grab().toImage();
+        QCOMPARE(bizim, stilin);
     }
 
     void disaAktarim() {
