@@ -22,6 +22,7 @@
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "veritabani.h"
+#include "yerel.h"
 #include "yerelbaglanti.h"
 
 using namespace velmora;
@@ -29,6 +30,7 @@ using namespace velmora;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    YerelAyarlariKur(app);  // the locale and translations, as the program sets them up
     const int satirSayisi = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int tur = argc > 2 ? std::atoi(argv[2]) : 10;
     appserver::ReferansAyarlari a;

@@ -18,6 +18,7 @@
 #include "ortak.h"
 #include "oturum.h"
 #include "tablokodu.h"
+#include "yerel.h"
 
 using namespace velmora;
 
@@ -64,6 +65,7 @@ void coz(const std::string& json, BellekTablo& t) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    YerelAyarlariKur(app);  // the locale and translations, as the program sets them up
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
     const std::string json = ekstreCevabi(n);
 

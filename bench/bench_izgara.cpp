@@ -16,6 +16,7 @@
 #include "olcum.h"
 #include "ornekveri.h"
 #include "ortak.h"
+#include "yerel.h"
 
 using namespace velmora;
 
@@ -50,6 +51,7 @@ double sure(F&& is) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    YerelAyarlariKur(app);  // the locale and translations, as the program sets them up
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
     const std::string json = stokCevabi(n);
     simdjson::dom::parser p;

@@ -28,6 +28,7 @@
 #include "stokayarinti.h"
 #include "stoksekmesi.h"
 #include "veritabani.h"
+#include "yerel.h"
 #include "yerelbaglanti.h"
 
 using namespace velmora;
@@ -35,6 +36,7 @@ using namespace velmora;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    YerelAyarlariKur(app);  // the locale and translations, as the program sets them up
     appserver::ReferansAyarlari a;
     a.veritabani = argc > 1 ? argv[1] : "/tmp/velmora-bench-1m.db";
     a.parcaSayisi = argc > 2 ? std::atoi(argv[2]) : 1000000;

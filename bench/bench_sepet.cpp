@@ -19,6 +19,7 @@
 #include "referanssunucu.h"
 #include "sepetsekmesi.h"
 #include "veritabani.h"
+#include "yerel.h"
 #include "yerelbaglanti.h"
 
 using namespace velmora;
@@ -26,6 +27,7 @@ using namespace velmora;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    YerelAyarlariKur(app);  // the locale and translations, as the program sets them up
     const int satirSayisi = argc > 1 ? std::atoi(argv[1]) : 500;
     const int tur = argc > 2 ? std::atoi(argv[2]) : 30;
     appserver::ReferansAyarlari a;

@@ -59,15 +59,50 @@ void OdakCercevesiz::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     stil->drawControl(QStyle::CE_ItemViewItem, &k, p, k.widget);
 }
 
-bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) const {
+QSize OdakCercevesiz::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const {
+    const QVariant istenen = i.data(Qt::SizeHintRole);
+    if (istenen.isValid()) return qvariant_cast<QSize>(istenen);
+    QStyleOptionViewItem k = o;
+    initStyleOption(&k, i);
+    if (const auto boy = duzMetinBoyu(k)) return *boy;
+    QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
+    return stil->sizeFromContents(QStyle::CT_ItemViewItem, &k, QSize(), k.widget);
+}
+
+bool OdakCercevesiz::duzMetin(const QStyleOptionViewItem& k) {
     constexpr auto ozellikler =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
-    // A style sheet draws cells its own way; a focused cell is one in a screen.
-    if ((k.features & ozellikler) || (k.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
-        (k.widget && k.widget->testAttribute(Qt::WA_StyleSheet)))
+    // A style sheet draws cells its own way.
+    if ((k.features & ozellikler) || (k.widget && k.widget->testAttribute(Qt::WA_StyleSheet)))
         return false;
     for (const QChar c : k.text)
         if (c == u'\n' || c == QChar::LineSeparator || c == u'\t' || c == QChar(0x9c)) return false;
+    return true;
+}
+
+std::optional<QSize> OdakCercevesiz::duzMetinBoyu(const QStyleOptionViewItem& k) const {
+    if (!duzMetin(k) || k.text.isEmpty() || !(k.features & QStyleOptionViewItem::HasDisplay))
+        return std::nullopt;
+    QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
+    const int pay = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, k.widget) + 1;
+    YaziMetinleri& y = yaziBul(k.font);
+    const qreal genislik = hazirMetin(y, k.text).size().width();
+    // A text wider than a given cell is measured as the lines it breaks into.
+    if ((k.features & QStyleOptionViewItem::WrapText) && k.rect.isValid() &&
+        genislik > k.rect.width() - 2 * pay)
+        return std::nullopt;
+    if (y.hucreYuksekligi < 0) {
+        QStyleOptionViewItem ornek = k;
+        ornek.text = QStringLiteral("0");
+        y.hucreYuksekligi =
+            stil->sizeFromContents(QStyle::CT_ItemViewItem, &ornek, QSize(), k.widget).height();
+    }
+    return QSize(qCeil(genislik) + 2 * pay, y.hucreYuksekligi);
+}
+
+bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) const {
+    // A focused cell is one in a screen.
+    if (!duzMetin(k) || (k.state & (QStyle::State_HasFocus | QStyle::State_Editing))) return false;
     QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
     const int pay = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, k.widget) + 1;
     const QRect& hucre = k.rect;
@@ -126,7 +161,7 @@ OdakCercevesiz::YaziMetinleri& OdakCercevesiz::yaziBul(const QFont& yazi) const 
                           [&](const YaziMetinleri& h) { return h.yazi == yazi; });
     if (y != hazirlar_.end()) return *y;
     if (hazirlar_.size() >= 8) hazirlar_.clear();
-    return hazirlar_.emplace_back(YaziMetinleri{yazi, QFontMetricsF(yazi).height(), {}});
+    return hazirlar_.emplace_back(YaziMetinleri{yazi, QFontMetricsF(yazi).height(), -1, {}});
 }
 
 const QStaticText& OdakCercevesiz::hazirMetin(YaziMetinleri& y, const QString& metin) const {

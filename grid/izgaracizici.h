@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -16,14 +17,19 @@ class OdakCercevesiz : public QStyledItemDelegate {
   public:
     OdakCercevesiz(const bool* cerceve, IzgaraGorunumu* izgara);
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 
     // A plain text cell (one line, no icon, no check box, not focused) as the style draws
     // it, with each text laid out once and kept: the style lays a cell's text out three
     // times on every paint. False when the cell is not such a cell (nothing drawn then).
     bool duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) const;
+    // The size the style gives such a cell (focus aside), from the kept layout; nothing when
+    // the cell is not one.
+    std::optional<QSize> duzMetinBoyu(const QStyleOptionViewItem& k) const;
 
   private:
     struct YaziMetinleri;
+    static bool duzMetin(const QStyleOptionViewItem& k);
     YaziMetinleri& yaziBul(const QFont& yazi) const;
     const QStaticText& hazirMetin(YaziMetinleri& y, const QString& metin) const;
 
@@ -34,6 +40,7 @@ class OdakCercevesiz : public QStyledItemDelegate {
     struct YaziMetinleri {
         QFont yazi;
         qreal satirYuksekligi;
+        int hucreYuksekligi;  // the style's height for a one-line text cell
         QHash<QString, QStaticText> metinler;
     };
     mutable std::vector<YaziMetinleri> hazirlar_;

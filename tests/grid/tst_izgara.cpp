@@ -524,6 +524,43 @@ class TstIzgara : public QObject {
         if (cizdi) QCOMPARE(cizilen, beklenen);
     }
 
+    void duzMetinBoyu_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("kalin");
+        QTest::addColumn<int>("hucreGenisligi");  // 0: no cell given, as when sizing a column
+        QTest::addColumn<bool>("olculur");
+        const QString ad = QStringLiteral("AMORTİSÖR ARKA SOL ŞIĞÜÇ");
+        QTest::newRow("sayı") << QStringLiteral("1,234,567.89") << false << 0 << true;
+        QTest::newRow("kalın sayı") << QStringLiteral("-0.01") << true << 0 << true;
+        QTest::newRow("ad") << ad << false << 0 << true;
+        QTest::newRow("tek harf") << QStringLiteral("i") << false << 0 << true;
+        QTest::newRow("sığan hücrede") << ad << false << 400 << true;
+        QTest::newRow("sığmayan hücrede") << ad << false << 60 << false;
+        QTest::newRow("boş") << QString() << false << 0 << false;
+    }
+    void duzMetinBoyu() {
+        // A plain cell's size from the kept layout is the style's own.
+        QFETCH(QString, metin);
+        QFETCH(bool, kalin);
+        QFETCH(int, hucreGenisligi);
+        QFETCH(bool, olculur);
+        IzgaraGorunumu g;
+        auto* cizici = dynamic_cast<OdakCercevesiz*>(g.itemDelegate());
+        QVERIFY(cizici);
+        QStyleOptionViewItem k;
+        k.initFrom(g.viewport());
+        k.widget = &g;
+        if (hucreGenisligi > 0) k.rect = QRect(0, 0, hucreGenisligi, 22);
+        k.text = metin;
+        k.features = QStyleOptionViewItem::WrapText;
+        if (!metin.isEmpty()) k.features |= QStyleOptionViewItem::HasDisplay;
+        k.font = g.font();
+        k.font.setBold(kalin);
+        const auto boy = cizici->duzMetinBoyu(k);
+        QCOMPARE(boy.has_value(), olculur);
+        if (boy) QCOMPARE(*boy, g.style()->sizeFromContents(QStyle::CT_ItemViewItem, &k, {}, &g));
+    }
+
     void izgaraStilinCizdigiGibi() {
         // The whole grid, a selected row, a cut text and the focused cell included, looks as
         // the style's own cell drawing makes it.
