@@ -87,6 +87,80 @@ class TstXls : public QObject {
         QCOMPARE(o.deger[2][2], QStringLiteral("10.5"));
     }
 
+    void sayilarAynenOkunur_data() {
+        QTest::addColumn<double>("deger");
+        QTest::newRow("0") << 0.0;
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("-7") << -7.0;
+        QTest::newRow("30 bitin en büyüğü") << 536870911.0;
+        QTest::newRow("30 biti aşan") << 536870912.0;
+        QTest::newRow("30 bitin en küçüğü") << -536870912.0;
+        QTest::newRow("30 bitin altı") << -536870913.0;
+        QTest::newRow("kuruşlu fiyat") << 4640.32;
+        QTest::newRow("eksi kuruş") << -0.01;
+        QTest::newRow("yüz katı 30 biti aşan") << 5368709.12;
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2;
+        QTest::newRow("üçte bir") << 1.0 / 3;
+        QTest::newRow("yarım gün") << 46000.5;
+        QTest::newRow("çok büyük") << 1e300;
+        QTest::newRow("en küçük") << 5e-324;
+        QTest::newRow("küçük kesir") << 2.75e-5;
+        QTest::newRow("büyük tam") << 1234567890123.0;
+    }
+    void sayilarAynenOkunur() {
+        // Every number reads back as the very same double, whether it is stored compactly or
+        // not, alone or beside other numbers in its row, listed or from a row source.
+        QFETCH(double, deger);
+        XlsTablo t;
+        t.sutunlar = {{QStringLiteral("A"), XlsSutunu::Tur::Metin, {}},
+                      {QStringLiteral("B"), XlsSutunu::Tur::Sayi, {}},
+                      {QStringLiteral("C"), XlsSutunu::Tur::Sayi, {}},
+                      {QStringLiteral("D"), XlsSutunu::Tur::Sayi, {}},
+                      {QStringLiteral("E"), XlsSutunu::Tur::Metin, {}},
+                      {QStringLiteral("F"), XlsSutunu::Tur::Sayi, QStringLiteral("#,##0.00")}};
+        t.satirlar.push_back({QStringLiteral("a"), deger, 1.5, deger, QStringLiteral("b"), deger});
+        t.kaynakSatirSayisi = 1;
+        t.satirYaz = [&](int, XlsSatirYazici& y) {
+            y.sayi(1, deger);
+            y.sayi(2, 1.0 / 3);
+            y.sayi(3, deger);
+            y.sayi(5, deger);
+        };
+        const QString yol = dizin_.filePath(QStringLiteral("sayilar.xls"));
+        xlsYaz(t, yol);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, 3);
+        for (int r : {1, 2})
+            for (int c : {1, 3, 5}) {
+                QCOMPARE(o.tur[r][c], FREEXL_CELL_DOUBLE);
+                QVERIFY2(
+                    o.sayi[r][c] == deger,
+                    qPrintable(
+                        QStringLiteral("(%1,%2): %3").arg(r).arg(c).arg(o.sayi[r][c], 0, 'g', 17)));
+            }
+        QVERIFY(o.sayi[1][2] == 1.5);
+        QVERIFY(o.sayi[2][2] == 1.0 / 3);
+
+        QJsonArray hucreler{QJsonArray{1, 0, QStringLiteral("a")},
+                            QJsonArray{1, 4, QStringLiteral("b")}, QJsonArray{1, 2, 1.5},
+                            QJsonArray{2, 2, 1.0 / 3}, QJsonArray{2, 0, QJsonValue()}};
+        for (int r : {1, 2})
+            for (int c : {1, 3, 5})
+                hucreler.append(QJsonArray{r, c, deger});
+        QFile beklenen(dizin_.filePath(QStringLiteral("sayilar.json")));
+        QVERIFY(beklenen.open(QIODevice::WriteOnly));
+        beklenen.write(QJsonDocument(QJsonObject{{QStringLiteral("satir"), 3},
+                                                 {QStringLiteral("hucreler"), hucreler}})
+                           .toJson());
+        beklenen.close();
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(XLS_DENETLE), yol, beklenen.fileName()});
+        QVERIFY2(p.waitForFinished(60000), "python3 with xlrd did not run");
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+    }
+
     void uzunMetinKesilir() {
         // A cell holds at most 32,767 characters: a longer text is cut there (never through a
         // surrogate pair), counted, and the file stays whole.
@@ -242,8 +316,9 @@ class TstXls : public QObject {
             t.sutunlar.push_back({QStringLiteral("S%1").arg(c), XlsSutunu::Tur::Sayi, {}});
         for (int r = 0; r < 65000; ++r) {
             std::vector<QVariant> satir;
+            // Thirds: numbers stored whole (18 bytes a cell), not compactly.
             for (int c = 0; c < 8; ++c)
-                satir.emplace_back(r * 10.0 + c);
+                satir.emplace_back(r * 10.0 + c + 1.0 / 3);
             t.satirlar.push_back(std::move(satir));
         }
         const QString yol = dizin_.filePath(QStringLiteral("difat.xls"));
@@ -251,7 +326,7 @@ class TstXls : public QObject {
         QVERIFY(QFileInfo(yol).size() > 109LL * 128 * 512);
         const Okunan o = oku(yol);
         QCOMPARE(o.satir, 65001);
-        QCOMPARE(o.deger[65000][7], QStringLiteral("649997"));
+        QVERIFY(o.sayi[65000][7] == 649997 + 1.0 / 3);
     }
 
     // Texts that run over many CONTINUE records, pairs at record ends, cut texts and numbers

@@ -13,6 +13,7 @@ struct Okunan {
     int satir = 0, sutun = 0;
     std::vector<std::vector<QString>> deger;
     std::vector<std::vector<int>> tur;
+    std::vector<std::vector<double>> sayi;  // a number cell's value as read, else NaN
 };
 
 inline Okunan oku(const QString& yol) {
@@ -31,15 +32,21 @@ inline Okunan oku(const QString& yol) {
     for (unsigned r = 0; r < satir; ++r) {
         o.deger.emplace_back();
         o.tur.emplace_back();
+        o.sayi.emplace_back();
         for (unsigned short c = 0; c < sutun; ++c) {
             FreeXL_CellValue v;
             if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) qFatal("cell");
             QString s;
+            double sayi = qQNaN();
             switch (v.type) {
                 case FREEXL_CELL_INT:
+                    // A whole number stored compactly (RK) is a number cell like any other.
+                    v.type = FREEXL_CELL_DOUBLE;
+                    sayi = v.value.int_value;
                     s = QString::number(v.value.int_value);
                     break;
                 case FREEXL_CELL_DOUBLE:
+                    sayi = v.value.double_value;
                     s = QString::number(v.value.double_value, 'g', 15);
                     break;
                 case FREEXL_CELL_TEXT:
@@ -54,6 +61,7 @@ inline Okunan oku(const QString& yol) {
             }
             o.deger.back().push_back(s);
             o.tur.back().push_back(v.type);
+            o.sayi.back().push_back(sayi);
         }
     }
     freexl_close(h);
