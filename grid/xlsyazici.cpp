@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "buyukbellek.h"
 #include "degerler.h"
 
 namespace velmora {
@@ -56,12 +57,14 @@ void kayit(QByteArray& akis, int id, const QByteArray& veri) {
 // costs no allocation per text. A text longer than a cell holds is kept cut, as UTF-16.
 class DizeTablosu {
   public:
-    // Room for about `beklenen` distinct texts before the table grows.
-    explicit DizeTablosu(std::size_t beklenen) {
+    // Room for about `beklenen` distinct texts before the table grows, and for the list of
+    // `enFazla` (reserved, not touched: the list never moves).
+    DizeTablosu(std::size_t beklenen, std::size_t enFazla) {
         std::size_t n = 1024;
         while (n < beklenen * 2)
             n *= 2;
         yuvalar_.assign(n, Yuva{});
+        dizeler_.reserve(enFazla);
     }
 
     // The text's number, adding it when it is new.
@@ -89,6 +92,7 @@ class DizeTablosu {
         }
     }
     int sayi() const { return static_cast<int>(dizeler_.size()); }
+    std::size_t baytSayisi() const { return alan_.size(); }  // of all texts, as UTF-8
     std::string_view utf8(int no) const {
         const auto& d = dizeler_[static_cast<std::size_t>(no)];
         return {alan_.data() + d.first, d.second};
@@ -170,9 +174,8 @@ bool rkDegeri(double d, quint32& rk) {
 // of NUMBER's 18): the file and the time to write it shrink by a third.
 class HucreAkisi {
   public:
-    explicit HucreAkisi(qsizetype hucre) {
-        b_.resize(hucre * 18);
-        yer_ = b_.data();
+    explicit HucreAkisi(qsizetype hucre) : b_(static_cast<std::size_t>(hucre) * 18) {
+        yer_ = b_.veri();
     }
     void kayit(int id, const char* veri, int uzunluk) {
         diziyiKapat();
@@ -231,7 +234,7 @@ class HucreAkisi {
         diziBasi_ = -1;
     }
 
-    QByteArray b_;
+    BuyukBellek b_;
     char* yer_ = nullptr;
     qsizetype n_ = 0;
     qsizetype diziBasi_ = -1;  // where the open run of RK cells starts, -1 for none
@@ -255,7 +258,9 @@ struct SstYazici {
         const auto adet = static_cast<std::size_t>(dizeler.sayi());
         kovaBoyu = std::max<int>(8, static_cast<int>((adet + 127) / 128));
         QByteArray veri;  // current record's data
-        std::vector<QByteArray> parcalar;
+        // At most two bytes a UTF-8 byte, each string's header, each record's own.
+        const qsizetype enFazla = static_cast<qsizetype>(2 * dizeler.baytSayisi() + 3 * adet + 8);
+        kayitlar.reserve(enFazla + (enFazla / (kAzamiKayit - 4) + 1) * 5);
         bool ilkKayit = true;
         Bayt bas;
         bas.u32(static_cast<quint32>(toplam));
@@ -269,35 +274,56 @@ struct SstYazici {
             ilkKayit = false;
         };
         QString s;
+        QByteArray latin1;
         for (std::size_t i = 0; i < adet; ++i) {
-            dizeler.utf16(static_cast<int>(i), s);
+            // A text whose characters all fit in one byte is stored one byte a character
+            // (most codes and names are), the others as UTF-16.
+            const int no = static_cast<int>(i);
+            const char* birBayt = nullptr;
+            qsizetype uzunluk = 0;
+            const std::string_view u = dizeler.utf8(no);
+            if (!dizeler.kesik(no) && std::all_of(u.begin(), u.end(), [](char c) {
+                    return static_cast<unsigned char>(c) < 0x80;
+                })) {
+                birBayt = u.data();
+                uzunluk = static_cast<qsizetype>(u.size());
+            } else {
+                dizeler.utf16(no, s);
+                uzunluk = s.size();
+                if (std::all_of(s.cbegin(), s.cend(),
+                                [](QChar c) { return c.unicode() < 0x100; })) {
+                    latin1 = s.toLatin1();
+                    birBayt = latin1.constData();
+                }
+            }
+            const int genislik = birBayt ? 1 : 2;
+            const char secenek = birBayt ? char(0) : char(1);
             if (kAzamiKayit - veri.size() < 5) kapat();
             if (i % static_cast<std::size_t>(kovaBoyu) == 0)
                 kovalar.push_back({static_cast<quint32>(kayitBasi + 4 + veri.size()),
                                    static_cast<quint16>(4 + veri.size())});
             char h[3];
-            qToLittleEndian<quint16>(static_cast<quint16>(s.size()), h);
-            h[2] = 1;
+            qToLittleEndian<quint16>(static_cast<quint16>(uzunluk), h);
+            h[2] = secenek;
             veri.append(h, 3);
             qsizetype k = 0;
-            while (k < s.size()) {
-                const qsizetype yer = (kAzamiKayit - veri.size()) / 2;
-                if (yer <= 0) {
-                    kapat();
-                    veri.append(char(1));  // the continuation's own option byte
-                    continue;
-                }
-                qsizetype n = std::min(yer, s.size() - k);
+            while (k < uzunluk) {
+                const qsizetype yer = (kAzamiKayit - veri.size()) / genislik;
+                qsizetype n = std::min(yer, uzunluk - k);
                 // A surrogate pair is never split between two records: readers refuse that.
-                if (k + n < s.size() && s[k + n - 1].isHighSurrogate()) --n;
+                if (!birBayt && n > 0 && k + n < uzunluk && s[k + n - 1].isHighSurrogate()) --n;
                 if (n <= 0) {
                     kapat();
-                    veri.append(char(1));
+                    veri.append(secenek);  // the continuation's own option byte
                     continue;
                 }
-                const qsizetype yerde = veri.size();
-                veri.resize(yerde + 2 * n);
-                qToLittleEndian<quint16>(s.utf16() + k, n, veri.data() + yerde);
+                if (birBayt) {
+                    veri.append(birBayt + k, n);
+                } else {
+                    const qsizetype yerde = veri.size();
+                    veri.resize(yerde + 2 * n);
+                    qToLittleEndian<quint16>(s.utf16() + k, n, veri.data() + yerde);
+                }
                 k += n;
             }
         }
@@ -498,7 +524,12 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     }
 
     // Distinct texts expected: about one per row for each text column with many values.
-    DizeTablosu dizeler(t.satirlar.size() + static_cast<std::size_t>(kaynakSatir) * 2);
+    const auto metinSutunu = static_cast<std::size_t>(
+        std::count_if(t.sutunlar.begin(), t.sutunlar.end(),
+                      [](const XlsSutunu& s) { return s.tur == XlsSutunu::Tur::Metin; }));
+    DizeTablosu dizeler(t.satirlar.size() + static_cast<std::size_t>(kaynakSatir) * 2,
+                        t.satirlar.size() * static_cast<std::size_t>(sutun) +
+                            static_cast<std::size_t>(kaynakSatir) * metinSutunu + 2 * sutun);
     int toplamDize = 0;
     auto dizeUtf8 = [&](std::string_view v) {
         ++toplamDize;
@@ -664,9 +695,9 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     kayit(ustler, 0x0085, sayfaKaydi.b);
     SstYazici sst;
     sst.yaz(dizeler, toplamDize, ustler.size());
-    ustler += sst.kayitlar;
-    kayit(ustler, 0x00FF, sst.extsst());
-    kayit(ustler, 0x000A, {});
+    QByteArray ustlerSonu;  // after the strings, which go to the file as they are
+    kayit(ustlerSonu, 0x00FF, sst.extsst());
+    kayit(ustlerSonu, 0x000A, {});
 
     QByteArray sayfa, sayfaSonu;
     kayit(sayfa, 0x0809, bof(0x0010));
@@ -687,8 +718,10 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     }
     kayit(sayfaSonu, 0x000A, {});
 
-    qToLittleEndian<quint32>(static_cast<quint32>(ustler.size()), ustler.data() + sayfaKaydiKonumu);
-    bilesikDosyaYaz(cihaz, {ustler, sayfa, hucreler.veri(), sayfaSonu});
+    qToLittleEndian<quint32>(
+        static_cast<quint32>(ustler.size() + sst.kayitlar.size() + ustlerSonu.size()),
+        ustler.data() + sayfaKaydiKonumu);
+    bilesikDosyaYaz(cihaz, {ustler, sst.kayitlar, ustlerSonu, sayfa, hucreler.veri(), sayfaSonu});
 }
 
 QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {

@@ -341,6 +341,8 @@ class TstXls : public QObject {
             << QStringLiteral("a").repeated(1) + QString::fromUtf8("😀").repeated(8000) << -0.0
             << QVariant(0.0);
         QTest::newRow("kesilen") << QString(70000, QLatin1Char('x')) << qQNaN() << QVariant();
+        QTest::newRow("tek baytlık harfler, beş CONTINUE")
+            << QStringLiteral("ÇÖÜ çöü ").repeated(4000) << 2.5 << QVariant(2.5);
         QTest::newRow("karışık")
             << (QStringLiteral("çğışöü ") + QString::fromUtf8("ĞÜŞ😀İ")).repeated(3000) << qInf()
             << QVariant();
