@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -48,13 +49,14 @@ void OdakCercevesiz::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
         k.icon = QIcon();
         k.features &= ~QStyleOptionViewItem::HasDecoration;
         QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
-        stil->drawControl(QStyle::CE_ItemViewItem, &k, p, k.widget);
+        if (!duzMetinCiz(p, k)) stil->drawControl(QStyle::CE_ItemViewItem, &k, p, k.widget);
         const QSize boy = k.decorationSize;
         const QRect alan =
             QStyle::alignedRect(k.direction, k.displayAlignment, boy, k.rect.adjusted(3, 0, -3, 0));
         simge.paint(p, alan);
         return;
     }
+    if (duzMetinCiz(p, k)) return;
     QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
     stil->drawControl(QStyle::CE_ItemViewItem, &k, p, k.widget);
 }
@@ -108,15 +110,27 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
     const QRect& hucre = k.rect;
     YaziMetinleri& y = yaziBul(k.font);
     const QStaticText* yazi = nullptr;
-    qreal tamGenislik = 0;
+    // The text's own box before it is aligned in the cell, as the style measures it.
+    QSize kutuBoyu;
     if (!k.text.isEmpty()) {
         yazi = &hazirMetin(y, k.text);
-        tamGenislik = yazi->size().width();
+        const qreal tamGenislik = yazi->size().width();
+        kutuBoyu = QSize(qCeil(tamGenislik) + 2 * pay, qCeil(y.satirYuksekligi));
         if (tamGenislik > hucre.width() - 2 * pay) {
-            // A text that does not fit breaks into lines where the grid wraps words.
-            if (k.features & QStyleOptionViewItem::WrapText) return false;
-            yazi = &hazirMetin(y, QFontMetrics(k.font).elidedText(k.text, k.textElideMode,
-                                                                  hucre.width() - 2 * pay));
+            if (k.features & QStyleOptionViewItem::WrapText) {
+                // Where the grid wraps words, a row one line high shows the first line with
+                // an ellipsis; the other cases are left to the style.
+                const Qt::Alignment yatay =
+                    QStyle::visualAlignment(k.direction, k.displayAlignment);
+                if (!(yatay & Qt::AlignLeft)) return false;
+                const SarilmisMetin& s = sarilmis(y, k, hucre.width() - 2 * pay);
+                if (s.gorunen.isNull() || 2 * s.satirYuksekligi <= hucre.height()) return false;
+                yazi = &hazirMetin(y, s.gorunen);
+                kutuBoyu = QSize(qCeil(s.enGenisSatir) + 2 * pay, qCeil(s.toplamYukseklik));
+            } else {
+                yazi = &hazirMetin(y, QFontMetrics(k.font).elidedText(k.text, k.textElideMode,
+                                                                      hucre.width() - 2 * pay));
+            }
         }
     }
     p->save();
@@ -133,13 +147,10 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
         // Where the style puts the line: the text's own box (whole pixels) aligned in the
         // cell, the line aligned in that box less the margins (in 64ths of a pixel, halved
         // as whole 64ths for centring), down by the rounded line height.
-        const QRect kutu =
-            k.showDecorationSelected
-                ? hucre
-                : QStyle::alignedRect(k.direction, k.displayAlignment,
-                                      QSize(qCeil(tamGenislik) + 2 * pay, qCeil(y.satirYuksekligi))
-                                          .boundedTo(hucre.size()),
-                                      hucre);
+        const QRect kutu = k.showDecorationSelected
+                               ? hucre
+                               : QStyle::alignedRect(k.direction, k.displayAlignment,
+                                                     kutuBoyu.boundedTo(hucre.size()), hucre);
         const QRect satir = kutu.adjusted(pay, 0, -pay, 0);
         const qreal bos = satir.width() - yazi->size().width();
         const Qt::Alignment yatay =
@@ -156,12 +167,47 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
     return true;
 }
 
+const OdakCercevesiz::SarilmisMetin& OdakCercevesiz::sarilmis(YaziMetinleri& y,
+                                                              const QStyleOptionViewItem& k,
+                                                              int genislik) const {
+    const auto anahtar = std::make_pair(k.text, genislik);
+    auto bulunan = y.sarilmislar.constFind(anahtar);
+    if (bulunan != y.sarilmislar.cend() && bulunan->kirpma == k.textElideMode) return *bulunan;
+    if (y.sarilmislar.size() >= 4000) y.sarilmislar.clear();
+    // The lines as the style breaks the text to measure it; the first one, with an ellipsis
+    // for the lines that do not show, cut to the width of the widest line.
+    SarilmisMetin s;
+    s.kirpma = k.textElideMode;
+    QTextLayout dizgi(k.text, y.yazi);
+    QTextOption secenek;
+    secenek.setWrapMode(QTextOption::WordWrap);
+    dizgi.setTextOption(secenek);
+    dizgi.beginLayout();
+    int satirlar = 0;
+    for (QTextLine satir = dizgi.createLine(); satir.isValid(); satir = dizgi.createLine()) {
+        satir.setLineWidth(genislik);
+        satir.setPosition(QPointF(0, s.toplamYukseklik));
+        s.toplamYukseklik += satir.height();
+        s.enGenisSatir = std::max(s.enGenisSatir, satir.naturalTextWidth());
+        ++satirlar;
+    }
+    dizgi.endLayout();
+    if (satirlar >= 2) {
+        const QTextLine ilk = dizgi.lineAt(0);
+        s.satirYuksekligi = ilk.height();
+        const QString ilkSatir = k.text.mid(ilk.textStart(), ilk.textLength()) + QChar(0x2026);
+        s.gorunen = QFontMetricsF(y.yazi).elidedText(
+            ilkSatir, k.textElideMode, std::min<qreal>(qCeil(s.enGenisSatir), genislik));
+    }
+    return *y.sarilmislar.insert(anahtar, std::move(s));
+}
+
 OdakCercevesiz::YaziMetinleri& OdakCercevesiz::yaziBul(const QFont& yazi) const {
     auto y = std::find_if(hazirlar_.begin(), hazirlar_.end(),
                           [&](const YaziMetinleri& h) { return h.yazi == yazi; });
     if (y != hazirlar_.end()) return *y;
     if (hazirlar_.size() >= 8) hazirlar_.clear();
-    return hazirlar_.emplace_back(YaziMetinleri{yazi, QFontMetricsF(yazi).height(), -1, {}});
+    return hazirlar_.emplace_back(YaziMetinleri{yazi, QFontMetricsF(yazi).height(), -1, {}, {}});
 }
 
 const QStaticText& OdakCercevesiz::hazirMetin(YaziMetinleri& y, const QString& metin) const {

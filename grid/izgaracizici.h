@@ -29,6 +29,15 @@ class OdakCercevesiz : public QStyledItemDelegate {
 
   private:
     struct YaziMetinleri;
+    // A text that wraps in a cell: the line shown where one line fits, with the sizes the
+    // style measures (an empty text where the text is one word wider than the cell).
+    struct SarilmisMetin {
+        QString gorunen;
+        Qt::TextElideMode kirpma = Qt::ElideRight;
+        qreal satirYuksekligi = 0, toplamYukseklik = 0, enGenisSatir = 0;
+    };
+    const SarilmisMetin& sarilmis(YaziMetinleri& y, const QStyleOptionViewItem& k,
+                                  int genislik) const;
     static bool duzMetin(const QStyleOptionViewItem& k);
     YaziMetinleri& yaziBul(const QFont& yazi) const;
     const QStaticText& hazirMetin(YaziMetinleri& y, const QString& metin) const;
@@ -42,6 +51,7 @@ class OdakCercevesiz : public QStyledItemDelegate {
         qreal satirYuksekligi;
         int hucreYuksekligi;  // the style's height for a one-line text cell
         QHash<QString, QStaticText> metinler;
+        QHash<std::pair<QString, int>, SarilmisMetin> sarilmislar;  // by text and width
     };
     mutable std::vector<YaziMetinleri> hazirlar_;
 };

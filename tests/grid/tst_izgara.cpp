@@ -454,31 +454,43 @@ class TstIzgara : public QObject {
         QTest::addColumn<bool>("kalin");
         QTest::addColumn<bool>("sarma");
         QTest::addColumn<bool>("kendisiCizer");
+        QTest::addColumn<int>("yukseklik");
         const int sol = Qt::AlignLeft | Qt::AlignVCenter, sag = Qt::AlignRight | Qt::AlignVCenter;
         const int acik = QStyle::State_Enabled | QStyle::State_Active;
         const QString ad = QStringLiteral("FREN BALATASI ÖN ŞIĞ");
-        QTest::newRow("sola") << ad << sol << 220 << acik << false << true << true;
+        QTest::newRow("sola") << ad << sol << 220 << acik << false << true << true << 22;
         QTest::newRow("sağa") << QStringLiteral("1,234,567.89") << sag << 140 << acik << false
-                              << true << true;
+                              << true << true << 22;
         QTest::newRow("ortada") << ad << int(Qt::AlignCenter) << 260 << acik << false << true
-                                << true;
+                                << true << 22;
         QTest::newRow("seçili") << ad << sol << 220 << (acik | int(QStyle::State_Selected)) << false
-                                << true << true;
+                                << true << true << 22;
         QTest::newRow("seçili, pencere arkada")
             << ad << sol << 220 << (int(QStyle::State_Enabled) | int(QStyle::State_Selected))
-            << false << true << true;
-        QTest::newRow("kapalı") << ad << sol << 220 << 0 << false << true << true;
+            << false << true << true << 22;
+        QTest::newRow("kapalı") << ad << sol << 220 << 0 << false << true << true << 22;
         QTest::newRow("kalın") << QStringLiteral("7,056,723.03") << sag << 150 << acik << true
-                               << true << true;
-        QTest::newRow("sığmayan, kırpılır") << ad << sol << 70 << acik << false << false << true;
+                               << true << true << 22;
+        QTest::newRow("sığmayan, kırpılır")
+            << ad << sol << 70 << acik << false << false << true << 22;
         QTest::newRow("sığmayan sağda, kırpılır")
-            << QStringLiteral("1,234,567.89") << sag << 50 << acik << false << false << true;
-        QTest::newRow("boş") << QString() << sol << 120 << acik << false << true << true;
-        // Left to the style: a text that wraps, a text of several lines.
+            << QStringLiteral("1,234,567.89") << sag << 50 << acik << false << false << true << 22;
+        QTest::newRow("boş") << QString() << sol << 120 << acik << false << true << true << 22;
+        // Wrapping in a row one line high: the first line and an ellipsis.
         QTest::newRow("sığmayan, satırlara bölünür")
-            << ad << sol << 70 << acik << false << true << false;
+            << ad << sol << 70 << acik << false << true << true << 22;
+        QTest::newRow("sığmayan, seçili, satırlara bölünür")
+            << ad << sol << 150 << (acik | int(QStyle::State_Selected)) << true << true << true
+            << 22;
+        // Left to the style: two lines that show, wrapping to the right, one word too long,
+        // a text of several lines.
+        QTest::newRow("iki satır sığar") << ad << sol << 70 << acik << false << true << false << 40;
+        QTest::newRow("sağda satırlara bölünür")
+            << ad << sag << 70 << acik << false << true << false << 22;
+        QTest::newRow("tek uzun sözcük") << QStringLiteral("AMORTİSÖRLERİNİZDEN") << sol << 60
+                                         << acik << false << true << false << 22;
         QTest::newRow("iki satır")
-            << QStringLiteral("BİR\nİKİ") << sol << 220 << acik << false << false << false;
+            << QStringLiteral("BİR\nİKİ") << sol << 220 << acik << false << false << false << 22;
     }
     void duzMetinHucresi() {
         // A plain cell drawn with its text laid out once looks exactly as the style draws it.
@@ -489,6 +501,7 @@ class TstIzgara : public QObject {
         QFETCH(bool, kalin);
         QFETCH(bool, sarma);
         QFETCH(bool, kendisiCizer);
+        QFETCH(int, yukseklik);
         IzgaraGorunumu g;
         g.resize(400, 200);
         auto* cizici = dynamic_cast<OdakCercevesiz*>(g.itemDelegate());
@@ -496,7 +509,7 @@ class TstIzgara : public QObject {
         QStyleOptionViewItem k;
         k.initFrom(g.viewport());
         k.widget = &g;
-        k.rect = QRect(3, 2, genislik, 22);
+        k.rect = QRect(3, 2, genislik, yukseklik);
         k.state = QStyle::State(durum);
         k.text = metin;
         k.displayAlignment = Qt::Alignment(hiza);
@@ -507,7 +520,8 @@ class TstIzgara : public QObject {
         k.font.setBold(kalin);
         k.backgroundBrush = QBrush(QColor(0xfa, 0xf0, 0xd2));
         k.palette.setColor(QPalette::Text, QColor(0x20, 0x40, 0x90));
-        QImage beklenen(genislik + 6, 26, QImage::Format_ARGB32_Premultiplied), cizilen = beklenen;
+        QImage beklenen(genislik + 6, yukseklik + 4, QImage::Format_ARGB32_Premultiplied),
+            cizilen = beklenen;
         beklenen.fill(Qt::white);
         cizilen.fill(Qt::white);
         {
