@@ -110,6 +110,7 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
     const QRect& hucre = k.rect;
     YaziMetinleri& y = yaziBul(k.font);
     const QStaticText* yazi = nullptr;
+    const SarilmisMetin* cokSatir = nullptr;
     // The text's own box before it is aligned in the cell, as the style measures it.
     QSize kutuBoyu;
     if (!k.text.isEmpty()) {
@@ -118,15 +119,18 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
         kutuBoyu = QSize(qCeil(tamGenislik) + 2 * pay, qCeil(y.satirYuksekligi));
         if (tamGenislik > hucre.width() - 2 * pay) {
             if (k.features & QStyleOptionViewItem::WrapText) {
-                // Where the grid wraps words, a row one line high shows the first line with
-                // an ellipsis; the other cases are left to the style.
+                // Where the grid wraps words: the lines that show, the last one cut with an
+                // ellipsis. Texts aligned other than left and fonts with a line gap are left
+                // to the style.
                 const Qt::Alignment yatay =
                     QStyle::visualAlignment(k.direction, k.displayAlignment);
-                if (!(yatay & Qt::AlignLeft)) return false;
-                const SarilmisMetin& s = sarilmis(y, k, hucre.width() - 2 * pay);
-                if (s.gorunen.isNull() || 2 * s.satirYuksekligi <= hucre.height()) return false;
-                yazi = &hazirMetin(y, s.gorunen);
-                kutuBoyu = QSize(qCeil(s.enGenisSatir) + 2 * pay, qCeil(s.toplamYukseklik));
+                if (!(yatay & Qt::AlignLeft) || k.showDecorationSelected || !y.satirArasiYok)
+                    return false;
+                const SarilmisMetin& s = sarilmis(y, k, pay);
+                if (!s.olur) return false;
+                kutuBoyu = s.kutuBoyu;
+                cokSatir = &s;
+                yazi = &s.yazi;
             } else {
                 yazi = &hazirMetin(y, QFontMetrics(k.font).elidedText(k.text, k.textElideMode,
                                                                       hucre.width() - 2 * pay));
@@ -151,6 +155,11 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
                                ? hucre
                                : QStyle::alignedRect(k.direction, k.displayAlignment,
                                                      kutuBoyu.boundedTo(hucre.size()), hucre);
+        if (cokSatir) {
+            p->drawStaticText(QPointF(kutu.left() + pay, kutu.top() + cokSatir->ust), *yazi);
+            p->restore();
+            return true;
+        }
         const QRect satir = kutu.adjusted(pay, 0, -pay, 0);
         const qreal bos = satir.width() - yazi->size().width();
         const Qt::Alignment yatay =
@@ -169,36 +178,91 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
 
 const OdakCercevesiz::SarilmisMetin& OdakCercevesiz::sarilmis(YaziMetinleri& y,
                                                               const QStyleOptionViewItem& k,
-                                                              int genislik) const {
-    const auto anahtar = std::make_pair(k.text, genislik);
+                                                              int pay) const {
+    const SarilmisAnahtari anahtar{k.text, k.rect.size(), k.textElideMode};
     auto bulunan = y.sarilmislar.constFind(anahtar);
-    if (bulunan != y.sarilmislar.cend() && bulunan->kirpma == k.textElideMode) return *bulunan;
+    if (bulunan != y.sarilmislar.cend()) return *bulunan;
     if (y.sarilmislar.size() >= 4000) y.sarilmislar.clear();
-    // The lines as the style breaks the text to measure it; the first one, with an ellipsis
-    // for the lines that do not show, cut to the width of the widest line.
     SarilmisMetin s;
-    s.kirpma = k.textElideMode;
+    QTextOption sarma;
+    sarma.setWrapMode(QTextOption::WordWrap);
+    // The text's box as the style measures it: its lines broken at the cell's width.
+    const int genislik = k.rect.width() - 2 * pay;
+    qreal toplam = 0, enGenis = 0;
+    {
+        QTextLayout olcu(k.text, y.yazi);
+        olcu.setTextOption(sarma);
+        olcu.beginLayout();
+        for (QTextLine l = olcu.createLine(); l.isValid(); l = olcu.createLine()) {
+            l.setLineWidth(genislik);
+            l.setPosition(QPointF(0, toplam));
+            toplam += l.height();
+            enGenis = std::max(enGenis, l.naturalTextWidth());
+        }
+        olcu.endLayout();
+    }
+    s.kutuBoyu = QSize(qCeil(enGenis) + 2 * pay, qCeil(toplam));
+    const QSize kutu = s.kutuBoyu.boundedTo(k.rect.size());
+    const int w = kutu.width() - 2 * pay, h = kutu.height();
+
+    // The lines the style shows: it lays the text out in the box until the next line would
+    // not fit, then cuts the last line it keeps (ellipsis added) and any line too wide.
+    sarma.setAlignment(QStyle::visualAlignment(k.direction, k.displayAlignment));
+    sarma.setTextDirection(k.direction);
     QTextLayout dizgi(k.text, y.yazi);
-    QTextOption secenek;
-    secenek.setWrapMode(QTextOption::WordWrap);
-    dizgi.setTextOption(secenek);
+    dizgi.setTextOption(sarma);
+    int sonGorunen = -1;
     dizgi.beginLayout();
-    int satirlar = 0;
-    for (QTextLine satir = dizgi.createLine(); satir.isValid(); satir = dizgi.createLine()) {
-        satir.setLineWidth(genislik);
-        satir.setPosition(QPointF(0, s.toplamYukseklik));
-        s.toplamYukseklik += satir.height();
-        s.enGenisSatir = std::max(s.enGenisSatir, satir.naturalTextWidth());
-        ++satirlar;
+    qreal yukseklik = 0;
+    for (int i = 0;; ++i) {
+        QTextLine l = dizgi.createLine();
+        if (!l.isValid()) break;
+        l.setLineWidth(w);
+        l.setPosition(QPointF(0, yukseklik));
+        yukseklik += l.height();
+        if (h > 0 && yukseklik + l.height() > h) {
+            sonGorunen = dizgi.createLine().isValid() ? i : -1;
+            break;
+        }
     }
     dizgi.endLayout();
-    if (satirlar >= 2) {
-        const QTextLine ilk = dizgi.lineAt(0);
-        s.satirYuksekligi = ilk.height();
-        const QString ilkSatir = k.text.mid(ilk.textStart(), ilk.textLength()) + QChar(0x2026);
-        s.gorunen = QFontMetricsF(y.yazi).elidedText(
-            ilkSatir, k.textElideMode, std::min<qreal>(qCeil(s.enGenisSatir), genislik));
+    const int ust = (h - qRound(dizgi.boundingRect().height())) / 2;
+    qreal y0 = ust;
+    QString gorunen;
+    const QFontMetricsF olcer(y.yazi);
+    yukseklik = 0;
+    for (int i = 0; i < dizgi.lineCount(); ++i) {
+        const QTextLine l = dizgi.lineAt(i);
+        yukseklik += l.height();
+        if (yukseklik + ust <= 0) {
+            y0 += l.height();
+            continue;
+        }
+        const bool genis = l.naturalTextWidth() > w;
+        bool sonunuKes = sonGorunen == i;
+        if (!genis && i + 1 < dizgi.lineCount()) {
+            const int sonraki = static_cast<int>(yukseklik + dizgi.lineAt(i + 1).height() / 2);
+            if (sonraki + ust > h) sonunuKes = true;
+        }
+        QString parca = k.text.mid(l.textStart(), l.textLength());
+        if (genis || sonunuKes) {
+            if (sonunuKes) parca += QChar(0x2026);
+            gorunen += olcer.elidedText(parca, k.textElideMode, w);
+            if (i < dizgi.lineCount() - 1 && !gorunen.endsWith(QChar::LineSeparator))
+                gorunen += QChar::LineSeparator;
+        } else {
+            gorunen += parca;
+        }
+        if (yukseklik + ust >= h - 1 || (sonGorunen >= 0 && sonGorunen == i)) break;
     }
+    s.ust = y0;
+    s.yazi.setText(gorunen);
+    s.yazi.setTextFormat(Qt::PlainText);
+    s.yazi.setTextWidth(w);
+    sarma.setAlignment(QStyle::visualAlignment(k.direction, k.displayAlignment));
+    s.yazi.setTextOption(sarma);
+    s.yazi.prepare(QTransform(), y.yazi);
+    s.olur = true;
     return *y.sarilmislar.insert(anahtar, std::move(s));
 }
 
@@ -207,7 +271,8 @@ OdakCercevesiz::YaziMetinleri& OdakCercevesiz::yaziBul(const QFont& yazi) const 
                           [&](const YaziMetinleri& h) { return h.yazi == yazi; });
     if (y != hazirlar_.end()) return *y;
     if (hazirlar_.size() >= 8) hazirlar_.clear();
-    return hazirlar_.emplace_back(YaziMetinleri{yazi, QFontMetricsF(yazi).height(), -1, {}, {}});
+    return hazirlar_.emplace_back(YaziMetinleri{
+        yazi, QFontMetricsF(yazi).height(), QFontMetricsF(yazi).leading() == 0, -1, {}, {}});
 }
 
 const QStaticText& OdakCercevesiz::hazirMetin(YaziMetinleri& y, const QString& metin) const {

@@ -29,15 +29,24 @@ class OdakCercevesiz : public QStyledItemDelegate {
 
   private:
     struct YaziMetinleri;
-    // A text that wraps in a cell: the line shown where one line fits, with the sizes the
-    // style measures (an empty text where the text is one word wider than the cell).
+    // A text that wraps in a cell, as the style shows it: the lines that fit, laid out
+    // once, and where they go in the text's box; not `olur` where it is left to the style.
     struct SarilmisMetin {
-        QString gorunen;
-        Qt::TextElideMode kirpma = Qt::ElideRight;
-        qreal satirYuksekligi = 0, toplamYukseklik = 0, enGenisSatir = 0;
+        bool olur = false;
+        QSize kutuBoyu;
+        qreal ust = 0;  // the first line's top below the box's
+        QStaticText yazi;
     };
-    const SarilmisMetin& sarilmis(YaziMetinleri& y, const QStyleOptionViewItem& k,
-                                  int genislik) const;
+    struct SarilmisAnahtari {
+        QString metin;
+        QSize hucre;
+        Qt::TextElideMode kirpma;
+        bool operator==(const SarilmisAnahtari&) const = default;
+        friend size_t qHash(const SarilmisAnahtari& a, size_t tohum = 0) {
+            return qHashMulti(tohum, a.metin, a.hucre.width(), a.hucre.height(), int(a.kirpma));
+        }
+    };
+    const SarilmisMetin& sarilmis(YaziMetinleri& y, const QStyleOptionViewItem& k, int pay) const;
     static bool duzMetin(const QStyleOptionViewItem& k);
     YaziMetinleri& yaziBul(const QFont& yazi) const;
     const QStaticText& hazirMetin(YaziMetinleri& y, const QString& metin) const;
@@ -49,9 +58,10 @@ class OdakCercevesiz : public QStyledItemDelegate {
     struct YaziMetinleri {
         QFont yazi;
         qreal satirYuksekligi;
+        bool satirArasiYok;   // no leading: kept layouts stack lines as the style does
         int hucreYuksekligi;  // the style's height for a one-line text cell
         QHash<QString, QStaticText> metinler;
-        QHash<std::pair<QString, int>, SarilmisMetin> sarilmislar;  // by text and width
+        QHash<SarilmisAnahtari, SarilmisMetin> sarilmislar;
     };
     mutable std::vector<YaziMetinleri> hazirlar_;
 };

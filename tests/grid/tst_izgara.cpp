@@ -482,13 +482,23 @@ class TstIzgara : public QObject {
         QTest::newRow("sığmayan, seçili, satırlara bölünür")
             << ad << sol << 150 << (acik | int(QStyle::State_Selected)) << true << true << true
             << 22;
-        // Left to the style: two lines that show, wrapping to the right, one word too long,
-        // a text of several lines.
-        QTest::newRow("iki satır sığar") << ad << sol << 70 << acik << false << true << false << 40;
+        // Two and three lines in taller rows, the last one that shows cut; a word longer
+        // than the cell, alone or among others.
+        QTest::newRow("iki satır sığar") << ad << sol << 70 << acik << false << true << true << 40;
+        QTest::newRow("üç satır, ikisi görünür")
+            << ad + ad << sol << 90 << acik << false << true << true << 39;
+        QTest::newRow("dört satır sığar") << ad << sol << 60 << acik << true << true << true << 80;
+        QTest::newRow("tek uzun sözcük") << QStringLiteral("AMORTİSÖRLERİNİZDEN") << sol << 60
+                                         << acik << false << true << true << 22;
+        QTest::newRow("tek uzun sözcük, yüksek satır")
+            << QStringLiteral("AMORTİSÖRLERİNİZDEN") << sol << 60 << acik << false << true << true
+            << 39;
+        QTest::newRow("uzun sözcüklü satırlar")
+            << QStringLiteral("AMORTİSÖRLERİNİZDEN VE DİĞERLERİNDEN") << sol << 60 << acik << false
+            << true << true << 39;
+        // Left to the style: wrapping to the right, a text of several lines.
         QTest::newRow("sağda satırlara bölünür")
             << ad << sag << 70 << acik << false << true << false << 22;
-        QTest::newRow("tek uzun sözcük") << QStringLiteral("AMORTİSÖRLERİNİZDEN") << sol << 60
-                                         << acik << false << true << false << 22;
         QTest::newRow("iki satır")
             << QStringLiteral("BİR\nİKİ") << sol << 220 << acik << false << false << false << 22;
     }
