@@ -124,8 +124,7 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
                 // to the style.
                 const Qt::Alignment yatay =
                     QStyle::visualAlignment(k.direction, k.displayAlignment);
-                if (!(yatay & Qt::AlignLeft) || k.showDecorationSelected || !y.satirArasiYok)
-                    return false;
+                if (!(yatay & Qt::AlignLeft) || !y.satirArasiYok) return false;
                 const SarilmisMetin& s = sarilmis(y, k, pay);
                 if (!s.olur) return false;
                 kutuBoyu = s.kutuBoyu;
@@ -179,7 +178,8 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
 const OdakCercevesiz::SarilmisMetin& OdakCercevesiz::sarilmis(YaziMetinleri& y,
                                                               const QStyleOptionViewItem& k,
                                                               int pay) const {
-    const SarilmisAnahtari anahtar{k.text, k.rect.size(), k.textElideMode};
+    const SarilmisAnahtari anahtar{k.text, k.rect.size(), k.textElideMode,
+                                   k.showDecorationSelected};
     auto bulunan = y.sarilmislar.constFind(anahtar);
     if (bulunan != y.sarilmislar.cend()) return *bulunan;
     if (y.sarilmislar.size() >= 4000) y.sarilmislar.clear();
@@ -202,7 +202,9 @@ const OdakCercevesiz::SarilmisMetin& OdakCercevesiz::sarilmis(YaziMetinleri& y,
         olcu.endLayout();
     }
     s.kutuBoyu = QSize(qCeil(enGenis) + 2 * pay, qCeil(toplam));
-    const QSize kutu = s.kutuBoyu.boundedTo(k.rect.size());
+    // Where the selection covers the whole cell, the text has the whole cell.
+    const QSize kutu =
+        k.showDecorationSelected ? k.rect.size() : s.kutuBoyu.boundedTo(k.rect.size());
     const int w = kutu.width() - 2 * pay, h = kutu.height();
 
     // The lines the style shows: it lays the text out in the box until the next line would

@@ -41,9 +41,11 @@ class OdakCercevesiz : public QStyledItemDelegate {
         QString metin;
         QSize hucre;
         Qt::TextElideMode kirpma;
+        bool tumHucre;  // the text has the whole cell (the selection covers it)
         bool operator==(const SarilmisAnahtari&) const = default;
         friend size_t qHash(const SarilmisAnahtari& a, size_t tohum = 0) {
-            return qHashMulti(tohum, a.metin, a.hucre.width(), a.hucre.height(), int(a.kirpma));
+            return qHashMulti(tohum, a.metin, a.hucre.width(), a.hucre.height(), int(a.kirpma),
+                              a.tumHucre);
         }
     };
     const SarilmisMetin& sarilmis(YaziMetinleri& y, const QStyleOptionViewItem& k, int pay) const;

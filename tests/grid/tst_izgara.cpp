@@ -530,22 +530,25 @@ class TstIzgara : public QObject {
         k.font.setBold(kalin);
         k.backgroundBrush = QBrush(QColor(0xfa, 0xf0, 0xd2));
         k.palette.setColor(QPalette::Text, QColor(0x20, 0x40, 0x90));
-        QImage beklenen(genislik + 6, yukseklik + 4, QImage::Format_ARGB32_Premultiplied),
-            cizilen = beklenen;
-        beklenen.fill(Qt::white);
-        cizilen.fill(Qt::white);
-        {
-            QPainter p(&beklenen);
-            g.style()->drawControl(QStyle::CE_ItemViewItem, &k, &p, &g);
+        // The text in its own box, and in the whole cell (as where the selection covers it).
+        for (const bool tumHucre : {false, true}) {
+            k.showDecorationSelected = tumHucre;
+            QImage beklenen(genislik + 6, yukseklik + 4, QImage::Format_ARGB32_Premultiplied),
+                cizilen = beklenen;
+            beklenen.fill(Qt::white);
+            {
+                QPainter p(&beklenen);
+                g.style()->drawControl(QStyle::CE_ItemViewItem, &k, &p, &g);
+            }
+            bool cizdi = false;
+            for (int tur = 0; tur < 2; ++tur) {  // the second time from the kept layout
+                cizilen.fill(Qt::white);
+                QPainter p(&cizilen);
+                cizdi = cizici->duzMetinCiz(&p, k);
+            }
+            QCOMPARE(cizdi, kendisiCizer);
+            if (cizdi) QCOMPARE(cizilen, beklenen);
         }
-        bool cizdi = false;
-        for (int tur = 0; tur < 2; ++tur) {  // the second time from the kept layout
-            cizilen.fill(Qt::white);
-            QPainter p(&cizilen);
-            cizdi = cizici->duzMetinCiz(&p, k);
-        }
-        QCOMPARE(cizdi, kendisiCizer);
-        if (cizdi) QCOMPARE(cizilen, beklenen);
     }
 
     void duzMetinBoyu_data() {
