@@ -82,4 +82,14 @@ bool IzgaraFiltresi::filterAcceptsRow(int satir, const QModelIndex& ust) const {
     return true;
 }
 
+void IzgaraFiltresi::multiData(const QModelIndex& i, QModelRoleDataSpan roller) const {
+    const QModelIndex kaynak = mapToSource(i);
+    if (!i.isValid() || !kaynak.isValid()) {
+        for (QModelRoleData& r : roller)
+            r.clearData();
+        return;
+    }
+    sourceModel()->multiData(kaynak, roller);
+}
+
 }  // namespace velmora

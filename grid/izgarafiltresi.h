@@ -22,6 +22,9 @@ class IzgaraFiltresi : public QSortFilterProxyModel {
     void setIzinli(int kolon, std::optional<std::set<QString>> degerler);
     bool filtreli(int kolon) const { return izinli_.count(kolon) > 0; }
     void temizle();
+    // The cell's roles asked of the table's model in one go, the row mapped once (the view
+    // asks seven roles for each cell it draws).
+    void multiData(const QModelIndex& i, QModelRoleDataSpan roller) const override;
 
   protected:
     bool filterAcceptsRow(int satir, const QModelIndex& ust) const override;

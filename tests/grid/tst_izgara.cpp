@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 
 #include "degerler.h"
 #include "izgara.h"
@@ -124,6 +125,22 @@ class TstIzgara : public QObject {
         QCOMPARE(g.model()->rowCount(), 12);
         g.sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(g.model()->index(0, 1).data().toString(), QStringLiteral("RENAULT"));
+        // The roles asked in one go are the roles asked one by one, filtered and sorted.
+        g.filtre()->setIzinli(1, std::set<QString>{QStringLiteral("FIAT")});
+        for (int r = 0; r < g.model()->rowCount(); ++r)
+            for (int c = 0; c < g.model()->columnCount(); ++c) {
+                const QModelIndex i = g.model()->index(r, c);
+                std::array<QModelRoleData, 4> roller{
+                    QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::TextAlignmentRole),
+                    QModelRoleData(Qt::UserRole), QModelRoleData(Qt::BackgroundRole)};
+                i.multiData(roller);
+                for (const QModelRoleData& rol : roller)
+                    QCOMPARE(rol.data(), i.data(rol.role()));
+            }
+        std::array<QModelRoleData, 1> bos{QModelRoleData(Qt::DisplayRole)};
+        bos[0].setData(QStringLiteral("eski"));
+        g.model()->multiData(QModelIndex(), bos);
+        QVERIFY(!bos[0].data().isValid());
     }
 
     void degereGoreSiralama_data() {
