@@ -111,12 +111,15 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
     YaziMetinleri& y = yaziBul(k.font);
     const QStaticText* yazi = nullptr;
     const SarilmisMetin* cokSatir = nullptr;
-    // The text's own box before it is aligned in the cell, as the style measures it.
+    // The text's own box before it is aligned in the cell, as the style measures it; the
+    // whole text's line height (a character from another font can make it taller).
     QSize kutuBoyu;
+    qreal satirYuksekligi = y.satirYuksekligi;
     if (!k.text.isEmpty()) {
         yazi = &hazirMetin(y, k.text);
         const qreal tamGenislik = yazi->size().width();
-        kutuBoyu = QSize(qCeil(tamGenislik) + 2 * pay, qCeil(y.satirYuksekligi));
+        if (y.satirArasiYok) satirYuksekligi = yazi->size().height();
+        kutuBoyu = QSize(qCeil(tamGenislik) + 2 * pay, qCeil(satirYuksekligi));
         if (tamGenislik > hucre.width() - 2 * pay) {
             if (k.features & QStyleOptionViewItem::WrapText) {
                 // Where the grid wraps words: the lines that show, the last one cut with an
@@ -126,7 +129,6 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
                     QStyle::visualAlignment(k.direction, k.displayAlignment);
                 if (!(yatay & Qt::AlignLeft) || !y.satirArasiYok) return false;
                 const SarilmisMetin& s = sarilmis(y, k, pay);
-                if (!s.olur) return false;
                 kutuBoyu = s.kutuBoyu;
                 cokSatir = &s;
                 yazi = &s.yazi;
@@ -167,7 +169,7 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
                                         : yatay & Qt::AlignHCenter ? std::trunc(bos * 32) / 64
                                                                    : 0);
         const int ust = QStyle::alignedRect(Qt::LayoutDirectionAuto, k.displayAlignment,
-                                            QSize(satir.width(), qRound(y.satirYuksekligi)), satir)
+                                            QSize(satir.width(), qRound(satirYuksekligi)), satir)
                             .top();
         p->drawStaticText(QPointF(x, ust), *yazi);
     }
@@ -264,7 +266,6 @@ const OdakCercevesiz::SarilmisMetin& OdakCercevesiz::sarilmis(YaziMetinleri& y,
     sarma.setAlignment(QStyle::visualAlignment(k.direction, k.displayAlignment));
     s.yazi.setTextOption(sarma);
     s.yazi.prepare(QTransform(), y.yazi);
-    s.olur = true;
     return *y.sarilmislar.insert(anahtar, std::move(s));
 }
 

@@ -19,9 +19,10 @@ class OdakCercevesiz : public QStyledItemDelegate {
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 
-    // A plain text cell (one line, no icon, no check box, not focused) as the style draws
-    // it, with each text laid out once and kept: the style lays a cell's text out three
-    // times on every paint. False when the cell is not such a cell (nothing drawn then).
+    // A plain text cell (no icon, no check box, no line break or tab of its own, not
+    // focused) as the style draws it, cut or wrapped as the style does, with each text laid
+    // out once and kept: the style lays a cell's text out three times on every paint. False
+    // when the cell is not such a cell (nothing drawn then).
     bool duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) const;
     // The size the style gives such a cell (focus aside), from the kept layout; nothing when
     // the cell is not one.
@@ -30,9 +31,8 @@ class OdakCercevesiz : public QStyledItemDelegate {
   private:
     struct YaziMetinleri;
     // A text that wraps in a cell, as the style shows it: the lines that fit, laid out
-    // once, and where they go in the text's box; not `olur` where it is left to the style.
+    // once, and where they go in the text's box.
     struct SarilmisMetin {
-        bool olur = false;
         QSize kutuBoyu;
         qreal ust = 0;  // the first line's top below the box's
         QStaticText yazi;
