@@ -35,6 +35,24 @@ class TstXls : public QObject {
     Q_OBJECT
     QTemporaryDir dizin_;
 
+    // The workbook read by the second reader: its row count and the given cells, each
+    // [row, column, text | number | null for empty].
+    void xlrdIleDenetle(const QString& yol, int satir, const QJsonArray& hucreler) {
+        QFile beklenen(yol + QStringLiteral(".json"));
+        QVERIFY(beklenen.open(QIODevice::WriteOnly));
+        beklenen.write(QJsonDocument(QJsonObject{{QStringLiteral("satir"), satir},
+                                                 {QStringLiteral("hucreler"), hucreler}})
+                           .toJson());
+        beklenen.close();
+        QProcess p;
+        // Debian's interpreter, where python3-xlrd is installed (another may come first on PATH).
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(XLS_DENETLE), yol, beklenen.fileName()});
+        QVERIFY2(p.waitForFinished(60000), "python3 with xlrd did not run");
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+    }
+
   private slots:
     void okunur() {
         const QString yol = dizin_.filePath(QStringLiteral("sepet.xls"));
@@ -147,18 +165,7 @@ class TstXls : public QObject {
         for (int r : {1, 2})
             for (int c : {1, 3, 5})
                 hucreler.append(QJsonArray{r, c, deger});
-        QFile beklenen(dizin_.filePath(QStringLiteral("sayilar.json")));
-        QVERIFY(beklenen.open(QIODevice::WriteOnly));
-        beklenen.write(QJsonDocument(QJsonObject{{QStringLiteral("satir"), 3},
-                                                 {QStringLiteral("hucreler"), hucreler}})
-                           .toJson());
-        beklenen.close();
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(XLS_DENETLE), yol, beklenen.fileName()});
-        QVERIFY2(p.waitForFinished(60000), "python3 with xlrd did not run");
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-                 (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+        xlrdIleDenetle(yol, 3, hucreler);
     }
 
     void uzunMetinKesilir() {
@@ -369,20 +376,7 @@ class TstXls : public QObject {
             QJsonArray{2, 0, QStringLiteral("sonraki satır")},
             QJsonArray{2, 1, 2},
         };
-        QFile beklenen(dizin_.filePath(QStringLiteral("ikinci.json")));
-        QVERIFY(beklenen.open(QIODevice::WriteOnly));
-        beklenen.write(QJsonDocument(QJsonObject{{QStringLiteral("satir"), 3},
-                                                 {QStringLiteral("hucreler"), hucreler}})
-                           .toJson());
-        beklenen.close();
-
-        QProcess p;
-        // Debian's interpreter, where python3-xlrd is installed (another may come first on PATH).
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(XLS_DENETLE), yol, beklenen.fileName()});
-        QVERIFY2(p.waitForFinished(60000), "python3 with xlrd did not run");
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-                 (p.readAllStandardOutput() + p.readAllStandardError()).constData());
+        xlrdIleDenetle(yol, 3, hucreler);
     }
 
     void dosyaAdiVeUzerineYazma() {
