@@ -263,7 +263,6 @@ const OdakCercevesiz::SarilmisMetin& OdakCercevesiz::sarilmis(YaziMetinleri& y,
     s.yazi.setText(gorunen);
     s.yazi.setTextFormat(Qt::PlainText);
     s.yazi.setTextWidth(w);
-    sarma.setAlignment(QStyle::visualAlignment(k.direction, k.displayAlignment));
     s.yazi.setTextOption(sarma);
     s.yazi.prepare(QTransform(), y.yazi);
     return *y.sarilmislar.insert(anahtar, std::move(s));
