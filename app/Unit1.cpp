@@ -24,7 +24,6 @@
 #include "icerikkurallari.h"
 #include "iletisim.h"
 #include "kayanyazi.h"
-#include "kimlik.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
@@ -55,10 +54,9 @@ TForm1::TForm1(bool arayuzuErtele) {
     QApplication::setApplicationDisplayName(QStringLiteral("TALVEKOR Otomotiv Online Sipariş"));
     setWindowTitle(QStringLiteral("TALVEKOR Otomotiv Sipariş Programı"));
 
-    sbilgi.setBilgiSayarAdi(BilgisayarAdiAl());
-    sbilgi.setBilgisayarKullanici(KullaniciAdiAl());
-    sbilgi.setIcip(IcIpAl());
-    sbilgi.setBILGISAYARID(BilgisayarIdAl());
+    // The workstation's identity (names, address, id) enters the record with the login's
+    // answer, read on the login's worker: nothing reads it before, and resolving the host
+    // name here could hold the program's start.
     bagc.Params[QStringLiteral("HostName")] = yapilandirma().sunucuGenel;
     bagc.Params[QStringLiteral("Port")] = yapilandirma().port;
     if (!arayuzuErtele) arayuzuKur();

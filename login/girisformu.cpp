@@ -36,6 +36,14 @@ class ArkaPlan : public QLabel {
         r.fillRect(rect(), g);
     }
 };
+
+// The colours are set in the palette: a style sheet costs its parser and a second style
+// before the window's first paint.
+void beyazYazi(QWidget* w) {
+    QPalette renkler = w->palette();
+    renkler.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(renkler);
+}
 }  // namespace
 
 Tgirisform::Tgirisform(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, QWidget* ust)
@@ -59,13 +67,21 @@ Tgirisform::Tgirisform(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, QWidget* 
     iletisimYazisi.setPixelSize(16);
     iletisimYazisi.setBold(true);
     RxLabel1->setFont(iletisimYazisi);
-    RxLabel1->setStyleSheet(QStringLiteral("color: white;"));
+    beyazYazi(RxLabel1);
 
     auto etiket = [this](const QString& metin, const char* ad) {
         auto* l = new QLabel(metin, this);
         l->setObjectName(QLatin1String(ad));
-        l->setStyleSheet(
-            QStringLiteral("color: white; background: #f39c12; font-weight: bold; padding: 3px;"));
+        // White bold text on orange, 3 px inside.
+        QPalette renkler = l->palette();
+        renkler.setColor(QPalette::Window, QColor(0xf3, 0x9c, 0x12));
+        renkler.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(renkler);
+        l->setAutoFillBackground(true);
+        QFont kalin = l->font();
+        kalin.setBold(true);
+        l->setFont(kalin);
+        l->setMargin(3);
         return l;
     };
     Label1 = etiket(QStringLiteral(" Kullanıcı Adı:"), "Label1");
@@ -80,7 +96,7 @@ Tgirisform::Tgirisform(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, QWidget* 
     benihatirla = new QCheckBox(QStringLiteral("Beni hatırla"), this);
     benihatirla->setObjectName(QStringLiteral("benihatirla"));
     benihatirla->setChecked(true);
-    benihatirla->setStyleSheet(QStringLiteral("color: white;"));
+    beyazYazi(benihatirla);
     Button1 = new QPushButton(QStringLiteral("Giriş"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
@@ -205,13 +221,12 @@ void Tgirisform::Devamet(const QString& disAdres) {
     // thread, when it arrives.
     auto klon =
         std::shared_ptr<SunucuBaglantisi>(mantik_->girisBaglantisi(adi->text(), sifre->text()));
-    const QString idsi = mantik_->idsi();
     const QString ipAdresi = mantik_->yapilandirmasi().ipAdresi;
     auto iptal = iptal_;
     ArkaPlandaCalistir(
         this,
-        [kayit, klon, idsi, ipAdresi, iptal] {
-            *kayit = GirisMantigi::girisCagrisi(*klon, idsi, ipAdresi, *iptal);
+        [kayit, klon, ipAdresi, iptal] {
+            *kayit = GirisMantigi::girisCagrisi(*klon, ipAdresi, *iptal);
         },
         [this, kayit] {
             if (*kayit) mantik_->girisiUygula(**kayit);

@@ -58,7 +58,7 @@ QString disAdresiOku(const QString& ipAdresi, const std::atomic<bool>& iptal) {
 }
 
 GirisMantigi::GirisMantigi(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim, const Yapilandirma& y)
-    : bagim_(bagim), bilgim_(bilgim), y_(y), idsi_(BilgisayarIdAl()) {}
+    : bagim_(bagim), bilgim_(bilgim), y_(y) {}
 
 void GirisMantigi::sunucuSec(const QString& disAdres) {
     bilgim_.setDisip(disAdres);
@@ -73,9 +73,12 @@ std::unique_ptr<SunucuBaglantisi> GirisMantigi::girisBaglantisi(const QString& a
     return bagim_.klonla();
 }
 
-std::optional<TSonucBilgisi> GirisMantigi::girisCagrisi(SunucuBaglantisi& klon, const QString& idsi,
+std::optional<TSonucBilgisi> GirisMantigi::girisCagrisi(SunucuBaglantisi& klon,
                                                         const QString& ipAdresi,
                                                         const std::atomic<bool>& iptal) {
+    // Read on the worker, as the login is sent: finding the disk's serial number reads the
+    // system's device folders.
+    const QString idsi = BilgisayarIdAl();
     std::optional<TSonucBilgisi> kayit;
     const YuklemeSonucu sonuc = SunucudaCalistir(klon, [&](TServerMethods1Client& vekil) {
         if (const TSonucBilgisi* k = vekil.BuyukGetir(idsi)) kayit = *k;
@@ -84,7 +87,7 @@ std::optional<TSonucBilgisi> GirisMantigi::girisCagrisi(SunucuBaglantisi& klon, 
     kayit->setBilgiSayarAdi(BilgisayarAdiAl());
     kayit->setBilgisayarKullanici(KullaniciAdiAl());
     kayit->setIcip(IcIpAl());
-    kayit->setBILGISAYARID(BilgisayarIdAl());
+    kayit->setBILGISAYARID(idsi);
     kayit->setDisip(disAdresiOku(ipAdresi, iptal));
     return kayit;
 }

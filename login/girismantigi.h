@@ -30,9 +30,6 @@ class GirisMantigi {
     GirisMantigi(SunucuBaglantisi& bagim, TSonucBilgisi& bilgim,
                  const Yapilandirma& y = yapilandirma());
 
-    const QString& idsi() const { return idsi_; }
-    void setIdsi(const QString& id) { idsi_ = id; }
-
     // The workstation is inside the dealer's network when its external address is the
     // server's public address: then the server is reached at its LAN address.
     void sunucuSec(const QString& disAdres);
@@ -41,9 +38,10 @@ class GirisMantigi {
     // credentials, so that the server checks them too; the login call runs on the clone
     // returned.
     std::unique_ptr<SunucuBaglantisi> girisBaglantisi(const QString& adi, const QString& sifre);
-    // The login call (a work step): BuyukGetir on `klon`, then the workstation fields and
-    // the external address filled in. Writes nothing shared; empty when it failed.
-    static std::optional<TSonucBilgisi> girisCagrisi(SunucuBaglantisi& klon, const QString& idsi,
+    // The login call (a work step): BuyukGetir on `klon` with this computer's id, then the
+    // workstation fields and the external address filled in. Writes nothing shared; empty
+    // when it failed.
+    static std::optional<TSonucBilgisi> girisCagrisi(SunucuBaglantisi& klon,
                                                      const QString& ipAdresi,
                                                      const std::atomic<bool>& iptal);
     // On the user-interface thread: the answer becomes the login record.
@@ -60,7 +58,6 @@ class GirisMantigi {
     SunucuBaglantisi& bagim_;
     TSonucBilgisi& bilgim_;
     Yapilandirma y_;
-    QString idsi_;
 };
 
 // The windows the login opens; the program puts them here (the login cannot reach other
