@@ -67,11 +67,18 @@ class DizeTablosu {
         dizeler_.reserve(enFazla);
     }
 
-    // The text's number, adding it when it is new.
-    int bul(std::string_view v) {
-        if ((dizeler_.size() + 1) * 2 > yuvalar_.size()) buyut();
+    static std::uint32_t ozet(std::string_view v) {
         const std::size_t tamOzet = std::hash<std::string_view>{}(v);
-        const auto h = static_cast<std::uint32_t>(tamOzet ^ (tamOzet >> 32));
+        return static_cast<std::uint32_t>(tamOzet ^ (tamOzet >> 32));
+    }
+    // Asks for the slot of a text looked up soon: the table is larger than the cache, and
+    // waiting for its slots one after another was most of the lookups' time.
+    void onceden(std::uint32_t h) const {
+        __builtin_prefetch(&yuvalar_[h & (yuvalar_.size() - 1)]);
+    }
+    // The number of the text whose `ozet` is `h`, adding the text when it is new.
+    int bul(std::string_view v, std::uint32_t h) {
+        if ((dizeler_.size() + 1) * 2 > yuvalar_.size()) buyut();
         const std::size_t maske = yuvalar_.size() - 1;
         for (std::size_t i = h & maske;; i = (i + 1) & maske) {
             Yuva& y = yuvalar_[i];
@@ -218,6 +225,8 @@ class HucreAkisi {
         diziyiKapat();
         return {yer_, n_};
     }
+    qsizetype boyu() const { return n_; }
+    char* yer(qsizetype konum) { return yer_ + konum; }
 
   private:
     void diziyiKapat() {
@@ -531,9 +540,9 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
                         t.satirlar.size() * static_cast<std::size_t>(sutun) +
                             static_cast<std::size_t>(kaynakSatir) * metinSutunu + 2 * sutun);
     int toplamDize = 0;
-    auto dizeUtf8 = [&](std::string_view v) {
+    auto dizeUtf8 = [&](std::string_view v, std::uint32_t ozet) {
         ++toplamDize;
-        const int no = dizeler.bul(v);
+        const int no = dizeler.bul(v, ozet);
         // A cell holds at most 32,767 characters: a longer text is cut there (its length
         // field is 16 bits, and spreadsheet programs read no more); each such cell counts.
         if (kesilen && v.size() > static_cast<std::size_t>(kAzamiHucreMetni) && dizeler.kesik(no))
@@ -542,7 +551,8 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     };
     auto dize = [&](const QString& s) {
         const QByteArray u = s.toUtf8();
-        return dizeUtf8({u.constData(), static_cast<std::size_t>(u.size())});
+        const std::string_view v(u.constData(), static_cast<std::size_t>(u.size()));
+        return dizeUtf8(v, DizeTablosu::ozet(v));
     };
 
     // The sheet's cells first (they decide the strings), the globals around them after.
@@ -584,8 +594,8 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         HucreAkisi* hucreler;
         const std::vector<int>* veriXf;
         const std::vector<XlsSutunu>* sutunlar;
-        std::function<int(std::string_view)> dizeUtf8;
-        std::function<int(const QString&)> dize;
+        DizeTablosu* dizeler;
+        std::function<int(std::string_view, std::uint32_t)> dizeUtf8;
         std::function<void(int, int, const QVariant&, XlsSutunu::Tur, int)> hucre;
         int satir = 0;
 
@@ -601,15 +611,40 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
             if (!std::isfinite(d) || c < 0 || c >= static_cast<int>(veriXf->size())) return;
             hucreler->sayi(satir, c, (*veriXf)[static_cast<std::size_t>(c)], d == 0 ? 0.0 : d);
         }
-        void dizeYaz(int c, int no) {
+        // A row's texts are looked up when the row ends, their slots asked for as they come
+        // (the cell is written now and its string number filled in then). In the order they
+        // came: the numbers are given in the order of first use, as one by one.
+        struct Bekleyen {
+            qsizetype konum;       // of the string number in the cell stream
+            std::size_t bas, boy;  // in `metinler`
+            std::uint32_t ozet;
+        };
+        std::vector<Bekleyen> bekleyenler;
+        std::string metinler;
+        void metinBekle(int c, std::string_view v) {
             char b[10];
             if (!yeri(c, b)) return;
-            qToLittleEndian<quint32>(static_cast<quint32>(no), b + 6);
+            const std::uint32_t h = DizeTablosu::ozet(v);
+            dizeler->onceden(h);
+            qToLittleEndian<quint32>(0, b + 6);
             hucreler->kayit(0x00FD, b, 10);
+            bekleyenler.push_back({hucreler->boyu() - 4, metinler.size(), v.size(), h});
+            metinler.append(v);
+        }
+        void satirBitti() {
+            for (const Bekleyen& k : bekleyenler) {
+                const int no = dizeUtf8({metinler.data() + k.bas, k.boy}, k.ozet);
+                qToLittleEndian<quint32>(static_cast<quint32>(no), hucreler->yer(k.konum));
+            }
+            bekleyenler.clear();
+            metinler.clear();
         }
         void sayi(int c, double d) override { sayiYaz(c, d); }
-        void metin(int c, std::string_view v) override { dizeYaz(c, dizeUtf8(v)); }
-        void metin(int c, const QString& v) override { dizeYaz(c, dize(v)); }
+        void metin(int c, std::string_view v) override { metinBekle(c, v); }
+        void metin(int c, const QString& v) override {
+            const QByteArray u = v.toUtf8();
+            metinBekle(c, {u.constData(), static_cast<std::size_t>(u.size())});
+        }
         void tarih(int c, double gun) override {
             // The day number as a date would give it, the cell empty where it is none.
             const double d = tarihSayisiDuzelt(gun);
@@ -617,6 +652,7 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         }
         void deger(int c, const QVariant& v) override {
             if (c < 0 || c >= static_cast<int>(veriXf->size())) return;
+            satirBitti();  // a text here takes its number after those before it
             hucre(satir, c, v, (*sutunlar)[static_cast<std::size_t>(c)].tur,
                   (*veriXf)[static_cast<std::size_t>(c)]);
         }
@@ -626,13 +662,14 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         y.hucreler = &hucreler;
         y.veriXf = &veriXf;
         y.sutunlar = &t.sutunlar;
+        y.dizeler = &dizeler;
         y.dizeUtf8 = dizeUtf8;
-        y.dize = dize;
         y.hucre = hucre;
         const int ilk = 1 + static_cast<int>(t.satirlar.size());
         for (int r = 0; r < kaynakSatir; ++r) {
             y.satir = ilk + r;
             t.satirYaz(r, y);
+            y.satirBitti();
         }
     }
     // A footer cell is a summary, not a value of its column: a count is a whole number even

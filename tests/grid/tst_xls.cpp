@@ -218,6 +218,68 @@ class TstXls : public QObject {
         QCOMPARE(o.tur[3][3], FREEXL_CELL_NULL);
     }
 
+    void kaynakListeyleAyni() {
+        // Rows from a source make the very same file as the same cells listed: every text
+        // cell points at its own string, the strings numbered in the order of first use.
+        // Texts repeat within a row and across rows, come as UTF-8, as QString and as a
+        // QVariant between them, with numbers in runs around them; 3,000 rows of new texts
+        // make the string table grow several times.
+        XlsTablo liste;
+        liste.sutunlar = {{QStringLiteral("Kod"), XlsSutunu::Tur::Metin, {}},
+                          {QStringLiteral("Miktar"), XlsSutunu::Tur::Sayi, {}},
+                          {QStringLiteral("Marka"), XlsSutunu::Tur::Metin, {}},
+                          {QStringLiteral("Grup"), XlsSutunu::Tur::Metin, {}},
+                          {QStringLiteral("Fiyat"), XlsSutunu::Tur::Sayi, {}},
+                          {QStringLiteral("Not"), XlsSutunu::Tur::Metin, {}}};
+        const int satirSayisi = 3000;
+        auto hucre = [](int r, int c) -> QVariant {
+            switch (c) {
+                case 0:
+                    return QStringLiteral("KOD-%1").arg(r);
+                case 1:
+                    return r % 9;
+                case 2:
+                    return QStringLiteral("MARKA ĞÜŞ %1").arg(r % 7);
+                case 3:
+                    return r % 5 == 0 ? QString() : QStringLiteral("KOD-%1").arg(r * 2 + 1);
+                case 4:
+                    return 10.25 * r + 0.001;
+                default:
+                    return QStringLiteral("MARKA ĞÜŞ %1").arg(r % 7);
+            }
+        };
+        for (int r = 0; r < satirSayisi; ++r) {
+            std::vector<QVariant> satir;
+            for (int c = 0; c < 6; ++c)
+                satir.push_back(c == 3 && hucre(r, c).toString().isEmpty() ? QVariant()
+                                                                           : hucre(r, c));
+            liste.satirlar.push_back(std::move(satir));
+        }
+        XlsTablo kaynak = liste;
+        kaynak.satirlar.clear();
+        kaynak.kaynakSatirSayisi = satirSayisi;
+        kaynak.satirYaz = [&](int r, XlsSatirYazici& y) {
+            const QByteArray kod = hucre(r, 0).toString().toUtf8();
+            y.metin(0, std::string_view(kod.constData(), kod.size()));
+            y.sayi(1, hucre(r, 1).toDouble());
+            y.metin(2, hucre(r, 2).toString());
+            if (r % 5 != 0) y.deger(3, hucre(r, 3));
+            y.sayi(4, hucre(r, 4).toDouble());
+            const QByteArray not_ = hucre(r, 5).toString().toUtf8();
+            y.metin(5, std::string_view(not_.constData(), not_.size()));
+        };
+        const QByteArray beklenen = xlsOlustur(liste);
+        QVERIFY(!beklenen.isEmpty());
+        QVERIFY(xlsOlustur(kaynak) == beklenen);
+        const QString yol = dizin_.filePath(QStringLiteral("kaynakliste.xls"));
+        QCOMPARE(xlsYaz(kaynak, yol), 0);
+        const Okunan o = oku(yol);
+        QCOMPARE(o.satir, satirSayisi + 1);
+        for (int r : {0, 1, 5, 1234, satirSayisi - 1})
+            for (int c : {0, 2, 3, 5})
+                QCOMPARE(o.deger[r + 1][c], hucre(r, c).toString());
+    }
+
     void kaynaktakiUzunMetinKesilir() {
         // A long text from a source is cut and counted for every cell that holds it, given as
         // UTF-8 or as QString. (freexl overreads texts that run over many records, so this
