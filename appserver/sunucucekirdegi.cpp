@@ -268,21 +268,31 @@ HttpYaniti MetotYonlendirici::cagriyiYanitla(std::string_view adGorunumu, std::s
         return hataCevabi(500, QString::fromUtf8(h.what()));
     }
 
-    // Out values in ordinal order, then the result.
-    JsonYazici j;
-    j.karakter('[');
+    // Out values in ordinal order, then the result, written once into the body: a table's
+    // text is copied only there.
+    static constexpr std::string_view kOnek = "{\"result\":";
+    std::size_t boy = kOnek.size() + 16;
+    for (const auto& d : cevap.degerler_)
+        if (d) boy += d->size() + 1;
+    for (const auto& g : cevap.geriCagrilar_)
+        boy += g.size() + 1;
+    HttpYaniti y;
+    std::string& metin = y.govde;
+    metin.reserve(boy);
+    metin = kOnek;
+    metin += '[';
     bool ilk = true;
     for (std::size_t i = 0; i <= metot->parametreler.size(); ++i) {
         const bool sonucMu = i == metot->parametreler.size();
         const DegerTuru tur = sonucMu ? metot->sonuc : metot->parametreler[i].tur;
         if (!(sonucMu ? tur != DegerTuru::Yok : metot->parametreler[i].cikis)) continue;
-        if (!ilk) j.karakter(',');
+        if (!ilk) metin += ',';
         ilk = false;
         if (tur == DegerTuru::Akis) {
             if (!cevap.akisVar_)
                 return hataCevabi(
                     500, QStringLiteral("%1: akış verilmedi").arg(QLatin1String(metot->ad)));
-            j.bos();
+            metin += "null";
             continue;
         }
         const auto& d = cevap.degerler_[i];
@@ -290,22 +300,19 @@ HttpYaniti MetotYonlendirici::cagriyiYanitla(std::string_view adGorunumu, std::s
             return hataCevabi(
                 500,
                 QStringLiteral("%1: %2. değer verilmedi").arg(QLatin1String(metot->ad)).arg(i));
-        j.ham(*d);
+        metin += *d;
     }
-    j.karakter(']');
+    metin += ']';
 
     if (cevap.akisVar_) {
-        HttpYaniti y;
+        // The values travel in a header; the body is the stream.
         y.icerikTuru = "application/octet-stream";
-        y.basliklar.emplace_back("X-Velmora-Result", j.metin());
+        y.basliklar.emplace_back("X-Velmora-Result", metin.substr(kOnek.size()));
+        metin.clear();
         y.akisBoyutu = cevap.akisBoyutu_;
         y.saglayici = std::move(cevap.saglayici_);
         return y;
     }
-    HttpYaniti y;
-    std::string& metin = y.govde;
-    metin = "{\"result\":";
-    metin += j.metin();
     if (!cevap.geriCagrilar_.empty()) {
         metin += ",\"callbacks\":[";
         for (std::size_t i = 0; i < cevap.geriCagrilar_.size(); ++i) {
