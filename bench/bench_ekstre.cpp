@@ -1,7 +1,8 @@
 // A statement of 100,000 movements: from the answer's arrival to the grid shown with its
 // balances and footer, beside the bare decode of the same answer into the in-memory table
 // (the floor), in the same run; and the longest stall of the user-interface thread, which
-// does only the part after the decode (the decode runs on a worker).
+// does only the part after the decode (the decode runs on a worker); and the whole statement
+// sorted by its date and by an amount.
 //
 //   build/bench/bench_ekstre [rows=100000]
 #include <simdjson.h>
@@ -104,6 +105,18 @@ int main(int argc, char** argv) {
         if (alt.isEmpty() || sekme.EKSTRE->satirSayisi() != n) return 1;
         QCoreApplication::processEvents();
     }
+    // Sorting the whole statement by its date and by an amount, as a click on the header does.
+    auto siralama = [&](const char16_t* kolonAdi) {
+        const int k = sekme.cxGrid5->modeli()->kolonBul(QStringView(kolonAdi));
+        std::vector<double> t;
+        for (int i = 0; i < 4; ++i) {
+            const auto bas = olcum::Saat::now();
+            sekme.cxGrid5->sortByColumn(k, i % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
+            t.push_back(olcum::gecenMs(bas));
+        }
+        return olcum::yuzdelik(t, 50);
+    };
+    const double tarihle = siralama(u"TARIH"), tutarla = siralama(u"BORC");
     const double c = olcum::yuzdelik(cozme, 50), b = olcum::yuzdelik(butun, 50);
     std::printf("statement of %d movements, median of 5\n", n);
     std::printf("bare decode into the table        %8.1f ms (the floor)\n", c);
@@ -111,5 +124,7 @@ int main(int argc, char** argv) {
                 b / c);
     std::printf("user-interface thread, longest    %8.1f ms   (goal < 50)\n",
                 *std::max_element(arayuz.begin(), arayuz.end()));
+    std::printf("sorted by date                    %8.1f ms   by an amount %.1f ms (median of 4)\n",
+                tarihle, tutarla);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "izgaramodeli.h"
+
 namespace velmora {
 
 namespace {
@@ -43,6 +45,16 @@ int izgaraDegerKarsilastir(const QVariant& a, const QVariant& b) {
 }
 
 bool IzgaraFiltresi::lessThan(const QModelIndex& sol, const QModelIndex& sag) const {
+    // Numbers and dates (by their day numbers) straight from the table, empty ones first: a
+    // value built for each comparison cost more than the comparison, and a local date and
+    // time looks the time zone up each time (a long statement took seconds to sort by date).
+    const auto* m = qobject_cast<const IzgaraModeli*>(sourceModel());
+    if (m && sol.column() == sag.column() && m->sayiKolonu(sol.column())) {
+        const bool aBos = m->bosHucre(sol.row(), sol.column());
+        const bool bBos = m->bosHucre(sag.row(), sag.column());
+        if (aBos || bBos) return aBos && !bBos;
+        return m->sayiDegeri(sol.row(), sol.column()) < m->sayiDegeri(sag.row(), sag.column());
+    }
     return izgaraDegerKarsilastir(sol.data(Qt::UserRole), sag.data(Qt::UserRole)) < 0;
 }
 

@@ -8,6 +8,23 @@
 
 namespace velmora {
 
+namespace {
+// A date cell's text in the locale's short form, the date alone at midnight. Written from the
+// date and the time of day: a local date and time built for each cell drawn looked the time
+// zone up each time (a file check), and a long statement's screen paid for it.
+QString tarihMetni(double gun) {
+    QDate tarih;
+    QTime saat;
+    if (!sayidanGunVeSaat(gun, tarih, saat)) return {};
+    const QLocale yerel;
+    if (saat == QTime(0, 0)) return yerel.toString(tarih, QLocale::ShortFormat);
+    const QString bicim = yerel.dateTimeFormat(QLocale::ShortFormat);
+    // A form that names the time zone needs the local date and time itself.
+    if (bicim.contains(QLatin1Char('t'))) return yerel.toString(QDateTime(tarih, saat), bicim);
+    return yerel.toString(QDateTime(tarih, saat, Qt::UTC), bicim);
+}
+}  // namespace
+
 void IzgaraModeli::setKolonlar(std::vector<KolonTanimi> kolonlar) {
     beginResetModel();
     kolonlar_ = std::move(kolonlar);
@@ -78,6 +95,20 @@ double IzgaraModeli::sayiDegeri(int satir, int kolon) const {
     }
 }
 
+bool IzgaraModeli::sayiKolonu(int kolon) const {
+    if (!tablo_ || kolon < 0 || kolon >= columnCount()) return false;
+    const int alan = alanlar_[static_cast<std::size_t>(kolon)];
+    if (alan < 0) return false;
+    const SutunTuru tur = tablo_->sutun(alan).tur();
+    return tur != SutunTuru::Metin && tur != SutunTuru::Ikili;
+}
+
+bool IzgaraModeli::bosHucre(int satir, int kolon) const {
+    if (!tablo_ || kolon < 0 || kolon >= columnCount()) return true;
+    const int alan = alanlar_[static_cast<std::size_t>(kolon)];
+    return alan < 0 || satir < 0 || satir >= tablo_->satirSayisi() || tablo_->bosDeger(satir, alan);
+}
+
 void IzgaraModeli::programSimgeleri() {
     durumSimgesi = [](int d) { return velmora::durumSimgesi(d); };
     evetHayirSimgesi = [](bool evet) { return evetSimgesi(evet); };
@@ -133,11 +164,8 @@ QVariant IzgaraModeli::data(const QModelIndex& i, int rol) const {
         case SutunTuru::Ondalik:
             return s.gorunumBicimi.isEmpty() ? QLocale().toString(tablo_->ondalik(r, alan), 'g', 15)
                                              : SayiBicimle(tablo_->ondalik(r, alan));
-        case SutunTuru::Tarih: {
-            const QDateTime t = sayidanTarihSaat(tablo_->ondalik(r, alan));
-            return t.time() == QTime(0, 0) ? QLocale().toString(t.date(), QLocale::ShortFormat)
-                                           : QLocale().toString(t, QLocale::ShortFormat);
-        }
+        case SutunTuru::Tarih:
+            return tarihMetni(tablo_->ondalik(r, alan));
         default:
             return tablo_->metin(r, alan);
     }

@@ -63,6 +63,10 @@ class IzgaraModeli : public QAbstractTableModel {
     QVariant hamDeger(int satir, int kolon) const;
     // The same as a number (0 for an empty cell), without a QVariant: for the sums.
     double sayiDegeri(int satir, int kolon) const;
+    // Whether the column shows the table's numbers or dates (`sayiDegeri` orders them), and
+    // whether a cell is empty: for the sort.
+    bool sayiKolonu(int kolon) const;
+    bool bosHucre(int satir, int kolon) const;
 
     int rowCount(const QModelIndex& ust = {}) const override;
     int columnCount(const QModelIndex& ust = {}) const override;

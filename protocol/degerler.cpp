@@ -52,8 +52,8 @@ namespace {
 constexpr double kEnCokGun = 1e7;
 }  // namespace
 
-QDateTime sayidanTarihSaat(double gun) {
-    if (!std::isfinite(gun) || std::fabs(gun) > kEnCokGun) return {};
+bool sayidanGunVeSaat(double gun, QDate& tarih, QTime& saat) {
+    if (!std::isfinite(gun) || std::fabs(gun) > kEnCokGun) return false;
     const double tam = std::trunc(gun);
     const double kesir = std::fabs(gun - tam);
     auto ms = static_cast<qint64>(std::llround(kesir * kGunMs));
@@ -62,8 +62,16 @@ QDateTime sayidanTarihSaat(double gun) {
         ms -= 86400000;
         gunler += gun >= 0 ? 1 : -1;
     }
-    return QDateTime(kSifirGunu.addDays(gunler),
-                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    tarih = kSifirGunu.addDays(gunler);
+    saat = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+    return true;
+}
+
+QDateTime sayidanTarihSaat(double gun) {
+    QDate tarih;
+    QTime saat;
+    if (!sayidanGunVeSaat(gun, tarih, saat)) return {};
+    return QDateTime(tarih, saat);
 }
 
 double tarihSayisiDuzelt(double gun) {

@@ -52,6 +52,9 @@ double tarihSaatSayisi(const QDateTime& t);
 // date (no time-zone lookups): the time rounded to the millisecond; NaN where it is no date.
 double tarihSayisiDuzelt(double gun);
 QDateTime sayidanTarihSaat(double gun);
+// The date and the time of day of a day number, as `sayidanTarihSaat` gives them, without
+// building a local date and time (which looks the time zone up); false where it is no date.
+bool sayidanGunVeSaat(double gun, QDate& tarih, QTime& saat);
 double tarihSayisi(const QDate& t);
 QDate sayidanTarih(double gun);
 

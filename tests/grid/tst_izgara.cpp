@@ -20,6 +20,7 @@
 #include "izgarabasligi.h"
 #include "izgaracizici.h"
 #include "izgarakaydet.h"
+#include "izgaramodeli.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "serbestizgara.h"
@@ -149,6 +150,8 @@ class TstIzgara : public QObject {
         QTest::newRow("fiyat sayı olarak") << 1 << QStringList{"997,98", "1.001,05", "12.500,00"};
         QTest::newRow("tarih tarih olarak")
             << 2 << QStringList{"9.02.2026", "15.11.2026", "1.12.2026"};
+        QTest::newRow("tarih ve saat")
+            << 3 << QStringList{"31.12.2025 23:59", "1.12.2026 09:05", "1.12.2026 14:30"};
         QTest::newRow("metin Türkçe sırayla")
             << 0 << QStringList{"cam", "çam", "dal", "ılık", "İnce", "ipek"};
     }
@@ -161,21 +164,26 @@ class TstIzgara : public QObject {
         t.sutunEkle({QStringLiteral("ADI"), dbx::WideString});
         t.sutunEkle({QStringLiteral("FIYAT"), dbx::Double});
         t.sutunEkle({QStringLiteral("TARIH"), dbx::Date});
+        t.sutunEkle({QStringLiteral("ZAMAN"), dbx::DateTime});
         const QStringList adlar{"ipek", "çam", "ılık", "cam", "İnce", "dal"};
         const double fiyatlar[] = {1001.05, 12500, 997.98};
         const QDate tarihler[] = {QDate(2026, 12, 1), QDate(2026, 2, 9), QDate(2026, 11, 15)};
+        const QDateTime zamanlar[] = {QDateTime(QDate(2026, 12, 1), QTime(14, 30)),
+                                      QDateTime(QDate(2025, 12, 31), QTime(23, 59, 30)),
+                                      QDateTime(QDate(2026, 12, 1), QTime(9, 5))};
         for (int i = 0; i < adlar.size(); ++i) {
             const int r = t.satirEkle();
             t.setMetin(r, 0, adlar[i]);
             if (i < 3) {
                 t.setOndalik(r, 1, fiyatlar[i]);
                 t.setOndalik(r, 2, tarihSayisi(tarihler[i]));
+                t.setOndalik(r, 3, tarihSaatSayisi(zamanlar[i]));
             }
         }
         SayiBicimlendir(t);
         IzgaraGorunumu g;
         g.setKolonlar({KolonTanimi(QStringLiteral("ADI")), KolonTanimi(QStringLiteral("FIYAT")),
-                       KolonTanimi(QStringLiteral("TARIH"))});
+                       KolonTanimi(QStringLiteral("TARIH")), KolonTanimi(QStringLiteral("ZAMAN"))});
         g.setSiralanabilir(true);
         g.bagla(&t);
         auto sutun = [&] {
@@ -199,6 +207,36 @@ class TstIzgara : public QObject {
         for (QAction* a : m->actions().mid(2))
             if (a->text() != QStringLiteral("(Boş)")) menu << a->text();
         QCOMPARE(menu, artan);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void tarihMetni_data() {
+        QTest::addColumn<double>("gun");
+        QTest::addColumn<QString>("yerel");
+        QTest::newRow("gece yarısı, tarih yalnız") << 46357.0 << "tr_TR";
+        QTest::newRow("saatle") << 46357.604166666664 << "tr_TR";
+        QTest::newRow("milisaniye yuvarlanır, ertesi güne geçer") << 46357.99999999999 << "tr_TR";
+        QTest::newRow("sıfır gününden önce") << -1.25 << "tr_TR";
+        QTest::newRow("başka bir yerel biçim") << 46357.604166666664 << "en_US";
+        QTest::newRow("tarih olmayan sayı") << 1e12 << "tr_TR";
+    }
+    void tarihMetni() {
+        // A date cell reads as the locale writes the local date and time.
+        QFETCH(double, gun);
+        QFETCH(QString, yerel);
+        QLocale::setDefault(QLocale(yerel));
+        BellekTablo t;
+        t.sutunEkle({QStringLiteral("ZAMAN"), dbx::DateTime});
+        t.setOndalik(t.satirEkle(), 0, gun);
+        IzgaraModeli m;
+        m.setKolonlar({KolonTanimi(QStringLiteral("ZAMAN"))});
+        m.bagla(&t);
+        const QDateTime z = sayidanTarihSaat(gun);
+        const QString beklenen = z.time() == QTime(0, 0)
+                                     ? QLocale().toString(z.date(), QLocale::ShortFormat)
+                                     : QLocale().toString(z, QLocale::ShortFormat);
+        QCOMPARE(m.index(0, 0).data().toString(), beklenen);
+        QCOMPARE(beklenen.isEmpty(), !z.isValid());
         QLocale::setDefault(QLocale::c());
     }
 
