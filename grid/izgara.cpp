@@ -32,6 +32,12 @@ IzgaraGorunumu::IzgaraGorunumu(QWidget* ust)
     setAlternatingRowColors(true);
     setWordWrap(true);
     verticalHeader()->hide();
+    // The solid grid lines are drawn here (paintEvent), as filled rectangles: drawn as lines,
+    // Qt's raster engine hands each long vertical line's spans to worker threads, and waking
+    // them cost more than the drawing (a third of a screen's repaint on two cores). Another
+    // style given with setGridStyle is drawn by QTableView as before (as are lines around
+    // spanned cells, which these grids do not use).
+    setGridStyle(Qt::NoPen);
     // Fitting columns to their content reads the rows in view and 200 more, not the first
     // thousand: on a 57-column list of 1,000 lines that is 70 ms of a frozen window less.
     horizontalHeader()->setResizeContentsPrecision(200);
@@ -357,8 +363,64 @@ void IzgaraGorunumu::setBosMetin(const QString& metin) {
     viewport()->update();
 }
 
+// The lines QTableView draws with a solid pen, on the same pixels: under each row and at the
+// end of each column, within each dirty rectangle.
+void IzgaraGorunumu::cizgileriCiz(QPainter& p, const QRegion& bolge) const {
+    const QHeaderView* yatay = horizontalHeader();
+    const QHeaderView* dikey = verticalHeader();
+    if (yatay->count() == 0 || dikey->count() == 0) return;
+    QStyleOptionViewItem secenek;
+    initViewItemOption(&secenek);
+    const QColor renk = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &secenek, this)));
+    // A line covers every pixel from its first point to its last.
+    auto cizgi = [&](int x1, int y1, int x2, int y2) {
+        p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), renk);
+    };
+    const bool sagdanSola = isRightToLeft();
+    const int sonX = yatay->length() - yatay->offset() - (sagdanSola ? 0 : 1);
+    const int sonY = dikey->length() - dikey->offset() - 1;
+    for (QRect kirli : bolge) {
+        kirli.setBottom(std::min(kirli.bottom(), sonY));
+        if (sagdanSola)
+            kirli.setLeft(std::max(kirli.left(), viewport()->width() - sonX));
+        else
+            kirli.setRight(std::min(kirli.right(), sonX));
+        // A part beyond the last column or row has no lines.
+        if (kirli.left() > kirli.right()) continue;
+        int sol = yatay->visualIndexAt(kirli.left());
+        int sag = yatay->visualIndexAt(kirli.right());
+        if (sagdanSola) std::swap(sol, sag);
+        if (sol == -1) sol = 0;
+        if (sag == -1) sag = yatay->count() - 1;
+        int alt = dikey->visualIndexAt(kirli.bottom());
+        if (alt == -1) alt = dikey->count() - 1;
+        const int ust = dikey->visualIndexAt(kirli.top());
+        if (ust == -1 || ust > alt) continue;
+        while (alt >= 0 && dikey->isSectionHidden(dikey->logicalIndex(alt)))
+            --alt;
+        for (int v = ust; v <= alt; ++v) {
+            const int satir = dikey->logicalIndex(v);
+            if (dikey->isSectionHidden(satir)) continue;
+            const int y = rowViewportPosition(satir) + rowHeight(satir) - 1;
+            cizgi(kirli.left(), y, kirli.right(), y);
+        }
+        for (int h = sol; h <= sag; ++h) {
+            const int kolon = yatay->logicalIndex(h);
+            if (yatay->isSectionHidden(kolon)) continue;
+            int x = columnViewportPosition(kolon);
+            if (!sagdanSola) x += columnWidth(kolon) - 1;
+            cizgi(x, kirli.top(), x, kirli.bottom());
+        }
+    }
+}
+
 void IzgaraGorunumu::paintEvent(QPaintEvent* e) {
     QTableView::paintEvent(e);
+    if (showGrid() && gridStyle() == Qt::NoPen) {
+        QPainter p(viewport());
+        cizgileriCiz(p, e->region());
+    }
     if (bosMetin_.isEmpty() || !model_->bagli() || model()->rowCount() > 0) return;
     QPainter p(viewport());
     p.setPen(palette().color(QPalette::PlaceholderText));

@@ -88,6 +88,7 @@ class IzgaraGorunumu : public QTableView {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    void cizgileriCiz(QPainter& p, const QRegion& bolge) const;
     void ozetleriHesapla() const;
     void ozetleriKirlet();
     int altYukseklik() const;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,6 +239,85 @@ class TstIzgara : public QObject {
         QCOMPARE(m.index(0, 0).data().toString(), beklenen);
         QCOMPARE(beklenen.isEmpty(), !z.isValid());
         QLocale::setDefault(QLocale::c());
+    }
+
+    void izgaraCizgileri_data() {
+        QTest::addColumn<bool>("sagdanSola");
+        QTest::addColumn<QPoint>("kaydirma");  // columns and rows scrolled by
+        QTest::addColumn<bool>("gizliler");    // a column and a row hidden
+        QTest::addColumn<bool>("baslikGizli");
+        QTest::addColumn<QRect>("bolge");   // the part drawn; empty: the whole view
+        QTest::addColumn<int>("genislik");  // the first column's width
+        QTest::newRow("bütün") << false << QPoint() << false << false << QRect() << 90;
+        QTest::newRow("kaydırılmış") << false << QPoint(1, 7) << false << false << QRect() << 90;
+        QTest::newRow("gizli kolon ve satır")
+            << false << QPoint() << true << false << QRect() << 90;
+        QTest::newRow("sağdan sola") << true << QPoint(1, 3) << true << false << QRect() << 90;
+        QTest::newRow("başlık gizli") << false << QPoint(0, 2) << false << true << QRect() << 90;
+        QTest::newRow("başlık gizli, en üstte")
+            << false << QPoint() << false << true << QRect() << 40;
+        QTest::newRow("bir parça")
+            << false << QPoint() << false << false << QRect(37, 41, 90, 55) << 90;
+        QTest::newRow("son kolonun ötesi")
+            << false << QPoint() << false << false << QRect(300, 10, 60, 200) << 40;
+        QTest::newRow("sağdan sola, son kolonun ötesi")
+            << true << QPoint() << false << false << QRect(20, 10, 60, 200) << 40;
+        QTest::newRow("son satırın altı")
+            << false << QPoint(0, 55) << false << false << QRect(10, 150, 300, 100) << 90;
+    }
+    void izgaraCizgileri() {
+        // The grid draws its solid lines itself; they fall on the very pixels QTableView's own
+        // lines do, whatever is scrolled, hidden or repainted.
+        QFETCH(bool, sagdanSola);
+        QFETCH(QPoint, kaydirma);
+        QFETCH(bool, gizliler);
+        QFETCH(bool, baslikGizli);
+        QFETCH(QRect, bolge);
+        QFETCH(int, genislik);
+        BellekTablo t;
+        doldur(t, 60);
+        auto kur = [&](IzgaraGorunumu& g) {
+            g.setLayoutDirection(sagdanSola ? Qt::RightToLeft : Qt::LeftToRight);
+            g.setKolonlar(kolonlar());
+            g.bagla(&t);
+            g.resize(420, 300);
+            for (int k = 0; k < 4; ++k)
+                g.setColumnWidth(k, genislik + 7 * k);
+            if (gizliler) {
+                g.setColumnHidden(1, true);
+                g.setRowHidden(2, true);
+            }
+            if (baslikGizli) g.horizontalHeader()->hide();
+            g.show();
+            g.horizontalScrollBar()->setValue(kaydirma.x());
+            g.verticalScrollBar()->setValue(kaydirma.y());
+        };
+        IzgaraGorunumu bizim, qt;
+        kur(bizim);
+        kur(qt);
+        QCOMPARE(bizim.gridStyle(), Qt::NoPen);
+        qt.setGridStyle(Qt::SolidLine);
+        auto resim = [&](IzgaraGorunumu& g) {
+            QImage r(g.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+            r.fill(Qt::magenta);
+            g.viewport()->render(&r, QPoint(),
+                                 bolge.isEmpty() ? QRegion(g.viewport()->rect()) : QRegion(bolge));
+            return r;
+        };
+        const QImage b = resim(bizim);
+        QCOMPARE(b, resim(qt));
+        if (bolge.isEmpty()) {
+            // There are lines to compare.
+            QStyleOptionViewItem o;
+            o.initFrom(&bizim);
+            const QRgb renk = static_cast<QRgb>(
+                bizim.style()->styleHint(QStyle::SH_Table_GridLineColor, &o, &bizim));
+            int n = 0;
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x)
+                    n += b.pixel(x, y) == renk;
+            QVERIFY2(n > 500, qPrintable(QString::number(n)));
+        }
     }
 
     void kirpilanBaslikIpucu() {
