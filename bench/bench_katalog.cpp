@@ -61,7 +61,13 @@ int main(int argc, char** argv) {
     ortam.araDugmesi = &ara;
     ortam.temizleDugmesi = &temizle;
     StokSekmesi sekme(ortam);
-    sayfa.resize(1400, 700);
+    // As in the program's window: the search bar in a strip of its own above the page, so
+    // that a repaint of the grid is the grid's alone.
+    araedit.setGeometry(10, 5, 300, 25);
+    ara.setGeometry(315, 5, 25, 25);
+    temizle.setGeometry(345, 5, 25, 25);
+    gosterge.setGeometry(375, 1, 28, 33);
+    sayfa.setGeometry(0, 35, 1400, 700);
     pencere.show();
 
     // The user-interface thread's longest stall during each search.
