@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "izgarabasligi.h"
@@ -118,11 +119,33 @@ int IzgaraGorunumu::icerikGenisligi(int kolon) const {
     // each distinct text is measured once.
     QStyleOptionViewItem secenek;
     initViewItemOption(&secenek);
+    // A number's or a date's cell differs from the next only by its text (the model gives
+    // those columns no font, icon, check box or size of their own): the grid's delegate then
+    // measures the texts already read against one cell's options, without reading each
+    // cell's roles and formatting its value again.
+    std::optional<QStyleOptionViewItem> ornek;
+    const OdakCercevesiz* cizici = nullptr;
+    const auto tur = model_->kolon(kolon).tur;
+    const auto dolu = std::find_if(metinler.begin(), metinler.end(),
+                                   [](const auto& rm) { return !rm.second.isEmpty(); });
+    if (m == filtre_ && (tur == KolonTanimi::Tur::Sayi || tur == KolonTanimi::Tur::Tarih) &&
+        dolu != metinler.end()) {
+        const QModelIndex i = m->index(dolu->first, kolon);
+        cizici = dynamic_cast<const OdakCercevesiz*>(itemDelegateForIndex(i));
+        if (cizici) ornek = cizici->hucreSecenegi(secenek, i);
+    }
     QSet<QString> olculen;
     int enGenis = -1;
     for (const auto& [r, t] : metinler) {
         if (t.size() + 1 < enUzun || olculen.contains(t)) continue;
         olculen.insert(t);
+        if (ornek && !t.isEmpty() && itemDelegateForIndex(m->index(r, kolon)) == cizici) {
+            ornek->text = t;
+            if (const auto boy = cizici->duzMetinBoyu(*ornek)) {
+                enGenis = std::max(enGenis, boy->width());
+                continue;
+            }
+        }
         const QModelIndex i = m->index(r, kolon);
         enGenis = std::max(enGenis, itemDelegateForIndex(i)->sizeHint(secenek, i).width());
     }

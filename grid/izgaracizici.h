@@ -24,6 +24,12 @@ class OdakCercevesiz : public QStyledItemDelegate {
     // out once and kept: the style lays a cell's text out three times on every paint. False
     // when the cell is not such a cell (nothing drawn then).
     bool duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) const;
+    // The options a cell is drawn and measured with: `o` and the model's roles for `i`.
+    QStyleOptionViewItem hucreSecenegi(const QStyleOptionViewItem& o, const QModelIndex& i) const {
+        QStyleOptionViewItem k = o;
+        initStyleOption(&k, i);
+        return k;
+    }
     // The size the style gives such a cell (focus aside), from the kept layout; nothing when
     // the cell is not one.
     std::optional<QSize> duzMetinBoyu(const QStyleOptionViewItem& k) const;

@@ -561,6 +561,7 @@ class TstIzgara : public QObject {
         QTest::newRow("birler ve sekizler") << QList<double>{1111111.11, 888888.88} << false;
         QTest::newRow("kaydırılmış")
             << QList<double>{123456789.5, 1, 2, 3, 4, 5, 6, 7, 8, 9} << true;
+        QTest::newRow("ilk hücreler boş") << QList<double>{qQNaN(), qQNaN(), 7, 77.5} << false;
     }
     void icerikGenisligi() {
         // The width a number column needs is what the table view itself finds over the same
@@ -569,15 +570,26 @@ class TstIzgara : public QObject {
         QFETCH(bool, ilkSatirlarGizli);
         BellekTablo t;
         doldur(t, static_cast<int>(degerler.size()));
-        for (int r = 0; r < degerler.size(); ++r)
-            t.setOndalik(r, 3, degerler[r]);
+        for (int r = 0; r < degerler.size(); ++r) {
+            if (qIsNaN(degerler[r]))
+                t.setDeger(r, 3, QVariant());
+            else
+                t.setOndalik(r, 3, degerler[r]);
+        }
         IzgaraGorunumu g;
-        g.setKolonlar(kolonlar());
+        // The number columns as the program declares them (measured from their texts alone);
+        // the name column as any other.
+        auto k = kolonlar();
+        for (int i : {2, 3}) {
+            k[i].tur = KolonTanimi::Tur::Sayi;
+            k[i].hiza = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        g.setKolonlar(k);
         g.bagla(&t);
         g.resize(600, 300);
         if (ilkSatirlarGizli) g.setRowHidden(0, true);
         g.show();
-        for (int k : {2, 3})
+        for (int k : {0, 2, 3})
             QCOMPARE(g.icerikGenisligi(k), static_cast<QAbstractItemView&>(g).sizeHintForColumn(k));
     }
 
