@@ -532,11 +532,14 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         altXf[static_cast<std::size_t>(c)] = sonrakiXf++;
     }
 
-    // Distinct texts expected: about one per row for each text column with many values.
+    // Distinct texts expected: one per row for each text column that differs on every row —
+    // a stock list's codes, OEM numbers and barcodes are about half its text columns. Growing
+    // the table on the way rehashes it, which costs more than room that stays empty.
     const auto metinSutunu = static_cast<std::size_t>(
         std::count_if(t.sutunlar.begin(), t.sutunlar.end(),
                       [](const XlsSutunu& s) { return s.tur == XlsSutunu::Tur::Metin; }));
-    DizeTablosu dizeler(t.satirlar.size() + static_cast<std::size_t>(kaynakSatir) * 2,
+    DizeTablosu dizeler(t.satirlar.size() + static_cast<std::size_t>(kaynakSatir) *
+                                                std::max<std::size_t>(2, metinSutunu / 2),
                         t.satirlar.size() * static_cast<std::size_t>(sutun) +
                             static_cast<std::size_t>(kaynakSatir) * metinSutunu + 2 * sutun);
     int toplamDize = 0;
