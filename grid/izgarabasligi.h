@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 
 namespace velmora {
@@ -30,6 +32,17 @@ class FiltreBasligi : public QHeaderView {
 
   private:
     IzgaraGorunumu* izgara_;
+    // Section sizes by caption, for the font, style, resolution and sort indicator they were
+    // measured with (a change of any of them drops them all).
+    struct BoyDurumu {
+        QFont yazi;
+        const QStyle* stil = nullptr;
+        int dpi = 0;
+        bool siralamaOku = false;
+        bool operator==(const BoyDurumu&) const = default;
+    };
+    mutable BoyDurumu boyDurumu_;
+    mutable QHash<QString, QSize> boylar_;
 };
 
 }  // namespace velmora

@@ -11,10 +11,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "degerler.h"
 #include "izgara.h"
@@ -61,6 +63,12 @@ std::vector<KolonTanimi> kolonlar() {
     gizli.sunulur = false;
     return {ad, marka, miktar, net, gizli};
 }
+// A plain header, its section sizes within reach.
+class AcikBaslik : public QHeaderView {
+  public:
+    AcikBaslik() : QHeaderView(Qt::Horizontal) {}
+    using QHeaderView::sectionSizeFromContents;
+};
 }  // namespace
 
 class TstIzgara : public QObject {
@@ -341,6 +349,63 @@ class TstIzgara : public QObject {
             QVERIFY2(baslik->baslikSigiyor(c), qPrintable(QString::number(c)));
             QCOMPARE(baslik->ipucu(c), QString());
         }
+    }
+
+    void baslikBoyu_data() {
+        QTest::addColumn<QString>("degisiklik");
+        QTest::newRow("hiçbiri") << QString();
+        QTest::newRow("başlık") << QStringLiteral("başlık");
+        QTest::newRow("sıralama oku") << QStringLiteral("sıralama");
+        QTest::newRow("yazı tipi") << QStringLiteral("yazı");
+        QTest::newRow("stil") << QStringLiteral("stil");
+    }
+    void baslikBoyu() {
+        // The sections' sizes are measured once per caption and kept: after each change
+        // that moves them they are what Qt's header finds, with room for the filter button.
+        QFETCH(QString, degisiklik);
+        BellekTablo t;
+        doldur(t, 3);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        g.show();
+        QHeaderView* h = g.horizontalHeader();
+        for (int c = 0; c < 4; ++c)
+            (void)h->sectionSizeHint(c);
+        const int yukseklik = h->sizeHint().height();
+        std::unique_ptr<QStyle> stil;
+        if (degisiklik == u"başlık") {
+            auto k = kolonlar();
+            k[1].baslik = QStringLiteral("Marka ve Üretici Kodu");
+            g.setKolonlar(k);
+        } else if (degisiklik == u"sıralama") {
+            g.setSiralanabilir(true);
+        } else if (degisiklik == u"yazı") {
+            QFont f = h->font();
+            f.setPixelSize(f.pixelSize() > 0 ? f.pixelSize() * 2 : 26);
+            h->setFont(f);
+        } else if (degisiklik == u"stil") {
+            stil.reset(QStyleFactory::create(QStringLiteral("Windows")));
+            QVERIFY(stil);
+            h->setStyle(stil.get());
+        }
+        AcikBaslik ornek;
+        ornek.setModel(g.model());
+        ornek.setFont(h->font());
+        ornek.setStyle(h->style());
+        ornek.setSortIndicatorShown(h->isSortIndicatorShown());
+        int enYuksek = 0;
+        for (int c = 0; c < 4; ++c) {
+            const QSize beklenen = ornek.sectionSizeFromContents(c);
+            enYuksek = std::max(enYuksek, beklenen.height());
+            QCOMPARE(h->sectionSizeHint(c),
+                     qBound(h->minimumSectionSize(), beklenen.width() + FiltreBasligi::kDugmePayi,
+                            h->maximumSectionSize()));
+        }
+        // (Qt's header keeps its own size hint across a change of style.)
+        if (degisiklik != u"stil") QCOMPARE(h->sizeHint().height(), enYuksek);
+        if (degisiklik == u"yazı") QVERIFY(enYuksek > yukseklik);
+        h->setStyle(nullptr);
     }
 
     void filtreVeAltBilgi() {
