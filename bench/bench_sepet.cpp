@@ -1,7 +1,7 @@
 // A 500-line cart on the cart tab: from SepetiAl's call to the totals shown (a connection of
 // its own, SepetVer, the table filled, the caption, the totals, the grid painted), beside the
-// server's own time for the same cart (the floor) and the bare SepetVer call through the
-// protocol, in the same run.
+// server's own time for the same cart (the floor), the bare SepetVer call through the
+// protocol and the filled grid's repaint alone, in the same run.
 //
 //   build/bench/bench_sepet [lines=500] [rounds=30] [database=/tmp/velmora-bench-sepet.db]
 #include <QApplication>
@@ -94,6 +94,14 @@ int main(int argc, char** argv) {
             cagri.push_back(c);
         }
     }
+    // What drawing the filled grid costs alone (part of the figure above): with the protocol
+    // call's own figure it shows how much of the budget is left for the rest.
+    std::vector<double> cizim;
+    for (int i = 0; i < tur; ++i) {
+        const auto bas = olcum::Saat::now();
+        sekme.cxGrid2->viewport()->repaint();
+        cizim.push_back(olcum::gecenMs(bas));
+    }
     const double u = olcum::yuzdelik(sekmede, 50), s = olcum::yuzdelik(sunucuda, 50),
                  c = olcum::yuzdelik(cagri, 50);
     std::printf("%d-line cart, %d rounds (medians):\n", satirSayisi, tur);
@@ -102,6 +110,7 @@ int main(int argc, char** argv) {
     std::printf("the server's own SepetVer: %.1f ms (the floor); ratio %.2f (goal <= 1.5)\n", s,
                 u / s);
     std::printf("SepetVer through the protocol into a table: %.1f ms; ratio %.2f\n", c, u / c);
+    std::printf("the filled grid's repaint alone: %.1f ms\n", olcum::yuzdelik(cizim, 50));
     std::printf("totals shown: %s\n", qPrintable(sekme.geneltoplaml->text()));
     olcum::tabloSatiri(olcum::bicim("%d-line cart: SepetiAl to totals shown", satirSayisi),
                        olcum::bicim("%.1f ms", u), olcum::bicim("%.1f ms server's SepetVer", s),
