@@ -138,29 +138,24 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
             }
         }
     }
-    p->save();
-    p->setClipRect(hucre);
     stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &k, p, k.widget);
-    if (yazi) {
-        QPalette::ColorGroup grup =
-            (k.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (grup == QPalette::Normal && !(k.state & QStyle::State_Active))
-            grup = QPalette::Inactive;
-        p->setPen(k.palette.color(
-            grup, (k.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        p->setFont(k.font);
-        // Where the style puts the line: the text's own box (whole pixels) aligned in the
-        // cell, the line aligned in that box less the margins (in 64ths of a pixel, halved
-        // as whole 64ths for centring), down by the rounded line height.
-        const QRect kutu = k.showDecorationSelected
-                               ? hucre
-                               : QStyle::alignedRect(k.direction, k.displayAlignment,
-                                                     kutuBoyu.boundedTo(hucre.size()), hucre);
-        if (cokSatir) {
-            p->drawStaticText(QPointF(kutu.left() + pay, kutu.top() + cokSatir->ust), *yazi);
-            p->restore();
-            return true;
-        }
+    if (!yazi) return true;
+    QPalette::ColorGroup grup =
+        (k.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (grup == QPalette::Normal && !(k.state & QStyle::State_Active)) grup = QPalette::Inactive;
+    const QColor renk = k.palette.color(
+        grup, (k.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+    // Where the style puts the line: the text's own box (whole pixels) aligned in the cell,
+    // the line aligned in that box less the margins (in 64ths of a pixel, halved as whole
+    // 64ths for centring), down by the rounded line height.
+    const QRect kutu = k.showDecorationSelected
+                           ? hucre
+                           : QStyle::alignedRect(k.direction, k.displayAlignment,
+                                                 kutuBoyu.boundedTo(hucre.size()), hucre);
+    QPointF konum;
+    if (cokSatir) {
+        konum = QPointF(kutu.left() + pay, kutu.top() + cokSatir->ust);
+    } else {
         const QRect satir = kutu.adjusted(pay, 0, -pay, 0);
         const qreal bos = satir.width() - yazi->size().width();
         const Qt::Alignment yatay =
@@ -171,9 +166,30 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
         const int ust = QStyle::alignedRect(Qt::LayoutDirectionAuto, k.displayAlignment,
                                             QSize(satir.width(), qRound(satirYuksekligi)), satir)
                             .top();
-        p->drawStaticText(QPointF(x, ust), *yazi);
+        konum = QPointF(x, ust);
     }
-    p->restore();
+    // The line is cut to the cell's width already: the clip, and the painter's state saved
+    // for it, only where lines could spill over (wrapped text, a line taller than the cell).
+    // Otherwise the pen and font are set and put back by hand, the font only when it differs
+    // — saving the state and setting the font were a fifth of each cell's drawing.
+    const bool tasabilir = cokSatir || !QRectF(hucre).contains(QRectF(konum, yazi->size()));
+    if (tasabilir) {
+        p->save();
+        p->setClipRect(hucre);
+        p->setPen(renk);
+        p->setFont(k.font);
+        p->drawStaticText(konum, *yazi);
+        p->restore();
+        return true;
+    }
+    const QPen kalem = p->pen();
+    const bool yaziFarkli = p->font() != k.font;
+    const QFont eskiYazi = yaziFarkli ? p->font() : QFont();
+    p->setPen(renk);
+    if (yaziFarkli) p->setFont(k.font);
+    p->drawStaticText(konum, *yazi);
+    p->setPen(kalem);
+    if (yaziFarkli) p->setFont(eskiYazi);
     return true;
 }
 
