@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     std::printf("the server's own SepetVer: %.1f ms (the floor); ratio %.2f (goal <= 1.5)\n", s,
                 u / s);
     std::printf("SepetVer through the protocol into a table: %.1f ms; ratio %.2f\n", c, u / c);
-    std::printf("the filled grid's repaint alone: %.1f ms\n", olcum::yuzdelik(cizim, 50));
+    std::printf("the filled grid's repaint alone: %.2f ms\n", olcum::yuzdelik(cizim, 50));
     std::printf("totals shown: %s\n", qPrintable(sekme.geneltoplaml->text()));
     olcum::tabloSatiri(olcum::bicim("%d-line cart: SepetiAl to totals shown", satirSayisi),
                        olcum::bicim("%.1f ms", u), olcum::bicim("%.1f ms server's SepetVer", s),
