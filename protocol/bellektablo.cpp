@@ -89,9 +89,9 @@ class SutunDeposu {
     static constexpr std::size_t kSinir = 128u * 1024 * 1024;
     static constexpr std::size_t kEnCokTampon = 512;
     std::mutex kilit_;
-    std::tuple<std::vector<std::vector<std::uint64_t>>, std::vector<std::vector<std::int32_t>>,
-               std::vector<std::vector<std::int64_t>>, std::vector<std::vector<double>>,
-               std::vector<std::vector<std::uint32_t>>, std::vector<std::string>>
+    std::tuple<std::vector<std::vector<std::uint64_t>>, std::vector<SutunDegerleri<std::int32_t>>,
+               std::vector<SutunDegerleri<std::int64_t>>, std::vector<SutunDegerleri<double>>,
+               std::vector<SutunDegerleri<std::uint32_t>>, std::vector<std::string>>
         listeler_;
     std::size_t toplam_ = 0;
 };
@@ -188,18 +188,18 @@ int BellekTablo::sutunEkle(SutunTanimi tanim) {
     switch (c.tur) {
         case SutunTuru::Tamsayi:
         case SutunTuru::Mantiksal:
-            c.i32.resize(n);
+            c.i32.resize(n, 0);
             break;
         case SutunTuru::BuyukTamsayi:
-            c.i64.resize(n);
+            c.i64.resize(n, 0);
             break;
         case SutunTuru::Ondalik:
         case SutunTuru::Tarih:
-            c.f64.resize(n);
+            c.f64.resize(n, 0);
             break;
         case SutunTuru::Metin:
         case SutunTuru::Ikili:
-            c.konum.resize(n);
+            c.konum.resize(n, 0);
             break;
     }
     sutunlar_.push_back(std::move(c));

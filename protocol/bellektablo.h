@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -49,6 +50,29 @@ struct SutunTanimi {
         return t == SutunTuru::Ondalik;
     }
 };
+
+// A table's column values are each written before they are read (a fill writes every row,
+// a null one too), so growing their vector without a value leaves them as they are: zeroing
+// some 20 MB per 100,000 rows first, then writing them again, was a sixth of a fill.
+template <class T>
+struct YazilacakAyirici : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = YazilacakAyirici<U>;
+    };
+    YazilacakAyirici() = default;
+    template <class U>
+    YazilacakAyirici(const YazilacakAyirici<U>&) noexcept {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        if constexpr (sizeof...(A) == 0)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+template <class T>
+using SutunDegerleri = std::vector<T, YazilacakAyirici<T>>;
 
 // A table held in memory for display: named, typed columns, rows and a current row.
 // Values live in typed column vectors (texts in one byte arena per column), not in a
@@ -115,12 +139,12 @@ class BellekTablo {
     struct Sutun {
         SutunTanimi tanim;
         SutunTuru tur = SutunTuru::Metin;
-        std::vector<std::uint64_t> bos;    // one bit per row: null
-        std::vector<std::int32_t> i32;     // Tamsayi, Mantiksal
-        std::vector<std::int64_t> i64;     // BuyukTamsayi
-        std::vector<double> f64;           // Ondalik, Tarih
-        std::vector<std::uint32_t> konum;  // Metin, Ikili: offset of a length-prefixed value
-        std::string alan;                  // the texts' bytes
+        std::vector<std::uint64_t> bos;       // one bit per row: null
+        SutunDegerleri<std::int32_t> i32;     // Tamsayi, Mantiksal
+        SutunDegerleri<std::int64_t> i64;     // BuyukTamsayi
+        SutunDegerleri<double> f64;           // Ondalik, Tarih
+        SutunDegerleri<std::uint32_t> konum;  // Metin, Ikili: offset of a length-prefixed value
+        std::string alan;                     // the texts' bytes
     };
     const Sutun& s(int i) const { return sutunlar_[static_cast<std::size_t>(i)]; }
     Sutun& s(int i) { return sutunlar_[static_cast<std::size_t>(i)]; }

@@ -351,10 +351,12 @@ void sutunDoldur(const simdjson::dom::array& dizi, int atla, std::size_t adet,
             continue;
         }
         const element_type t = e.type();
-        if (t == element_type::NULL_VALUE)
+        if (t == element_type::NULL_VALUE) {
             bosBitleri[r / 64] |= std::uint64_t{1} << (r % 64);
-        else
+            p[r] = {};
+        } else {
             p[r] = oku(e, t);
+        }
         ++r;
     }
 }
