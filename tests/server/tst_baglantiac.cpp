@@ -1,6 +1,7 @@
 // The retry rule of BaglantiAc: 11 attempts, a 500 ms pause after every failed one.
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "baglanti.h"
@@ -14,12 +15,18 @@ class TstBaglantiAc : public QObject {
     QStringList mesajlar_;
     std::function<void()> beklemede_;
 
-    // A port that nothing listens on.
-    static quint16 kapaliPort() {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost);
-        return s.serverPort();
-    }
+    // A port that nothing listens on, held bound (not listening) while the object lives:
+    // a port only looked up and let go could be taken meanwhile by a server of a test running
+    // beside this one, and the attempts would then reach it.
+    struct KapaliPort {
+        QTcpSocket tutucu;
+        quint16 port = 0;
+        KapaliPort() {
+            if (tutucu.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress))
+                port = tutucu.localPort();
+        }
+        void birak() { tutucu.abort(); }
+    };
 
   private slots:
     void init() {
@@ -40,9 +47,11 @@ class TstBaglantiAc : public QObject {
     }
     void kapaliSunucu() {
         QFETCH(bool, hataGoster);
+        KapaliPort kapali;
+        QVERIFY(kapali.port);
         SunucuBaglantisi b;
         b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-        b.Params[QStringLiteral("Port")] = QString::number(kapaliPort());
+        b.Params[QStringLiteral("Port")] = QString::number(kapali.port);
         QVERIFY(!BaglantiAc(b, hataGoster));
         QVERIFY(!b.Connected());
         // One pause after each of the 11 failed attempts, the last one included.
@@ -56,11 +65,15 @@ class TstBaglantiAc : public QObject {
     }
 
     void ucuncuDenemedeAcilir() {
-        const quint16 port = kapaliPort();
+        KapaliPort kapali;
+        QVERIFY(kapali.port);
+        const quint16 port = kapali.port;
         QTcpServer sunucu;
         // The server starts listening during the second pause, so the third attempt succeeds.
         beklemede_ = [&] {
-            if (beklemeler_.size() == 2) QVERIFY(sunucu.listen(QHostAddress::LocalHost, port));
+            if (beklemeler_.size() != 2) return;
+            kapali.birak();
+            QVERIFY(sunucu.listen(QHostAddress::LocalHost, port));
         };
         SunucuBaglantisi b;
         b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
@@ -86,9 +99,11 @@ class TstBaglantiAc : public QObject {
         // at least 11 x 500 ms.
         const BaglantiAcKancalari eski = baglantiAcKancalari();
         baglantiAcKancalari() = varsayilanKancalar();
+        KapaliPort kapali;
+        QVERIFY(kapali.port);
         SunucuBaglantisi b;
         b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-        b.Params[QStringLiteral("Port")] = QString::number(kapaliPort());
+        b.Params[QStringLiteral("Port")] = QString::number(kapali.port);
         QElapsedTimer t;
         t.start();
         QVERIFY(!BaglantiAc(b, false));
