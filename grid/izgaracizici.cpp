@@ -171,7 +171,7 @@ bool OdakCercevesiz::duzMetinCiz(QPainter* p, const QStyleOptionViewItem& k) con
     // The line is cut to the cell's width already: the clip, and the painter's state saved
     // for it, only where lines could spill over (wrapped text, a line taller than the cell).
     // Otherwise the pen and font are set and put back by hand, the font only when it differs
-    // — saving the state and setting the font were a fifth of each cell's drawing.
+    // (saving the state and setting the font each time were about 8 % of a screen's repaint).
     const bool tasabilir = cokSatir || !QRectF(hucre).contains(QRectF(konum, yazi->size()));
     if (tasabilir) {
         p->save();

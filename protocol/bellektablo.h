@@ -53,7 +53,7 @@ struct SutunTanimi {
 
 // A table's column values are each written before they are read (a fill writes every row,
 // a null one too), so growing their vector without a value leaves them as they are: zeroing
-// some 20 MB per 100,000 rows first, then writing them again, was a sixth of a fill.
+// some 20 MB per 100,000 rows first, then writing them again, was about 6 % of a fill.
 template <class T>
 struct YazilacakAyirici : std::allocator<T> {
     template <class U>
