@@ -36,13 +36,17 @@ class SunucuHatasi : public std::runtime_error {
     QString mesaj_;
 };
 
-// UTF-8 bytes as text, byte for byte: a leading byte-order mark stays a character (plain
-// QString::fromUtf8 drops it, and a note or a mail field would lose it on the way).
+// UTF-8 bytes as text, byte for byte: leading byte-order marks stay characters (plain
+// QString::fromUtf8 drops the first one, and a note or a mail field would lose it on the way).
 inline QString utf8Metin(const char* p, qsizetype n) {
-    if (n >= 3 && static_cast<unsigned char>(p[0]) == 0xEF &&
-        static_cast<unsigned char>(p[1]) == 0xBB && static_cast<unsigned char>(p[2]) == 0xBF)
-        return QChar(0xFEFF) + QString::fromUtf8(p + 3, n - 3);
-    return QString::fromUtf8(p, n);
+    qsizetype isaret = 0;
+    while (n - isaret >= 3 && static_cast<unsigned char>(p[isaret]) == 0xEF &&
+           static_cast<unsigned char>(p[isaret + 1]) == 0xBB &&
+           static_cast<unsigned char>(p[isaret + 2]) == 0xBF)
+        isaret += 3;
+    if (isaret == 0) return QString::fromUtf8(p, n);
+    // Every mark is kept, not only the first: the rest would again start with one.
+    return QString(isaret / 3, QChar(0xFEFF)) + QString::fromUtf8(p + isaret, n - isaret);
 }
 
 // Day numbers counted from 30 December 1899, the time of day as the fraction. A number that

@@ -103,6 +103,8 @@ yaz("fuzz_kodlar", "baslik", b"\x00HTTP/1.1 200 OK\r\nContent-Type: application/
 yaz("fuzz_kodlar", "akis-basligi", b"\x00HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream"
     b"\r\nContent-Length: 4\r\nX-Velmora-Result: [null,4]")
 yaz("fuzz_kodlar", "metin", b"\x01\xc3\x96ZT\xc3\x9cRK \"OTO\"\\ \xf0\x9f\x98\x80\x01\x7f")
+# Three byte-order marks: plain decoding drops the first, the two after it must come back.
+yaz("fuzz_kodlar", "iki-bom-sonrasi", b"\x01" + b"\xef\xbb\xbf" * 3)
 yaz("fuzz_kodlar", "sayi", b"\x02" + bytes.fromhex("9a9999999999b93f"))
 yaz("fuzz_kodlar", "tarih", b"\x03" + bytes.fromhex("0000000000f8e540"))
 yaz("fuzz_kodlar", "tutar", b"\x04" + bytes.fromhex("0000000000405e40"))

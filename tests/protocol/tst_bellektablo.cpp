@@ -178,15 +178,25 @@ class TstBellekTablo : public QObject {
         QCOMPARE(t.satirSayisi(), 0);
     }
 
+    void bomKorunur_data() {
+        QTest::addColumn<QString>("metin");
+        const QChar bom(0xFEFF);
+        QTest::newRow("one mark") << bom + QStringLiteral("x");
+        QTest::newRow("two marks") << QString(2, bom) + QStringLiteral("x");
+        QTest::newRow("only marks") << QString(3, bom);
+        QTest::newRow("a mark inside") << QStringLiteral("x") + bom + QStringLiteral("y");
+    }
+
     void bomKorunur() {
-        // A text cell that starts with a byte-order mark keeps it through the wire form.
+        // A text cell that starts with byte-order marks keeps every one through the wire form.
+        QFETCH(QString, metin);
         BellekTablo t;
         t.sutunEkle({QStringLiteral("A"), dbx::WideString});
-        t.setMetin(t.satirEkle(), 0, QChar(0xFEFF) + QStringLiteral("x"));
+        t.setMetin(t.satirEkle(), 0, metin);
         BellekTablo geri;
         doldur(TabloYazici::tablodan(t), geri);
-        QCOMPARE(geri.metin(0, 0), QChar(0xFEFF) + QStringLiteral("x"));
-        QCOMPARE(geri.deger(0, 0).toString(), QChar(0xFEFF) + QStringLiteral("x"));
+        QCOMPARE(geri.metin(0, 0), metin);
+        QCOMPARE(geri.deger(0, 0).toString(), metin);
     }
 
     void ileriOkuma() {

@@ -261,6 +261,7 @@ class TstProtokol : public QObject {
         QCOMPARE(p.EchoString(QStringLiteral("hâlâ")), QStringLiteral("hâlâ"));
         // Text passes byte for byte: a leading byte-order mark is a character like any other.
         for (const QString& bom : {QString(QChar(0xFEFF)), QChar(0xFEFF) + QStringLiteral("not"),
+                                   QString(2, QChar(0xFEFF)) + QStringLiteral("not"),
                                    QStringLiteral("a") + QChar(0xFEFF)})
             QCOMPARE(p.EchoString(bom), bom);
         try {
