@@ -46,7 +46,18 @@ for h in "${HEDEFLER[@]}"; do
     printf '%-12s %12s %8s %8s\n' "$h" "${runs:--}" "${sn:--}" "$(ls "$FUZZ/korpus/$h" | wc -l)"
 done
 if [ "$hata" -ne 0 ]; then
-    for f in "$FUZZ"/bulgular/*; do [ -e "$f" ] && echo "kept: $f"; done
+    # A CI run keeps nothing: what went wrong and the input that did it go to the output.
+    for i in "${!pids[@]}"; do
+        log="$FUZZ/${HEDEFLER[$i]}.log"
+        grep -q -E 'ERROR|runtime error|deadly signal|Test unit written' "$log" || continue
+        echo "--- ${HEDEFLER[$i]}: the report"
+        grep -E -A40 'ERROR|runtime error|deadly signal' "$log" | head -60
+    done
+    for f in "$FUZZ"/bulgular/*; do
+        [ -e "$f" ] || continue
+        echo "kept: $f ($(stat -c %s "$f") bytes)"
+        od -A d -t x1 "$f" | head -20
+    done
     exit 1
 fi
 echo "fuzzing: no findings"
