@@ -15,6 +15,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
+# Findings of an earlier run are not this run's.
+rm -rf "$FUZZ/bulgular"
 mkdir -p "$FUZZ/bulgular" "$FUZZ/korpus"
 HEDEFLER=(fuzz_tablo fuzz_kayit fuzz_cevap fuzz_istek fuzz_kodlar)
 
