@@ -88,8 +88,7 @@ class DizeTablosu {
                 dizeler_.push_back({alan_.size(), v.size()});
                 alan_.append(v);
                 if (v.size() > static_cast<std::size_t>(kAzamiHucreMetni)) {
-                    const QString tam =
-                        QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+                    const QString tam = utf8Metin(v.data(), static_cast<qsizetype>(v.size()));
                     QString kisa = hucreMetni(tam);
                     if (kisa.size() != tam.size()) kesikler_.emplace(y.no, std::move(kisa));
                 }
@@ -120,7 +119,8 @@ class DizeTablosu {
         const bool ascii = std::all_of(v.begin(), v.end(),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         if (!ascii) {
-            hedef = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+            // Not plain fromUtf8: that drops a leading byte-order mark the cell's text has.
+            hedef = utf8Metin(v.data(), static_cast<qsizetype>(v.size()));
             return;
         }
         hedef.resize(static_cast<qsizetype>(v.size()));

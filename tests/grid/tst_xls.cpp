@@ -412,6 +412,8 @@ class TstXls : public QObject {
         QTest::newRow("kesilen") << QString(70000, QLatin1Char('x')) << qQNaN() << QVariant();
         QTest::newRow("tek baytlık harfler, beş CONTINUE")
             << QStringLiteral("ÇÖÜ çöü ").repeated(4000) << 2.5 << QVariant(2.5);
+        QTest::newRow("baştaki iki BOM")
+            << QString(2, QChar(0xFEFF)) + QStringLiteral("fren balatası") << 1.0 << QVariant(1.0);
         QTest::newRow("karışık")
             << (QStringLiteral("çğışöü ") + QString::fromUtf8("ĞÜŞ😀İ")).repeated(3000) << qInf()
             << QVariant();
