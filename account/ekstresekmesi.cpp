@@ -10,6 +10,7 @@
 #include "hesapkurallari.h"
 #include "izgara.h"
 #include "kolontablosu.h"
+#include "mesaj.h"
 #include "ortak.h"
 #include "oturum.h"
 #include "proxim.h"
@@ -101,10 +102,15 @@ EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                               },
                               // Balances over whatever the table holds, also after a failure.
                               [this](const YuklemeSonucu&) {
-                                  EkstreBakiyeHesapla(*EKSTRE);
+                                  if (!EkstreBakiyeHesapla(*EKSTRE)) {
+                                      // Never a wrapped balance: nothing rather than wrong.
+                                      EKSTRE->satirlariSil();
+                                      MesajGoster(kTutarSiniriAsildi, mtHata);
+                                  }
                                   SayiBicimlendir(*EKSTRE);
                               }},
         this);
+    cariyeBagla(*yukleme, *o, [this] { EKSTRE->satirlariSil(); });
 }
 
 void EkstreSekmesi::goster() {

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "bellektablo.h"
+#include "ortak.h"
 
 namespace velmora {
 
 namespace {
-qint64 kurus(double tutar) {
-    return std::isfinite(tutar) ? std::llround(tutar * 100.0) : 0;
-}
 double sayiOku(const BellekTablo& t, int satir, int sutun) {
     return sutun < 0 || t.bosDeger(satir, sutun) ? 0.0 : t.ondalik(satir, sutun);
 }
@@ -22,19 +20,30 @@ QString bakiyeHarfi(double bakiye) {
     return QStringLiteral(" ");
 }
 
-void EkstreBakiyeHesapla(BellekTablo& ekstre) {
+bool EkstreBakiyeHesapla(BellekTablo& ekstre) {
     const int borc = ekstre.sutunBul(u"BORC"), alacak = ekstre.sutunBul(u"ALACAK");
     const int bakiye = ekstre.sutunBul(u"BAKIYE"), harf = ekstre.sutunBul(u"D");
-    if (bakiye < 0 || harf < 0) return;
-    qint64 toplam = 0;
+    if (bakiye < 0 || harf < 0) return true;
+    constexpr qint64 kSinir = 9007199254740992;  // kEnBuyukTutar in cents
+    auto sinirda = [](qint64 k) { return k >= -kSinir && k <= kSinir; };
+    qint64 toplam = 0, borcToplami = 0, alacakToplami = 0;
     for (int r = 0; r < ekstre.satirSayisi(); ++r) {
-        toplam += kurus(sayiOku(ekstre, r, borc)) - kurus(sayiOku(ekstre, r, alacak));
+        const auto b = kurusOlarak(sayiOku(ekstre, r, borc));
+        const auto a = kurusOlarak(sayiOku(ekstre, r, alacak));
+        if (!b || !a) return false;
+        // Each term is within 2^53, so no sum of two of them leaves 64 bits.
+        toplam += *b - *a;
+        borcToplami += *b;
+        alacakToplami += *a;
+        // Any footer over the rows shown then stays within the limit too.
+        if (!sinirda(toplam) || !sinirda(borcToplami) || !sinirda(alacakToplami)) return false;
         const double deger = static_cast<double>(toplam) / 100.0;
         ekstre.setOndalik(r, bakiye, deger);
         // The letter as bytes: no text conversion per row of a long statement.
         ekstre.setUtf8(r, harf, toplam > 0 ? "B" : toplam < 0 ? "A" : " ");
     }
     ekstre.ilk();
+    return true;
 }
 
 double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami) {
@@ -43,7 +52,11 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami) {
         const double d = v.toDouble(&tamam);
         return tamam && std::isfinite(d) ? d : 0.0;
     };
-    return static_cast<double>(kurus(oku(borcToplami)) - kurus(oku(alacakToplami))) / 100.0;
+    const auto b = kurusOlarak(oku(borcToplami)), a = kurusOlarak(oku(alacakToplami));
+    // A statement's footers stay within the limit (EkstreBakiyeHesapla refuses one that
+    // does not); anything else is still subtracted, never wrapped.
+    if (!b || !a) return oku(borcToplami) - oku(alacakToplami);
+    return static_cast<double>(*b - *a) / 100.0;
 }
 
 int HareketTuruBul(const QString& turAdi) {
@@ -71,6 +84,31 @@ double netFiyat(double fiyat, double iskonto) {
 
 double kdvDahilFiyat(double net, std::optional<double> kdvOrani) {
     return net * (1 + kdvOrani.value_or(ToplamHesabi::kVarsayilanKdv) / 100);
+}
+
+int teslimEdilecek(double miktar, double teslimedilen) {
+    const double acik = std::floor(miktar - teslimedilen);
+    if (!(acik > 0)) return 0;
+    return acik > 1000 ? 1000 : static_cast<int>(acik);
+}
+
+QString yeniBakiyeHatasi(int yeni, int teslimEdilecek) {
+    if (teslimEdilecek < 1) return QStringLiteral("Bu satırın teslim edilmemiş miktarı yok");
+    if (yeni >= 1 && yeni <= teslimEdilecek) return {};
+    return QStringLiteral("Yeni bakiye 1 ile %1 arasında bir tam sayı olmalıdır")
+        .arg(teslimEdilecek);
+}
+
+QString fiyatOnaySorusu(double eskiFiyat, double yeniFiyat) {
+    if (yeniFiyat == 0)
+        return QStringLiteral("Fiyat %1 TL olarak kaydedilecek. Emin misiniz ?")
+            .arg(SayiBicimle(0));
+    if (eskiFiyat > 0 && (yeniFiyat > eskiFiyat * 10 || yeniFiyat * 10 < eskiFiyat))
+        return QStringLiteral(
+                   "Yeni fiyat %1 TL, eski fiyatın (%2 TL) on katından fazla "
+                   "farklı. Emin misiniz ?")
+            .arg(SayiBicimle(yeniFiyat), SayiBicimle(eskiFiyat));
+    return {};
 }
 
 double iskontoSinirla(double iskonto) {

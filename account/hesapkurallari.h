@@ -19,8 +19,10 @@ QString bakiyeHarfi(double bakiye);
 // Writes the running balance (BAKIYE) and its letter (D) into every row of a statement, in
 // the table's order, over BORC - ALACAK. The balance is kept in whole cents, so that
 // movements that settle the account leave exactly 0 (no 5e-17 remainder showing "B"); an
-// empty BORC or ALACAK counts as 0.
-void EkstreBakiyeHesapla(BellekTablo& ekstre);
+// empty BORC or ALACAK counts as 0. False, and the balances left unwritten from that row on,
+// when an amount, the balance or the sum of either side goes beyond kEnBuyukTutar: such
+// an answer is not one the program can show exactly.
+[[nodiscard]] bool EkstreBakiyeHesapla(BellekTablo& ekstre);
 
 // The statement's footer balance: the footer sums of Borç and Alacak (as the grid computed
 // them over the rows shown; empty or unreadable counts as 0), their difference in cents.
@@ -46,6 +48,16 @@ double netFiyat(double fiyat, double iskonto);
 double kdvDahilFiyat(double net, std::optional<double> kdvOrani);
 // A discount rate within 0 to 100: outside values go to the nearer bound.
 double iskontoSinirla(double iskonto);
+
+// "Bakiye Değiştir": what may still be delivered of a line (ordered less delivered, whole
+// pieces, at most the dialog's 1000), and the refusal of a new balance outside 1 to that;
+// empty when `yeni` is acceptable.
+int teslimEdilecek(double miktar, double teslimedilen);
+QString yeniBakiyeHatasi(int yeni, int teslimEdilecek);
+
+// "Fiyat Değiştir": the question asked once before a price is saved that is 0 or more than
+// ten times (or under a tenth of) the line's price; empty when none is needed.
+QString fiyatOnaySorusu(double eskiFiyat, double yeniFiyat);
 
 // The file a report is stored as: "rapor" + (report number + customer number) + ".pdf".
 QString raporDosyaAdi(int raporno, int carino);

@@ -93,7 +93,10 @@ int main(int argc, char** argv) {
         bas = olcum::Saat::now();
         coz(json, *sekme.EKSTRE);
         const auto arayuzBasi = olcum::Saat::now();
-        EkstreBakiyeHesapla(*sekme.EKSTRE);
+        if (!EkstreBakiyeHesapla(*sekme.EKSTRE)) {
+            std::fprintf(stderr, "bench_ekstre: amounts beyond the limit\n");
+            return 1;
+        }
         SayiBicimlendir(*sekme.EKSTRE);
         sekme.cxGrid5->bagla(sekme.EKSTRE.get());
         sekme.cxGrid5->enIyiGenislik();

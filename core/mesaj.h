@@ -58,6 +58,11 @@ void setMesajYanitlayici(std::function<int(const MesajIstegi&)> yanitlayici);
 inline const QString kBaglantiKurulamiyor =
     QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
 
+// An answer whose amounts go beyond what the program keeps exact to the cent.
+inline const QString kTutarSiniriAsildi = QStringLiteral(
+    "Sunucudan gelen tutarlar programın kuruşu kuruşuna gösterebileceği sınırı aşıyor; "
+    "liste gösterilmedi.");
+
 // The program's default error report: an error dialog with the error's text.
 void HataRaporu(const QString& metin);
 

@@ -11,39 +11,50 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
-double Yuvarla(double x) {
-    if (!std::isfinite(x) || x == 0) return x == 0 ? 0.0 : x;
-    // 15 significant digits: d.dddddddddddddde±X (written without allocating: totals add
-    // this up for every line of a cart)
+std::optional<qint64> kurusOlarak(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    if (x == 0) return 0;
+    // 15 significant digits absorb the error of the arithmetic that made x (0.145 * 3 is
+    // 0.43499999999999994 in binary). From 1e12 on they no longer reach below the cents;
+    // there the shortest digits that read back as x do, as the double holds nothing finer.
+    // (Written without allocating: totals add this up for every line of a cart.)
     char e[32];
-    const auto son =
-        std::to_chars(e, e + sizeof e, std::fabs(x), std::chars_format::scientific, 14);
-    const char* us = std::find(e, son.ptr, 'e');
-    int ussu = 0;
-    std::from_chars(us + 1 + (us[1] == '+' ? 1 : 0), son.ptr, ussu);
-    char rakamlar[16];
+    auto son = std::to_chars(e, e + sizeof e, std::fabs(x), std::chars_format::scientific, 14);
+    auto ussuOku = [&] {
+        const char* us = std::find(e, son.ptr, 'e');
+        int ussu = 0;
+        std::from_chars(us + 1 + (us[1] == '+' ? 1 : 0), son.ptr, ussu);
+        return std::pair{us, ussu};
+    };
+    auto [us, ussu] = ussuOku();
+    if (ussu + 3 >= 15) {
+        if (std::fabs(x) > kEnBuyukTutar) return std::nullopt;
+        son = std::to_chars(e, e + sizeof e, std::fabs(x), std::chars_format::scientific);
+        std::tie(us, ussu) = ussuOku();
+    }
+    char rakamlar[20];
     int boy = 0;
     for (const char* c = e; c < us; ++c)
         if (*c != '.') rakamlar[boy++] = *c;
-    // The first k digits are the integer part of |x| * 100.
+    // The first k digits are the integer part of |x| * 100; the next one rounds, half up.
     const int k = ussu + 3;
-    // Fifteen digits reach no further than the cents (1e12 and above): the value is the
-    // 15-digit one, whatever the binary value carried beyond it.
-    if (k >= boy) {
-        double d = 0;
-        std::from_chars(e, son.ptr, d);
-        return x < 0 ? -d : d;
-    }
-    if (k < 0) return 0.0;
+    if (k < 0) return 0;
     qint64 n = 0;
     for (int i = 0; i < k; ++i)
-        n = n * 10 + (rakamlar[i] - '0');
-    if (rakamlar[k] >= '5') ++n;
-    const double sonuc = static_cast<double>(n) / 100.0;
-    return x < 0 ? -sonuc : sonuc;
+        n = n * 10 + (i < boy ? rakamlar[i] - '0' : 0);
+    if (k < boy && rakamlar[k] >= '5') ++n;
+    return x < 0 ? -n : n;
+}
+
+double Yuvarla(double x) {
+    if (x == 0) return 0.0;
+    const auto kurus = kurusOlarak(x);
+    // Beyond the largest amount the double holds no cents to round.
+    return kurus ? static_cast<double>(*kurus) / 100.0 : x;
 }
 
 QString SayiBicimle(double x) {

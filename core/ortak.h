@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "bellektablo.h"
 
@@ -14,8 +15,17 @@ inline constexpr int kProgramSurumu = 2;
 
 inline const QString kSayiBicimi = QStringLiteral("#,###,##0.00");
 
-// x rounded to two decimals as the program's amounts are: the decimal value of x written
-// with 15 significant digits, an exact half away from zero (1.005 gives 1.01).
+// The largest amount the program keeps exact to the cent: 2^53 cents, up to which a double
+// holds every whole number of cents. Amounts and sums beyond it are refused, never wrapped.
+inline constexpr double kEnBuyukTutar = 90071992547409.92;
+
+// x in whole cents, rounded as the program's amounts are: the decimal value of x written
+// with 15 significant digits (below 1e12) or with the shortest digits that read back as x
+// (from 1e12 on, where 15 digits stop short of the cents), an exact half away from zero
+// (1.005 gives 101). Nothing when x is not finite or beyond kEnBuyukTutar.
+std::optional<qint64> kurusOlarak(double x);
+
+// x rounded to two decimals by the same rule; beyond kEnBuyukTutar x as it is.
 double Yuvarla(double x);
 
 // An amount in the display format "#,###,##0.00" with the locale's separators.

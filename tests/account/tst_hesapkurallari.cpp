@@ -67,17 +67,42 @@ class TstHesapKurallari : public QObject {
         QTest::newRow("boş hücre sıfırdır") << Satirlar{{qQNaN(), 20}, {20, qQNaN()}}
                                             << QList<double>{-20, 0} << QStringList{"A", " "};
         QTest::newRow("boş ekstre") << Satirlar{} << QList<double>{} << QStringList{};
+        // Amounts past 10^13 keep their cents (they used to be cut to 15 digits).
+        QTest::newRow("on üç haneli")
+            << Satirlar{{12345678901234.56, 0}, {0, 0.01}}
+            << QList<double>{12345678901234.56, 12345678901234.55} << QStringList{"B", "B"};
+        // The largest amount kept exact, on both sides.
+        QTest::newRow("sınırda") << Satirlar{{90071992547409.92, 0}, {0, 90071992547409.92}}
+                                 << QList<double>{90071992547409.92, 0} << QStringList{"B", " "};
     }
     void bakiyeler() {
         QFETCH(Satirlar, satirlar);
         QFETCH(QList<double>, bakiyeler);
         QFETCH(QStringList, harfler);
         BellekTablo t = ekstre(satirlar);
-        EkstreBakiyeHesapla(t);
+        QVERIFY(EkstreBakiyeHesapla(t));
         for (int r = 0; r < t.satirSayisi(); ++r) {
             QCOMPARE(t.ondalik(r, 2), bakiyeler[r]);
             QCOMPARE(t.metin(r, 3), harfler[r]);
         }
+    }
+
+    // Amounts the cents cannot hold exactly are refused, never wrapped: two debits of 6e16
+    // once summed past 64 bits into a large credit ("A").
+    void sinirOtesiReddedilir_data() {
+        QTest::addColumn<Satirlar>("satirlar");
+        QTest::newRow("iki büyük borç") << Satirlar{{6e16, 0}, {6e16, 0}};
+        QTest::newRow("tek tutar sınırın ötesinde") << Satirlar{{90071992547410.0, 0}};
+        QTest::newRow("bakiye sınırı aşar") << Satirlar{{9e13, 0}, {9e13, 0}};
+        QTest::newRow("alacak toplamı aşar") << Satirlar{{9e13, 9e13}, {9e13, 9e13}};
+        QTest::newRow("sonsuz") << Satirlar{{qInf(), 0}};
+    }
+    void sinirOtesiReddedilir() {
+        QFETCH(Satirlar, satirlar);
+        BellekTablo t = ekstre(satirlar);
+        QVERIFY(!EkstreBakiyeHesapla(t));
+        for (int r = 0; r < t.satirSayisi(); ++r)
+            QVERIFY2(t.metin(r, 3) != QStringLiteral("A"), "a debt shown as a credit");
     }
 
     void altBilgiFarki_data() {
@@ -197,6 +222,47 @@ class TstHesapKurallari : public QObject {
         QTest::newRow("fiyatı değişmiş") << true << 1 << 111.0 << true << false << true;
         QTest::newRow("stokta yok") << true << 0 << 100.0 << true << true << false;
         QTest::newRow("artık yok") << false << 1 << 0.0 << false << false << false;
+    }
+
+    // The net price decides, not the list price: a discount that went from 20 % to 5 % at
+    // the same price is a change the summary names, with the old and new net.
+    void netDegisimi_data() {
+        QTest::addColumn<double>("eskiFiyat");
+        QTest::addColumn<double>("eskiIndirim");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("indirim");
+        QTest::addColumn<QString>("satir");  // the summary's line (empty: not asked)
+        QTest::addColumn<bool>("degisti");
+        QTest::newRow("indirim düştü")
+            << 100.0 << 20.0 << 100.0 << 5.0 << "BALATA: net 80,00 → 95,00 (indirim %20,00 → %5,00)"
+            << true;
+        QTest::newRow("fiyat arttı")
+            << 9.5 << 0.0 << 11.0 << 0.0 << "BALATA: net 9,50 → 11,00 (fiyat 9,50 → 11,00)" << true;
+        // 100 less 10 % and 120 less 25 % are both 90: the net did not change.
+        QTest::newRow("net aynı kaldı")
+            << 100.0 << 10.0 << 120.0 << 25.0
+            << "BALATA: net 90,00 → 90,00 (fiyat 100,00 → 120,00, indirim %10,00 → %25,00)"
+            << false;
+        QTest::newRow("aynı") << 100.0 << 10.0 << 100.0 << 10.0 << QString() << false;
+        // 9,50 at 5 % is 9,025, rounded 9,03, as the cart rounds it; 9,504 gives 9,03 too.
+        QTest::newRow("yuvarlamada aynı") << 9.5 << 5.0 << 9.504 << 5.0 << QString() << false;
+    }
+    void netDegisimi() {
+        QFETCH(double, eskiFiyat);
+        QFETCH(double, eskiIndirim);
+        QFETCH(double, fiyat);
+        QFETCH(double, indirim);
+        QFETCH(QString, satir);
+        KopyaSatiri s;
+        s.adi = QStringLiteral("BALATA");
+        s.bulundu = true;
+        s.eskiFiyat = eskiFiyat;
+        s.eskiIndirim = eskiIndirim;
+        s.fiyat = fiyat;
+        s.indirim = indirim;
+        QFETCH(bool, degisti);
+        QCOMPARE(s.fiyatDegisti(), degisti);
+        if (!satir.isEmpty()) QCOMPARE(velmora::netDegisimi(s), satir);
     }
     void bugunkuHali() {
         QFETCH(bool, var);

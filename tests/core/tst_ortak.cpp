@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ortak.h"
+#include "parakutusu.h"
 #include "yerel.h"
 
 using namespace velmora;
@@ -30,7 +31,12 @@ class TstOrtak : public QObject {
         // From 1e12 on the fifteenth digit is at or above the cents: rounded there too.
         QTest::newRow("trilyon") << 1234567890123.125 << 1234567890123.13;
         QTest::newRow("eksi trilyon") << -1234567890123.125 << -1234567890123.13;
-        QTest::newRow("on trilyon") << 12345678901234.56 << 12345678901234.6;
+        // Past 10^13 fifteen digits stop short of the cents: the shortest digits that read
+        // back as the double keep them.
+        QTest::newRow("on trilyon") << 12345678901234.56 << 12345678901234.56;
+        QTest::newRow("katrilyon ve yarım") << 1e15 + 0.5 << 1e15 + 0.5;
+        QTest::newRow("en büyük tutar") << 90071992547409.92 << 90071992547409.92;
+        QTest::newRow("sınırın ötesi olduğu gibi") << 1e17 + 16 << 1e17 + 16;
         QTest::newRow("trilyon sınırı") << 999999999999.995 << 1000000000000.0;
         QTest::newRow("sıfır") << 0.0 << 0.0;
         QTest::newRow("çarpım") << 100.0 * (1 - 12.5 / 100) * 1.18 << 103.25;
@@ -39,6 +45,58 @@ class TstOrtak : public QObject {
         QFETCH(double, x);
         QFETCH(double, beklenen);
         QCOMPARE(Yuvarla(x), beklenen);
+    }
+
+    void ondalikNoktasi_data() {
+        QTest::addColumn<QString>("yerel");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("sonuc");
+        QTest::newRow("iki hane") << "tr_TR"
+                                  << "1234.56"
+                                  << "1234,56";
+        QTest::newRow("bir hane, ek") << "tr_TR"
+                                      << "12.5 TL"
+                                      << "12,5 TL";
+        QTest::newRow("üç hane binliktir") << "tr_TR"
+                                           << "1.234"
+                                           << "1.234";
+        QTest::newRow("iki nokta") << "tr_TR"
+                                   << "1.234.56"
+                                   << "1.234.56";
+        QTest::newRow("virgül de var") << "tr_TR"
+                                       << "1.234,5"
+                                       << "1.234,5";
+        QTest::newRow("noktadan sonra rakam yok") << "tr_TR"
+                                                  << "12."
+                                                  << "12.";
+        QTest::newRow("noktalı yerel") << "en_US"
+                                       << "1234.56"
+                                       << "1234.56";
+    }
+    void ondalikNoktasi() {
+        QFETCH(QString, yerel);
+        QFETCH(QString, metin);
+        QFETCH(QString, sonuc);
+        QCOMPARE(ondalikIsaretiniDuzelt(metin, QLocale(yerel)), sonuc);
+    }
+
+    void kuruslar_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<qint64>("kurus");  // -1: refused
+        QTest::newRow("1.005") << 1.005 << qint64(101);
+        QTest::newRow("eksi yarım") << -0.625 << qint64(-63);
+        QTest::newRow("on üç haneli") << 12345678901234.56 << qint64(1234567890123456);
+        QTest::newRow("en büyük") << 90071992547409.92 << qint64(9007199254740992);
+        QTest::newRow("sınırın ötesi") << 90071992547410.0 << qint64(-1);
+        QTest::newRow("sonsuz") << qInf() << qint64(-1);
+        QTest::newRow("sayı değil") << qQNaN() << qint64(-1);
+    }
+    void kuruslar() {
+        QFETCH(double, x);
+        QFETCH(qint64, kurus);
+        const auto k = kurusOlarak(x);
+        QCOMPARE(k.has_value(), kurus != -1);
+        if (k) QCOMPARE(*k, kurus);
     }
 
     void yuvarlaOndalikYaziyla() {
@@ -50,8 +108,21 @@ class TstOrtak : public QObject {
             const qsizetype us = e.indexOf(QLatin1Char('e'));
             QString rakam = e.left(us);
             rakam.remove(QLatin1Char('.'));
-            const int k = e.mid(us + 1).toInt() + 3;
-            if (k >= rakam.size()) return x < 0 ? -e.toDouble() : e.toDouble();
+            int k = e.mid(us + 1).toInt() + 3;
+            if (k >= 15) {
+                // From 1e12 on: the shortest digits that read back as x.
+                const QString kisa =
+                    QString::number(std::fabs(x), 'e', QLocale::FloatingPointShortest);
+                const qsizetype kus = kisa.indexOf(QLatin1Char('e'));
+                rakam = kisa.left(kus);
+                rakam.remove(QLatin1Char('.'));
+                k = kisa.mid(kus + 1).toInt() + 3;
+                if (std::fabs(x) > 90071992547409.92) return x;
+            }
+            if (k >= rakam.size()) {
+                rakam = rakam.leftJustified(k, QLatin1Char('0'));
+                return (x < 0 ? -1.0 : 1.0) * rakam.toDouble() / 100.0;
+            }
             if (k < 0) return 0.0;
             qint64 n = k == 0 ? 0 : rakam.left(k).toLongLong();
             if (rakam[k].digitValue() >= 5) ++n;
