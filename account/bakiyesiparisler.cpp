@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "hesapkurallari.h"
 #include "izgarakaydet.h"
@@ -23,6 +24,7 @@
 #include "mesaj.h"
 #include "ortak.h"
 #include "oturum.h"
+#include "parakutusu.h"
 #include "pencereyardimi.h"
 #include "proxim.h"
 #include "simgeler.h"
@@ -125,7 +127,8 @@ Tbakiyedegistir::Tbakiyedegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
     ekle(af, altPanel, QStringLiteral("Eski bakiye:"), eskibakiye, "eskibakiye");
     adet = new QSpinBox(altPanel);
     adet->setObjectName(QStringLiteral("adet"));
-    adet->setRange(1, 1000);
+    // 0 can be typed and stays as typed, so that it is refused rather than read as 1.
+    adet->setRange(0, 1000);
     adet->setValue(1);
     adet->installEventFilter(this);
     auto* yeniEtiket = new QLabel(QStringLiteral("Yeni bakiye:"), altPanel);
@@ -155,15 +158,32 @@ void Tbakiyedegistir::doldur(const BakiyeSatiri& s, int musteriTipi) {
     elimizde->setText(s.eldeki);
     // The stock on hand is the dealer's; a plain customer sees the caption only.
     elimizde->setVisible(musteriTipi != 0);
+    // No more than is still to be delivered can be typed.
+    teslimEdilecek_ = teslimEdilecek(s.miktar, s.teslimedilen);
+    adet->setMaximum(std::max(teslimEdilecek_, 1));
     ortala(this);
+}
+
+void Tbakiyedegistir::done(int sonuc) {
+    if (sonuc == QDialog::Accepted) {
+        adet->interpretText();
+        const QString hata = yeniBakiyeHatasi(adet->value(), teslimEdilecek_);
+        if (!hata.isEmpty()) {
+            // Refused here: nothing goes to the server.
+            MesajGoster(hata, mtUyari);
+            adet->selectAll();
+            adet->setFocus();
+            return;
+        }
+    }
+    QDialog::done(sonuc);
 }
 
 bool Tbakiyedegistir::eventFilter(QObject* nesne, QEvent* olay) {
     if (nesne == adet && olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            adet->interpretText();
-            if (adet->value() > 0) accept();
+            accept();
             return true;
         }
     }
@@ -177,8 +197,8 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
     setWindowTitle(QStringLiteral("Fiyat Değiştir"));
     setSizeGripEnabled(true);
     auto para = [this](const char* ad, double ust) {
-        auto* e = new QDoubleSpinBox(this);
-        e->setObjectName(QString::fromLatin1(ad));
+        auto* e = new ParaKutusu(this);
+        e->setObjectName(QString::fromUtf8(ad));
         e->setDecimals(2);
         e->setRange(0, ust);
         e->setSuffix(QStringLiteral(" TL"));
@@ -213,6 +233,20 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
     setMinimumWidth(340);
     _fiyat->setFocus();
     NetFiyatHesapla();
+}
+
+void Tfiyatdegistir::done(int sonuc) {
+    if (sonuc == QDialog::Accepted) {
+        _fiyat->interpretText();
+        _iskonto->interpretText();
+        const QString soru = fiyatOnaySorusu(eskiFiyat, _fiyat->value());
+        if (!soru.isEmpty() && MesajGoster(soru, mtSoru, kEvetHayir, mbHayir) != mrEvet) {
+            _fiyat->selectAll();
+            _fiyat->setFocus();
+            return;
+        }
+    }
+    QDialog::done(sonuc);
 }
 
 void Tfiyatdegistir::NetFiyatHesapla() {
@@ -288,7 +322,7 @@ void Tbakiyesiparisler::kullanimaUyarla(BakiyeKullanimi kullanim, int musteriTip
     // The orders taken and placed are the salesperson's figures of the tab and the workspace.
     if (kullanim == BakiyeKullanimi::BaskaCari || (satici && kullanim == BakiyeKullanimi::Sekme))
         for (const char* ad : {"ALINANSIPARIS", "VERILENSIPARIS"})
-            cxGrid2->setKolonGorunur(QString::fromLatin1(ad), true, true);
+            cxGrid2->setKolonGorunur(QString::fromUtf8(ad), true, true);
     if (musteriTipi == 3 && kullanim != BakiyeKullanimi::BaskaCari)
         cxGrid2->setKolonGorunur(QStringLiteral("DURUM"), false, false);
     if (kullanim == BakiyeKullanimi::Sekme) {
@@ -341,14 +375,18 @@ void Tbakiyesiparisler::BakiyeAlalim() {
         });
 }
 
-void Tbakiyesiparisler::tabloyuGoster(std::shared_ptr<BellekTablo> tablo) {
+void Tbakiyesiparisler::tabloyuGoster(std::shared_ptr<BellekTablo> tablo,
+                                      std::optional<qint64> odakSirano) {
     dipler_.clear();
     cxGrid2->bagla(tablo.get());
     bakiyesepet = std::move(tablo);
     TutarlariHesapla();
     KolonlariAyarla();
-    // The grid focuses the first line of a fresh list; its order's footer follows.
-    if (cxGrid2->model()->rowCount() > 0) cxGrid2->selectRow(0);
+    // A fresh list focuses its first line, a list reloaded after a change the line the user
+    // worked on (by its key); its order's footer follows.
+    if (!(odakSirano && cxGrid2->odaklaDeger(u"SIRANO", *odakSirano)) &&
+        cxGrid2->model()->rowCount() > 0)
+        cxGrid2->selectRow(0);
     odakDegisti();
 }
 
@@ -418,7 +456,8 @@ void Tbakiyesiparisler::Goster() {
 }
 
 void Tbakiyesiparisler::degisiklikGonder(
-    std::function<void(TServerMethods1Client&, OturumAnligi&)> cagri, std::function<void()> mesaj) {
+    std::function<void(TServerMethods1Client&, OturumAnligi&)> cagri, std::function<void()> mesaj,
+    std::optional<qint64> odakSirano) {
     if (!bagim) return;
     kilitle(true);
     struct Sonuclar {
@@ -436,10 +475,10 @@ void Tbakiyesiparisler::degisiklikGonder(
             if (s->degisiklik.tamam()) s->yukleme = BakiyeleriAl(anlik, *s->tablo);
             return YuklemeSonucu{};
         },
-        [this, s, mesaj = std::move(mesaj)](const YuklemeSonucu&) {
+        [this, s, mesaj = std::move(mesaj), odakSirano](const YuklemeSonucu&) {
             kilitle(false);
             if (SonucuBildir(s->degisiklik) && SonucuBildir(s->yukleme)) {
-                tabloyuGoster(s->tablo);
+                tabloyuGoster(s->tablo, odakSirano);
                 emit yuklendi(true);
                 if (mesaj) mesaj();
             }
@@ -460,7 +499,7 @@ void Tbakiyesiparisler::B1Click() {
             vekil.BakiyeDuzenle(std::make_unique<TSonucBilgisi>(anlik.bilgi), b.stokno, b.sirano,
                                 b.stokharNo, b.miktar, b.kalan, b.barkod);
         },
-        {});
+        {}, cxGrid2->komsuDeger(u"SIRANO"));
 }
 
 void Tbakiyesiparisler::B2Click() {
@@ -483,7 +522,7 @@ void Tbakiyesiparisler::B2Click() {
             vekil.BakiyeDegistir(std::make_unique<TSonucBilgisi>(anlik.bilgi), b.stokno, b.sirano,
                                  b.stokharNo, yeni, yeni, b.barkod);
         },
-        [] { MesajGoster(QStringLiteral("Bakiye Değiştirildi !"), mtBilgi); });
+        [] { MesajGoster(QStringLiteral("Bakiye Değiştirildi !"), mtBilgi); }, b.sirano);
 }
 
 void Tbakiyesiparisler::F1Click() {
@@ -496,6 +535,7 @@ void Tbakiyesiparisler::F1Click() {
         Tfiyatdegistir pencere(this);
         pencere.kdvOrani = b.kdv;
         pencere._fiyat->setValue(b.birimfiyat);
+        pencere.eskiFiyat = b.birimfiyat;
         pencere._iskonto->setValue(iskontoSinirla(b.indirim));
         pencere.NetFiyatHesapla();
         ortala(&pencere);
@@ -510,7 +550,7 @@ void Tbakiyesiparisler::F1Click() {
             vekil.BakiyeFiyatDegistir(std::make_unique<TSonucBilgisi>(anlik.bilgi), 0, b.sirano,
                                       b.stokharNo, b.miktar, b.miktar, b.barkod, fiyat, iskonto);
         },
-        [] { MesajGoster(QStringLiteral("Fiyat Değiştirildi !"), mtBilgi); });
+        [] { MesajGoster(QStringLiteral("Fiyat Değiştirildi !"), mtBilgi); }, b.sirano);
 }
 
 void Tbakiyesiparisler::Button2Click() {

@@ -47,7 +47,8 @@ BakiyeSatiri bakiyeSatiriOku(const BellekTablo& tablo, int satir);
 // A quantity as its general text: 2,5 or 10 (the locale's decimal mark, no grouping).
 QString genelSayi(double deger);
 
-// "Bakiye Değiştir": the line's data and the new balance, a whole number from 1.
+// "Bakiye Değiştir": the line's data and the new balance, a whole number from 1 up to what
+// is still to be delivered; any other value is refused in the dialog with a message.
 class Tbakiyedegistir : public QDialog {
     Q_OBJECT
   public:
@@ -61,8 +62,13 @@ class Tbakiyedegistir : public QDialog {
     QPushButton* Button1;  // "Değiştir"
     QPushButton* Button2;  // "Vazgeç"
 
+    void done(int sonuc) override;
+
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+  private:
+    int teslimEdilecek_ = 1000;
 };
 
 // "Fiyat Değiştir": a new price and discount, with the net and the VAT-inclusive price
@@ -80,6 +86,11 @@ class Tfiyatdegistir : public QDialog {
     QPushButton* Button2;  // "Vazgeç"
     // The line's VAT rate, for the VAT-inclusive price (none: 18 %).
     std::optional<double> kdvOrani;
+    // The line's price before the change: a new price of 0 or more than tenfold away from
+    // it is confirmed once before the dialog closes with OK.
+    double eskiFiyat = 0;
+
+    void done(int sonuc) override;
 
     void NetFiyatHesapla();
 };
@@ -144,9 +155,11 @@ class Tbakiyesiparisler : public QDialog, public SiparisAltAlani {
     void dipAl(int idno);
     void kilitle(bool evet);
     // A change call, then the list reloaded; then `mesaj` (when not empty) and islemBitti.
+    // The reloaded list focuses the line `odakSirano` (by its SIRANO) when it is still there.
     void degisiklikGonder(std::function<void(TServerMethods1Client&, OturumAnligi&)> cagri,
-                          std::function<void()> mesaj);
-    void tabloyuGoster(std::shared_ptr<BellekTablo> tablo);
+                          std::function<void()> mesaj, std::optional<qint64> odakSirano);
+    void tabloyuGoster(std::shared_ptr<BellekTablo> tablo,
+                       std::optional<qint64> odakSirano = std::nullopt);
 
     int tip_ = 0;
     bool mesgul_ = false;

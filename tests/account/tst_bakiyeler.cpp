@@ -229,8 +229,10 @@ class TstBakiyeler : public QObject {
         QCOMPARE(p.barkod->text(), s.barkod);
         QCOMPARE(p.elimizde->isVisible(), eldekiGorunur);
         QCOMPARE(p.adet->value(), 1);
-        QCOMPARE(p.adet->minimum(), 1);
-        QCOMPARE(p.adet->maximum(), 1000);
+        // 0 can be typed (to be refused, not read as 1); no more than the 10 - 4 = 6 still to
+        // be delivered.
+        QCOMPARE(p.adet->minimum(), 0);
+        QCOMPARE(p.adet->maximum(), 6);
         // Enter in the quantity closes with OK.
         p.adet->setValue(3);
         QTest::keyClick(p.adet, Qt::Key_Return);
@@ -238,21 +240,163 @@ class TstBakiyeler : public QObject {
         QCOMPARE(genelSayi(2.5), QStringLiteral("2,5"));
     }
 
+    // A value the dialog cannot accept is refused in the dialog: typed 0 used to save 1.
+    void miktarReddi_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("kabul");
+        QTest::addColumn<int>("deger");
+        QTest::addColumn<QString>("mesaj");
+        const QString aralik =
+            QStringLiteral("Yeni bakiye 1 ile 6 arasında bir tam sayı olmalıdır");
+        QTest::newRow("sıfır") << "0" << false << 0 << aralik;
+        QTest::newRow("bir") << "1" << true << 1 << QString();
+        QTest::newRow("kalan kadar") << "6" << true << 6 << QString();
+        // More than is left cannot be typed: the keystroke is refused, the 1 stays.
+        QTest::newRow("fazlası yazılamaz") << "7" << true << 1 << QString();
+    }
+    void miktarReddi() {
+        QFETCH(QString, yazilan);
+        QFETCH(bool, kabul);
+        QFETCH(int, deger);
+        QFETCH(QString, mesaj);
+        QStringList mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m.metin;
+            return int(mrTamam);
+        });
+        BakiyeSatiri s;
+        s.miktar = 10;
+        s.teslimedilen = 4;
+        s.kalan = 6;
+        Tbakiyedegistir p;
+        p.doldur(s, 0);
+        p.show();
+        p.adet->selectAll();
+        QTest::keyClicks(p.adet, yazilan);
+        QTest::keyClick(p.adet, Qt::Key_Return);
+        QCOMPARE(p.isVisible(), !kabul);
+        QCOMPARE(p.result(), kabul ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(p.adet->value(), deger);
+        QCOMPARE(mesajlar, mesaj.isEmpty() ? QStringList{} : QStringList{mesaj});
+        if (!kabul) {
+            // "Değiştir" is refused the same way.
+            p.Button1->click();
+            QVERIFY(p.isVisible());
+            QCOMPARE(mesajlar.size(), 2);
+        }
+        setMesajYanitlayici({});
+    }
+
+    // A line with nothing left to deliver cannot get a new balance.
+    void teslimEdilecekYok() {
+        QCOMPARE(teslimEdilecek(5, 5), 0);
+        QCOMPARE(teslimEdilecek(10, 4), 6);
+        QCOMPARE(teslimEdilecek(2.5, 0), 2);
+        QCOMPARE(teslimEdilecek(5000, 0), 1000);
+        QCOMPARE(yeniBakiyeHatasi(1, 0), QStringLiteral("Bu satırın teslim edilmemiş miktarı yok"));
+        QVERIFY(yeniBakiyeHatasi(2, 2).isEmpty());
+    }
+
+    // A typed point where the comma is the decimal mark, when it cannot group thousands.
+    void fiyatNoktayla_data() {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<double>("fiyat");
+        QTest::newRow("nokta ve iki hane") << "1234.56" << 1234.56;
+        QTest::newRow("nokta ve bir hane") << "12.5" << 12.5;
+        QTest::newRow("binlik ayırıcı") << "1.234" << 1234.0;
+        QTest::newRow("virgül") << "1234,56" << 1234.56;
+        QTest::newRow("binlik ve virgül") << "1.234,56" << 1234.56;
+    }
+    void fiyatNoktayla() {
+        QFETCH(QString, yazilan);
+        QFETCH(double, fiyat);
+        Tfiyatdegistir p;
+        p._fiyat->selectAll();
+        QTest::keyClicks(p._fiyat, yazilan);
+        p._fiyat->interpretText();
+        QCOMPARE(p._fiyat->value(), fiyat);
+    }
+
+    // A price of 0 or more than tenfold away from the line's asks once, "Hayır" first; "Hayır"
+    // keeps the dialog open.
+    void fiyatOnayi_data() {
+        QTest::addColumn<double>("eski");
+        QTest::addColumn<double>("yeni");
+        QTest::addColumn<QString>("soru");
+        QTest::newRow("sıfır") << 25.0 << 0.0
+                               << "Fiyat 0,00 TL olarak kaydedilecek. Emin misiniz ?";
+        QTest::newRow("on katından fazla")
+            << 25.0 << 251.0
+            << "Yeni fiyat 251,00 TL, eski fiyatın (25,00 TL) on katından fazla farklı. Emin "
+               "misiniz ?";
+        QTest::newRow("onda birinden az")
+            << 25.0 << 2.49
+            << "Yeni fiyat 2,49 TL, eski fiyatın (25,00 TL) on katından fazla farklı. Emin "
+               "misiniz ?";
+        QTest::newRow("tam on katı") << 25.0 << 250.0 << QString();
+        QTest::newRow("olağan") << 25.0 << 27.5 << QString();
+        QTest::newRow("eskisi sıfır") << 0.0 << 999999999.0 << QString();
+    }
+    void fiyatOnayi() {
+        QFETCH(double, eski);
+        QFETCH(double, yeni);
+        QFETCH(QString, soru);
+        QCOMPARE(fiyatOnaySorusu(eski, yeni), soru);
+        QList<MesajIstegi> sorular;
+        int cevap = mrHayir;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            sorular << m;
+            return cevap;
+        });
+        Tfiyatdegistir p;
+        p.eskiFiyat = eski;
+        p._fiyat->setValue(yeni);
+        p.show();
+        p.Button1->click();
+        QCOMPARE(p.isVisible(), !soru.isEmpty());
+        if (!soru.isEmpty()) {
+            QCOMPARE(sorular.size(), 1);
+            QCOMPARE(sorular[0].metin, soru);
+            QCOMPARE(sorular[0].odak, int(mbHayir));
+            cevap = mrEvet;
+            p.Button1->click();
+            QVERIFY(!p.isVisible());
+            QCOMPARE(sorular.size(), 2);
+        }
+        QCOMPARE(p.result(), int(QDialog::Accepted));
+        setMesajYanitlayici({});
+    }
+
     // ---- the balances window against the server ----
 
     void yuklemeToplamlarVeDip() {
         Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        // Three open lines of known amounts; customer 2's others delivered in full.
+        const std::string musteri2 = "(SELECT idno FROM siparisler WHERE carino = 2 AND durum < 7)";
+        d.sql(
+            "UPDATE siparis_satirlari SET kalan = 0 WHERE idno IN (SELECT idno FROM "
+            "siparisler WHERE carino = 2)");
+        const std::string ilkUc = "SELECT sirano FROM siparis_satirlari WHERE idno IN " + musteri2 +
+                                  " ORDER BY sirano LIMIT 1 OFFSET ";
+        const std::string satirlar[3] = {
+            "miktar = 2, kalan = 2, birimfiyat = 9.5, indirimorani1 = 5, kdv = 20",
+            "miktar = 3, kalan = 3, birimfiyat = 33.33, indirimorani1 = 10, kdv = 20",
+            "miktar = 1, kalan = 1, birimfiyat = 100, indirimorani1 = 0, kdv = 10"};
+        for (int i = 0; i < 3; ++i)
+            d.sql("UPDATE siparis_satirlari SET teslimedilen = 0, " + satirlar[i] +
+                  " WHERE sirano = (" + ilkUc + std::to_string(i) + ")");
         auto p = d.bakiyeler();
         QVERIFY(p);
         const int acik = int(d.ondalik(
             "SELECT COUNT(*) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno "
             "WHERE o.carino = 2 AND l.kalan > 0 AND o.durum < 7"));
-        QVERIFY(acik > 0);
+        QCOMPARE(acik, 3);
         QCOMPARE(p->bakiyesepet->satirSayisi(), acik);
-        // The totals at each line's own rate, as the order detail computes them.
-        const ToplamBlogu t = siparisToplamlari(*p->bakiyesepet);
-        QCOMPARE(p->geneltoplaml->text(), ikiHaneliTutar(t.genel));
-        QCOMPARE(p->vergil->text(), SayiBicimle(t.vergi));
+        // Worked out by hand: amounts 19,00 + 99,99 + 100,00 = 218,99; discounts 0,95 + 10,00
+        // = 10,95; net 208,04. VAT per rate: 20 % of 18,05 + 89,99 = 108,04 is 21,61; 10 % of
+        // 100,00 is 10,00; together 31,61. Grand total 208,04 + 31,61 = 239,65.
+        QCOMPARE(p->vergil->text(), QStringLiteral("31,61"));
+        QCOMPARE(p->geneltoplaml->text(), QStringLiteral("239,65"));
         // The first line is focused and its order's footer follows.
         QSignalSpy dip(p.get(), &Tbakiyesiparisler::dipYazildi);
         if (p->_sipdurun->text().isEmpty()) QVERIFY(dip.wait(5000));
@@ -347,6 +491,42 @@ class TstBakiyeler : public QObject {
         QCOMPARE(bakiyeSatiriOku(*p->bakiyesepet, p->cxGrid2->odakliSatir()).kalan, 3.0);
     }
 
+    // After a change the reloaded list keeps the focus on the changed line (by its key, not
+    // its row: it used to jump to the first line); after a delete, on the line that followed.
+    void odakDegisenSatirdaKalir() {
+        Deneme d(QStringLiteral("MUSTERI"), 2, 0);
+        d.sql(
+            "UPDATE siparis_satirlari SET miktar = 10, teslimedilen = 0, kalan = 10 WHERE idno "
+            "IN (SELECT idno FROM siparisler WHERE carino = 2)");
+        auto p = d.bakiyeler();
+        QVERIFY(p && p->cxGrid2->model()->rowCount() >= 4);
+        auto siraNo = [&](int gorunen) {
+            const int kaynak =
+                p->cxGrid2->filtre()->mapToSource(p->cxGrid2->filtre()->index(gorunen, 0)).row();
+            return p->bakiyesepet->tamsayi(kaynak, p->bakiyesepet->sutunBul(u"SIRANO"));
+        };
+        auto odaktaki = [&] {
+            const int satir = p->cxGrid2->odakliSatir();
+            return satir < 0 ? -1
+                             : p->bakiyesepet->tamsayi(satir, p->bakiyesepet->sutunBul(u"SIRANO"));
+        };
+        const int ucuncu = siraNo(2), dorduncu = siraNo(3);
+        QVERIFY(satiriOdakla(*p, ucuncu));
+        acilincaYap<Tbakiyedegistir>([](Tbakiyedegistir* w) {
+            w->adet->setValue(4);
+            w->Button1->click();
+        });
+        QSignalSpy bitti(p.get(), &Tbakiyesiparisler::islemBitti);
+        p->B2Click();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(odaktaki(), ucuncu);
+        // Deleted: the focus goes to the line that was shown after it.
+        bitti.clear();
+        p->B1Click();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(odaktaki(), dorduncu);
+    }
+
     void miktarVazgecGondermez() {
         Deneme d(QStringLiteral("MUSTERI"), 2, 0);
         auto p = d.bakiyeler();
@@ -365,6 +545,10 @@ class TstBakiyeler : public QObject {
     void fiyatDegisikligi() {
         // The dealer's price manager (type 2) changes a line of customer 2.
         Deneme d(QStringLiteral("FIYATCI"), 2, 2);
+        // Lines at 80 TL and 20 % VAT: 100 TL less 10 % is 90,00, with VAT 108,00.
+        d.sql(
+            "UPDATE siparis_satirlari SET birimfiyat = 80, kdv = 20 WHERE idno IN (SELECT "
+            "idno FROM siparisler WHERE carino = 2)");
         auto p = d.bakiyeler(BakiyeKullanimi::Pencere);
         QVERIFY(p);
         QVERIFY(p->F1->isVisible());
@@ -380,7 +564,7 @@ class TstBakiyeler : public QObject {
         QSignalSpy bitti(p.get(), &Tbakiyesiparisler::islemBitti);
         p->F1Click();
         QVERIFY(bitti.wait(10000));
-        QCOMPARE(kdvDahil, ikiHaneliTutar(90 * (1 + s.kdv.value_or(18) / 100)));
+        QCOMPARE(kdvDahil, QStringLiteral("108,00"));
         const auto istekler = d.kayit.metot("BakiyeFiyatDegistir");
         QCOMPARE(int(istekler.size()), 1);
         QCOMPARE(istekler[0][1].toInt(), 0);  // the stock number goes as 0
