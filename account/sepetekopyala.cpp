@@ -14,7 +14,7 @@ namespace velmora {
 std::vector<KopyaSatiri> kopyaSatirlari(const BellekTablo& t) {
     const int stokno = t.sutunBul(u"STOKNO"), barkod = t.sutunBul(u"BARKOD"),
               adi = t.sutunBul(u"STOKADI"), miktar = t.sutunBul(u"MIKTAR"),
-              fiyat = t.sutunBul(u"BIRIMFIYAT");
+              fiyat = t.sutunBul(u"BIRIMFIYAT"), indirim = t.sutunBul(u"INDIRIMORANI1");
     std::vector<KopyaSatiri> v;
     if (stokno < 0 || miktar < 0) return v;
     for (int r = 0; r < t.satirSayisi(); ++r) {
@@ -24,9 +24,18 @@ std::vector<KopyaSatiri> kopyaSatirlari(const BellekTablo& t) {
         s.adi = adi >= 0 ? t.metin(r, adi) : QString();
         s.miktar = t.ondalik(r, miktar);
         s.eskiFiyat = fiyat >= 0 ? t.ondalik(r, fiyat) : 0;
+        s.eskiIndirim = indirim >= 0 && !t.bosDeger(r, indirim) ? t.ondalik(r, indirim) : 0;
         if (s.miktar > 0) v.push_back(std::move(s));
     }
     return v;
+}
+
+double KopyaSatiri::eskiNet() const {
+    return satirTutarlari(1, eskiFiyat, eskiIndirim, 0).netBirimFiyat;
+}
+
+double KopyaSatiri::yeniNet() const {
+    return satirTutarlari(1, fiyat, indirim, 0).netBirimFiyat;
 }
 
 void bugunkuHali(KopyaSatiri& s, const TMobilStok* stok) {
@@ -57,6 +66,21 @@ QString kopyaOzetMetni(const KopyaOzeti& o) {
     bolum(QStringLiteral("Stokta olmayanlar (eklenmedi):"), o.yok);
     bolum(QStringLiteral("Artık bulunmayanlar (eklenmedi):"), o.bulunamayan);
     bolum(QStringLiteral("Gönderilemeyenler:"), o.gonderilemeyen);
+    return m;
+}
+
+QString netDegisimi(const KopyaSatiri& s) {
+    // The net, then what moved it: the price, the discount, or both.
+    QString m = QStringLiteral("%1: net %2 → %3")
+                    .arg(s.adi, SayiBicimle(s.eskiNet()), SayiBicimle(s.yeniNet()));
+    QStringList neden;
+    if (std::abs(s.fiyat - s.eskiFiyat) >= 0.005)
+        neden
+            << QStringLiteral("fiyat %1 → %2").arg(SayiBicimle(s.eskiFiyat), SayiBicimle(s.fiyat));
+    if (std::abs(s.indirim - s.eskiIndirim) >= 0.005)
+        neden << QStringLiteral("indirim %%1 → %%2")
+                     .arg(SayiBicimle(s.eskiIndirim), SayiBicimle(s.indirim));
+    if (!neden.isEmpty()) m += QStringLiteral(" (") + neden.join(QStringLiteral(", ")) + u')';
     return m;
 }
 
@@ -97,9 +121,7 @@ void sonraki(std::shared_ptr<Kopyalama> k) {
     }
     if (k->sira >= k->satirlar.size()) return k->bitti(k->ozet);
     const KopyaSatiri s = k->satirlar[k->sira++];
-    if (s.fiyatDegisti())
-        k->ozet.fiyatDegisen << QStringLiteral("%1: %2 → %3")
-                                    .arg(s.adi, SayiBicimle(s.eskiFiyat), SayiBicimle(s.fiyat));
+    if (s.fiyatDegisti()) k->ozet.fiyatDegisen << netDegisimi(s);
     AlanHizmetleri& h = *k->hizmetler;
     const int satir = h.sepettekiSatir ? h.sepettekiSatir(s.stokno) : -1;
     if (satir >= 0 && h.sepet) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mobilstokunit.h"
+#include "tutarlar.h"
 #include "yukleme.h"
 
 namespace velmora {
@@ -21,13 +22,20 @@ struct KopyaSatiri {
     int stokno = 0;
     QString barkod, adi;
     double miktar = 0;
-    double eskiFiyat = 0;  // the unit price of the order
-    bool bulundu = false;  // the part still exists
-    bool yok = false;      // it is out of stock ("Yok")
+    double eskiFiyat = 0;    // the unit price of the order
+    double eskiIndirim = 0;  // its discount rate
+    bool bulundu = false;    // the part still exists
+    bool yok = false;        // it is out of stock ("Yok")
     double fiyat = 0, indirim = 0, kdv = 0;
     int kampanya = 0;
 
-    bool fiyatDegisti() const { return bulundu && std::abs(fiyat - eskiFiyat) >= 0.005; }
+    // The net unit prices (price less discount, rounded as the cart rounds them) of the
+    // order and of today.
+    double eskiNet() const;
+    double yeniNet() const;
+    // Today's terms give another net price: a new price, a new discount, or both (a
+    // discount that went from 20 % to 5 % is a change as much as a new price).
+    bool fiyatDegisti() const { return bulundu && std::abs(yeniNet() - eskiNet()) >= 0.005; }
 };
 
 // What the copy did, for its summary.
@@ -38,10 +46,13 @@ struct KopyaOzeti {
     QStringList fiyatDegisen, yok, bulunamayan, gonderilemeyen;
 };
 
-// The order's lines (STOKNO, BARKOD, STOKADI, MIKTAR, BIRIMFIYAT).
+// The order's lines (STOKNO, BARKOD, STOKADI, MIKTAR, BIRIMFIYAT, INDIRIMORANI1).
 std::vector<KopyaSatiri> kopyaSatirlari(const BellekTablo& siparisSatirlari);
 // Today's part, or none when it no longer exists.
 void bugunkuHali(KopyaSatiri& satir, const TMobilStok* stok);
+// A line of the summary for a line whose net price changed: "name: net old → new" and what
+// moved it ("fiyat a → b", "indirim %a → %b").
+QString netDegisimi(const KopyaSatiri& satir);
 // The one message the user gets.
 QString kopyaOzetMetni(const KopyaOzeti& ozet);
 

@@ -18,6 +18,7 @@
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
+#include "tutarlar.h"
 
 namespace velmora {
 
@@ -26,15 +27,21 @@ double StokHesabi::alan(double deger) {
 }
 
 void StokHesabi::TutarHesapla() {
-    geneltutar = alan(Yuvarla(adet * kdvlifiyat));
+    // With a price the line total is the cart's own; without one, the list's VAT-inclusive
+    // price times the quantity.
+    if (alan(birimfiyat) > 0)
+        geneltutar = satirTutarlari(adet, alan(birimfiyat), alan(indoran), kdvoran).kdvDahil;
+    else
+        geneltutar = alan(Yuvarla(adet * kdvlifiyat));
 }
 
 void StokHesabi::FiyatHesapla() {
-    double p = alan(birimfiyat);
-    if (alan(indoran) > 0.0001) p = p - Yuvarla(p * alan(indoran) / 100);
-    indtutar = alan(p);
+    // Rounded as the server rounds the line it will hold: what the dialog shows is what the
+    // cart then shows.
+    const SatirTutarlari t = satirTutarlari(adet, alan(birimfiyat), alan(indoran), kdvoran);
+    indtutar = alan(t.netBirimFiyat);
     kdvdahiltutar = alan(Yuvarla(indtutar * (kdvoran / 100 + 1)));
-    geneltutar = alan(Yuvarla(kdvdahiltutar * adet));
+    geneltutar = alan(t.kdvDahil);
 }
 
 namespace {

@@ -23,8 +23,12 @@ struct StokHesabi {
     double kdvoran = 0;     // VAT rate in percent
     double kdvlifiyat = 0;  // VAT-inclusive net unit price for the line total when shown
 
-    void TutarHesapla();  // geneltutar := Yuvarla(adet x kdvlifiyat)
-    void FiyatHesapla();  // net, VAT-inclusive and line total from price, discount and VAT
+    // geneltutar: the line total with VAT as the server works it out (satirTutarlari), or
+    // Yuvarla(adet x kdvlifiyat) when no price is known.
+    void TutarHesapla();
+    // The net unit price, the VAT-inclusive unit price and the line total from price,
+    // discount and VAT, rounded as the server rounds the line.
+    void FiyatHesapla();
     static double alan(double deger);  // what an amount field reads back
 };
 

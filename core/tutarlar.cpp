@@ -4,6 +4,18 @@
 
 namespace velmora {
 
+SatirTutarlari satirTutarlari(double miktar, double birimFiyat, double indirimOrani,
+                              double kdvOrani) {
+    SatirTutarlari t;
+    t.tutar = Yuvarla(miktar * birimFiyat);
+    t.indirimTutari = Yuvarla(t.tutar * indirimOrani / 100);
+    t.net = Yuvarla(t.tutar - t.indirimTutari);
+    t.netBirimFiyat = Yuvarla(birimFiyat * (1 - indirimOrani / 100));
+    t.vergi = Yuvarla(t.net * kdvOrani / 100);
+    t.kdvDahil = Yuvarla(t.net + t.vergi);
+    return t;
+}
+
 void ToplamHesabi::ekle(double tutar, double indirim, std::optional<double> kdvOrani) {
     t_.toplam = Yuvarla(t_.toplam + tutar);
     t_.indirim = Yuvarla(t_.indirim + indirim);

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <map>
+
 #include "acilinca.h"
 #include "bakiyesiparisler.h"
 #include "denemesunucusu.h"
@@ -297,11 +299,21 @@ class TstHesapSekmeleri : public QObject {
                    tur.toStdString() + "' ORDER BY idno LIMIT 1");
         QVERIFY(Deneme::odakla(d.ekstre->cxGrid5, *d.ekstre->EKSTRE, "IDNO", idno));
         QString genel, evrakNo;
+        std::map<QString, std::pair<QString, QString>> gosterilen;  // caption, first cell
         int satirlar = -1;
         QSignalSpy kapandi(d.ekstre.get(), &EkstreSekmesi::pencereKapandi);
         if (tur == QStringLiteral("Tahsilat")) {
             acilincaYap<Tayrinti_tahsilat>([&](Tayrinti_tahsilat* p) {
                 satirlar = p->TAH.satirSayisi();
+                // What the grid shows under the captions with Turkish letters: the two
+                // fields whose names are not plain ASCII were once shown empty.
+                const IzgaraModeli* m = p->cxGrid2->modeli();
+                for (const QString& ad : {QStringLiteral("Türü"), QStringLiteral("Açıklama")}) {
+                    const int k = m->kolonBul(ad);
+                    QVERIFY2(k >= 0, qPrintable(ad));
+                    gosterilen[ad] = {m->headerData(k, Qt::Horizontal).toString(),
+                                      m->data(m->index(0, k)).toString()};
+                }
                 p->Kapat->click();
             });
         } else {
@@ -316,6 +328,16 @@ class TstHesapSekmeleri : public QObject {
         QVERIFY(kapandi.wait(10000));
         if (tur == QStringLiteral("Tahsilat")) {
             QCOMPARE(satirlar, 1);
+            appserver::Veritabani db(d.sunucu.veritabani);
+            appserver::Sorgu s(db, "SELECT turadi, aciklama FROM cari_hareketleri WHERE idno = ?1");
+            s.bagla(1, idno).adim();
+            QCOMPARE(s.qmetin(0), QStringLiteral("Tahsilat"));
+            QVERIFY(!s.qmetin(1).isEmpty());
+            using Gosterilen = std::pair<QString, QString>;
+            QCOMPARE(gosterilen[QStringLiteral("Türü")],
+                     Gosterilen(QStringLiteral("Türü"), QStringLiteral("Tahsilat")));
+            QCOMPARE(gosterilen[QStringLiteral("Açıklama")],
+                     Gosterilen(QStringLiteral("Açıklama"), s.qmetin(1)));
         } else {
             QVERIFY(satirlar > 0);
             QCOMPARE(genel,
@@ -385,6 +407,40 @@ class TstHesapSekmeleri : public QObject {
             d.ondalik("SELECT listefiyat FROM stoklar WHERE stokno = " + std::to_string(degisen)));
         QCOMPARE(d.mesajlar.size(), 1);  // the summary, nothing else
         QVERIFY(d.onceki->cxGrid3->isEnabled());
+    }
+
+    // Only the discount changed since the order (20 % then, the customer's 5 % today, at the
+    // same list price): the summary names the line with its old and new net.
+    void sepeteKopyalaIndirimDegisimi() {
+        Deneme d;
+        const qint64 idno = d.sayi(
+            "SELECT idno FROM siparis_satirlari s WHERE (SELECT carino FROM siparisler o WHERE "
+            "o.idno = s.idno) = 2 ORDER BY idno LIMIT 1");
+        QVERIFY(idno > 0);
+        const std::string n = std::to_string(idno);
+        const qint64 stokno =
+            d.sayi("SELECT stokno FROM siparis_satirlari WHERE idno = " + n + " LIMIT 1");
+        const std::string s = std::to_string(stokno);
+        d.sql("DELETE FROM sepet WHERE carino = 2");
+        d.sql("DELETE FROM siparis_satirlari WHERE idno = " + n + " AND stokno <> " + s);
+        d.sql("UPDATE stoklar SET kampfiyat = 0, listefiyat = 100, durum = 1 WHERE stokno = " + s);
+        d.sql("UPDATE cariler SET indirim = 5 WHERE carino = 2");
+        d.sql("UPDATE siparis_satirlari SET birimfiyat = 100, indirimorani1 = 20 WHERE idno = " +
+              n);
+        QVERIFY(d.yukle(d.onceki->yukleme, *d.onceki));
+        QVERIFY(Deneme::odakla(d.onceki->cxGrid3, *d.onceki->ONCEKILER, "IDNO", idno));
+        QSignalSpy bitti(d.onceki.get(), &OncekiSekmesi::kopyalamaBitti);
+        d.onceki->SepeteKopyalaClick();
+        QVERIFY(bitti.wait(30000));
+        const QString ozet = bitti.first().first().toString();
+        QVERIFY2(ozet.contains(QStringLiteral("Fiyatı değişenler")), qPrintable(ozet));
+        // 100 less 20 % was 80,00 a piece; less 5 % it is 95,00 (in the locale's format).
+        QVERIFY2(ozet.contains(
+                     QStringLiteral(": net %1 → %2 (indirim %%3 → %%4)")
+                         .arg(SayiBicimle(80), SayiBicimle(95), SayiBicimle(20), SayiBicimle(5))),
+                 qPrintable(ozet));
+        QCOMPARE(d.ondalik("SELECT indirimorani1 FROM sepet WHERE carino = 2 AND stokno = " + s),
+                 5.0);
     }
 };
 

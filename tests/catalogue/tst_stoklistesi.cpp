@@ -18,11 +18,13 @@
 #include "izgara.h"
 #include "listesekmesi.h"
 #include "mesaj.h"
+#include "ortak.h"
 #include "referanssunucu.h"
 #include "sepeteekle.h"
 #include "sepetislemleri.h"
 #include "stokayarinti.h"
 #include "stoklistesi.h"
+#include "tutarlar.h"
 #include "veritabani.h"
 
 using namespace velmora;
@@ -147,7 +149,13 @@ class TstStokListesi : public QObject {
         QTest::addColumn<double>("tutar");
         QTest::newRow("100 %12,5 %18 x3")
             << 100.0 << 12.5 << 18.0 << 3 << 87.50 << 103.25 << 309.75;
-        QTest::newRow("1,25 %50 %18") << 1.25 << 50.0 << 18.0 << 1 << 0.62 << 0.73 << 0.73;
+        // The net unit price is the price less the discount rounded on its own (0,625 is
+        // 0,63), the line total the net amount 1,25 - 0,63 = 0,62 with 0,11 VAT: as the
+        // server's cart holds them.
+        QTest::newRow("1,25 %50 %18") << 1.25 << 50.0 << 18.0 << 1 << 0.63 << 0.74 << 0.73;
+        // 2 x 9,50 = 19,00 less 0,95 is 18,05 net (9,03 a piece), VAT 3,61: 21,66. The dialog
+        // used to show 9,02 and 21,64.
+        QTest::newRow("9,50 %5 %20 x2") << 9.5 << 5.0 << 20.0 << 2 << 9.03 << 10.84 << 21.66;
         QTest::newRow("indirimsiz") << 59.99 << 0.0 << 20.0 << 2 << 59.99 << 71.99 << 143.98;
     }
     void hesap() {
@@ -341,6 +349,72 @@ class TstStokListesi : public QObject {
         bool oldu = !gecerli;
         QCOMPARE(MaliyetHesapla(metin, usd, eur, &oldu), beklenen);
         QCOMPARE(oldu, gecerli);
+    }
+
+    // What the dialog shows is what the server's cart then holds, for a table of prices,
+    // discounts, quantities and VAT rates added by a salesperson (who sets price and
+    // discount).
+    void sunucununTutarlari() {
+        struct Satir {
+            double fiyat, indirim;
+            int adet;
+            double kdv;
+        };
+        const Satir satirlar[] = {{9.5, 5, 2, 20},     {1.25, 50, 1, 18}, {100, 12.5, 3, 18},
+                                  {33.33, 10, 3, 20},  {0.99, 33, 7, 8},  {1234.56, 17.5, 11, 20},
+                                  {19.99, 0, 13, 1},   {2.67, 3, 9, 18},  {0.05, 50, 1, 20},
+                                  {4999.95, 99, 2, 10}};
+        DenemeSunucusu sunucu(300);
+        SunucuBaglantisi bagc;
+        sunucu.baglantiKur(bagc, QStringLiteral("SATICI"));
+        TSonucBilgisi sbilgi;
+        sbilgi.setCARINO(4);
+        sbilgi.setMusteriTipi(1);
+        BellekTablo stok;
+        QString baslik;
+        QVERIFY(StokListesiAl(QStringLiteral("FREN"), bagc, sbilgi, stok, baslik).tamam());
+        QVERIFY(stok.satirSayisi() > 0);
+        stok.git(0);
+        const int stokno = stok.tamsayi(0, stok.sutunBul(u"STOK_STOKNO"));
+        for (const Satir& r : satirlar) {
+            // Prices have two decimals, as the dialog's price field holds them.
+            const QString ad = QStringLiteral("%1 TL, indirim %2, %3 adet, KDV %4")
+                                   .arg(r.fiyat)
+                                   .arg(r.indirim)
+                                   .arg(r.adet)
+                                   .arg(r.kdv);
+            {
+                appserver::Veritabani db(sunucu.veritabani);
+                appserver::Sorgu(db, "DELETE FROM sepet WHERE carino = 4").calistir();
+                appserver::Sorgu k(db, "UPDATE stoklar SET kdv = ?1 WHERE stokno = ?2");
+                k.bagla(1, r.kdv).bagla(2, stokno).calistir();
+            }
+            QVERIFY2(SepetSatirEkle(bagc, sbilgi,
+                                    yeniSepetSatiri(stok, {double(r.adet), r.fiyat, r.indirim}))
+                         .tamam(),
+                     qPrintable(ad));
+            BellekTablo sepet;
+            QVERIFY(SepetiYukle(bagc, sbilgi, sepet).tamam());
+            QCOMPARE(sepet.satirSayisi(), 1);
+            auto sunucuda = [&](const char16_t* alan) {
+                return sepet.ondalik(0, sepet.sutunBul(alan));
+            };
+            StokHesabi h;
+            h.birimfiyat = r.fiyat;
+            h.indoran = r.indirim;
+            h.kdvoran = r.kdv;
+            h.adet = r.adet;
+            h.FiyatHesapla();
+            QVERIFY2(h.indtutar == sunucuda(u"NETBIRIMFIYAT"), qPrintable(ad));
+            QVERIFY2(h.geneltutar == Yuvarla(sunucuda(u"NETTUTAR") + sunucuda(u"VERGITUTARI")),
+                     qPrintable(ad));
+            const SatirTutarlari t = satirTutarlari(r.adet, r.fiyat, r.indirim, r.kdv);
+            QVERIFY2(t.tutar == sunucuda(u"TUTAR"), qPrintable(ad));
+            QVERIFY2(t.indirimTutari == sunucuda(u"INDIRIMTUTAR"), qPrintable(ad));
+            // The server subtracts without rounding (23,310000000000002): as shown, the same.
+            QVERIFY2(t.net == Yuvarla(sunucuda(u"NETTUTAR")), qPrintable(ad));
+            QVERIFY2(t.vergi == sunucuda(u"VERGITUTARI"), qPrintable(ad));
+        }
     }
 
     void sunucudaArama() {
