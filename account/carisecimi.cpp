@@ -98,7 +98,7 @@ Ttarihsec::Ttarihsec(QWidget* ust) : QDialog(ust, Qt::Tool) {
     setWindowTitle(QStringLiteral("Tarih Seç"));
     auto tarih = [this](const char* ad) {
         auto* e = new QDateEdit(QDate::currentDate(), this);
-        e->setObjectName(QString::fromLatin1(ad));
+        e->setObjectName(QString::fromUtf8(ad));
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         return e;
@@ -148,7 +148,7 @@ Tseccari::Tseccari(QWidget* ust) : QDialog(ust), tarihSor(tarihSorVarsayilan) {
     dugmeSirasi->setContentsMargins(0, 0, 0, 0);
     auto dugme = [&](const char* ad, const QString& ipucu, QStyle::StandardPixmap resim) {
         auto* d = new QToolButton(Panel1);
-        d->setObjectName(QString::fromLatin1(ad));
+        d->setObjectName(QString::fromUtf8(ad));
         d->setToolTip(ipucu);
         d->setIcon(style()->standardIcon(resim));
         d->setIconSize(QSize(32, 32));
@@ -277,8 +277,10 @@ Tseccari::Tseccari(QWidget* ust) : QDialog(ust), tarihSor(tarihSorVarsayilan) {
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &Tseccari::CariSec);
-    // "Vazgeç" ends the program, wherever the window was opened from.
-    connect(Button2, &QPushButton::clicked, this, [] { ProgramiBitir(); });
+    vazgec = [] { ProgramiBitir(); };
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (vazgec) vazgec();
+    });
     auto* altSira = new QHBoxLayout;
     altSira->addWidget(Button1);
     altSira->addStretch();
@@ -586,6 +588,23 @@ bool CariSecimiAc(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
     pencere.SepetSayisiYaz();
     pencere.TusSonuclari();
     return pencere.exec() == QDialog::Accepted;
+}
+
+CariSecimiSonucu BaskaCariSec(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
+                              std::function<void(qint32, const QString&, const QString&)> yaz) {
+    Tseccari pencere(sahip);
+    pencere.bag = &bag;
+    pencere.bilgim = &bilgim;
+    pencere.cariyiYaz = std::move(yaz);
+    bool vazgecildi = false;
+    pencere.vazgec = [&pencere, &vazgecildi] {
+        vazgecildi = true;
+        pencere.reject();
+    };
+    pencere.SepetSayisiYaz();
+    pencere.TusSonuclari();
+    if (pencere.exec() == QDialog::Accepted) return CariSecimiSonucu::Secildi;
+    return vazgecildi ? CariSecimiSonucu::Vazgecildi : CariSecimiSonucu::Kapatildi;
 }
 
 }  // namespace velmora

@@ -177,7 +177,7 @@ void Tayrinti_fatura::FaturaBilgileriYaz() {
     // The totals from the last row of `alt`, the header from the last invoice line, as the
     // tables stand after loading.
     auto tutar = [this](QLabel* l, const char* alan) {
-        const int k = alt.sutunBul(QString::fromLatin1(alan));
+        const int k = alt.sutunBul(QString::fromUtf8(alan));
         const int r = alt.satirSayisi() - 1;
         l->setText(SayiBicimle(k >= 0 && r >= 0 ? alt.ondalik(r, k) : 0.0));
     };
@@ -187,7 +187,7 @@ void Tayrinti_fatura::FaturaBilgileriYaz() {
     tutar(vergil, "KDVTUTAR");
     tutar(geneltoplaml, "KDVDAHIL");
     auto bas = [this](QLabel* l, const char* alan) {
-        const int k = cxGrid2->modeli()->kolonBul(QString::fromLatin1(alan));
+        const int k = cxGrid2->modeli()->kolonBul(QString::fromUtf8(alan));
         const int r = fatura.satirSayisi() - 1;
         l->setText(k >= 0 && r >= 0
                        ? cxGrid2->modeli()->data(cxGrid2->modeli()->index(r, k)).toString()

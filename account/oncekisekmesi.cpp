@@ -96,13 +96,14 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
             [this] {
                 cxGrid3->bagla(ONCEKILER.get());
                 for (const char* ad : {"VERENINNOTU", "ALANNOTU"}) {
-                    const int k = cxGrid3->modeli()->kolonBul(QString::fromLatin1(ad));
+                    const int k = cxGrid3->modeli()->kolonBul(QString::fromUtf8(ad));
                     if (k >= 0) cxGrid3->setColumnWidth(k, 200);
                 }
                 musteriTipineUyarla(tip_);
             },
             {}},
         this);
+    cariyeBagla(*yukleme, *o, [this] { ONCEKILER->satirlariSil(); });
     // The other areas open the order-line history through the shared services.
     if (ortam_.hizmetler)
         ortam_.hizmetler->siparisHareketleriniGoster = [this](int stokno) {

@@ -16,14 +16,14 @@ QRect ekranAlani(const QWidget* pencere) {
 
 QLabel* degerEtiketi(QWidget* ust, const char* ad) {
     auto* l = new QLabel(ust);
-    l->setObjectName(QString::fromLatin1(ad));
+    l->setObjectName(QString::fromUtf8(ad));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 
 QPushButton* adliDugme(QWidget* ust, const QString& metin, const char* ad) {
     auto* b = new QPushButton(metin, ust);
-    b->setObjectName(QString::fromLatin1(ad));
+    b->setObjectName(QString::fromUtf8(ad));
     return b;
 }
 

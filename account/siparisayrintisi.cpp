@@ -86,7 +86,7 @@ std::vector<KolonTanimi> tumSiparisKolonlari() {
     std::vector<KolonTanimi> k = siparisSatiriKolonlari();
     auto bul = [&](const char* ad) {
         return std::find_if(k.begin(), k.end(),
-                            [&](const KolonTanimi& c) { return c.alan == QLatin1String(ad); });
+                            [&](const KolonTanimi& c) { return c.alan == QString::fromUtf8(ad); });
     };
     bul("SIPARISNO")->sunulur = false;
     bul("SIPARISNO")->gorunur = false;
@@ -132,7 +132,7 @@ QHBoxLayout* SiparisAltAlani::altAlaniKur(QDialog* pencere, int notYuksekligi) {
     auto not_ = [&](const QString& baslik, QPlainTextEdit*& m, const char* ad) {
         auto* g = new QGroupBox(baslik, pencere);
         m = new QPlainTextEdit(g);
-        m->setObjectName(QString::fromLatin1(ad));
+        m->setObjectName(QString::fromUtf8(ad));
         m->setReadOnly(true);
         if (notYuksekligi > 0) m->setMaximumHeight(notYuksekligi);
         (new QVBoxLayout(g))->addWidget(m);

@@ -64,7 +64,7 @@ void postaKaydet(Veritabani& db, const char* tur, const Cagri& c, int alanSayisi
             alanlar[QStringLiteral("sifre_ozeti")] =
                 deger.isEmpty() ? QString() : sifreOzeti(deger);
         else
-            alanlar[QString::fromLatin1(kAdlar[i])] = deger;
+            alanlar[QString::fromUtf8(kAdlar[i])] = deger;
     }
     const Kimlik* k = Erisim::kimlik(c);
     Islem islem(db);

@@ -136,6 +136,8 @@ ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)
                                   baslik->clear();
                               }},
         this);
+    // The prices are the customer's.
+    cariyeBagla(*yukleme, *o, [this] { tablo->satirlariSil(); });
     if (tur == Tur::Kampanyalar) ortam_.pencere->installEventFilter(this);
 }
 
@@ -203,10 +205,10 @@ void ListeSekmesi::KolonAyarla() {
 void ListeSekmesi::musteriTipineUyarla(int tip) {
     if (tip == 1 || tip == 2)
         for (const char* ad : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"})
-            izgara->setKolonGorunur(QString::fromLatin1(ad), true, true);
+            izgara->setKolonGorunur(QString::fromUtf8(ad), true, true);
     if (tip == 4 && tur == Tur::Yeniler)
         for (const char* ad : {"K", "KAMPFIYAT"})
-            izgara->setKolonGorunur(QString::fromLatin1(ad), false, false);
+            izgara->setKolonGorunur(QString::fromUtf8(ad), false, false);
     // A customer without campaigns does not see the campaign list.
     if (tip == 4 && tur == Tur::Kampanyalar) ortam_.setGorunur(false);
 }

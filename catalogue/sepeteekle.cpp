@@ -15,11 +15,11 @@ namespace velmora {
 
 namespace {
 double sayi(const BellekTablo& t, const char* alan, int satir) {
-    const int c = t.sutunBul(QString::fromLatin1(alan));
+    const int c = t.sutunBul(QString::fromUtf8(alan));
     return c < 0 || satir < 0 ? 0.0 : t.ondalik(satir, c);
 }
 QString metin(const BellekTablo& t, const char* alan, int satir) {
-    const int c = t.sutunBul(QString::fromLatin1(alan));
+    const int c = t.sutunBul(QString::fromUtf8(alan));
     return c < 0 || satir < 0 ? QString() : t.metin(satir, c);
 }
 // The current row's values.

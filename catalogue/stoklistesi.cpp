@@ -127,7 +127,7 @@ std::vector<KolonTanimi> stokKolonlari() {
 
 QString FiyatBilgisi(const BellekTablo& t, int r) {
     auto deger = [&](const char* alan) {
-        const int c = t.sutunBul(QString::fromLatin1(alan));
+        const int c = t.sutunBul(QString::fromUtf8(alan));
         return c < 0 ? 0.0 : t.ondalik(r, c);
     };
     const QString satirSonu = QStringLiteral("\r\n");
@@ -141,11 +141,29 @@ QString FiyatBilgisi(const BellekTablo& t, int r) {
     return s;
 }
 
+QFont fiyatBilgisiYazisi(const QFont& izgaraYazisi) {
+    QFont f = izgaraYazisi;
+    f.setPixelSize(10);
+    return f;
+}
+
+int fiyatBilgisiGenisligi(const IzgaraGorunumu& g) {
+    const BellekTablo* t = g.modeli()->tablo();
+    if (!t) return 0;
+    const QFontMetrics olcer(fiyatBilgisiYazisi(g.font()));
+    int enGenis = 0;
+    for (int r = 0; r < t->satirSayisi(); ++r)
+        for (const QString& satir : FiyatBilgisi(*t, r).split(QStringLiteral("\r\n")))
+            enGenis = std::max(enGenis, olcer.horizontalAdvance(satir));
+    // The lines are drawn 10 pixels in from either side.
+    return enGenis + 2 * kFiyatBilgisiPayi + 1;
+}
+
 void StokKolonAyarla(IzgaraGorunumu& g, int pencereGenisligi, int kaydirmaCubugu) {
     g.guncellemeBaslat();
     const bool genis = pencereGenisligi > 1152;
     for (const char* ad : {"LISTEFIYAT1", "KAMPFIYAT", "INDIRIM", "NETFIYAT", "KDVDAHIL"})
-        g.setKolonGorunur(QString::fromLatin1(ad), genis);
+        g.setKolonGorunur(QString::fromUtf8(ad), genis);
     g.setKolonGorunur(QStringLiteral("FiyatBilgisi"), !genis);
     g.setSatirYuksekligi(genis ? 60 : 100);
     g.agirlikliGenislik(kaydirmaCubugu + 10);
@@ -153,11 +171,11 @@ void StokKolonAyarla(IzgaraGorunumu& g, int pencereGenisligi, int kaydirmaCubugu
         const std::pair<const char*, int> kGenislikler[] = {
             {"OEM1", 80}, {"OEM2", 70}, {"OEM3", 70}, {"OZELKOD", 60}};
         for (const auto& [ad, w] : kGenislikler) {
-            const int k = g.modeli()->kolonBul(QString::fromLatin1(ad));
+            const int k = g.modeli()->kolonBul(QString::fromUtf8(ad));
             if (k >= 0) g.setColumnWidth(k, w);
         }
         const int k = g.modeli()->kolonBul(u"FiyatBilgisi");
-        if (k >= 0) g.setColumnWidth(k, 150 - kaydirmaCubugu);
+        if (k >= 0) g.setColumnWidth(k, std::max(150 - kaydirmaCubugu, fiyatBilgisiGenisligi(g)));
     }
     g.horizontalScrollBar()->setValue(0);
     g.guncellemeBitir();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -43,9 +44,14 @@ std::vector<KolonTanimi> stokKolonlari();
 
 // The price summary of a stock row: three to five lines, each ending with CR LF.
 QString FiyatBilgisi(const BellekTablo& stok, int satir);
+// Its type (the grid's, 10 pixels high), its margin on either side, and the width its
+// column needs for the widest line of the rows of the grid's table: never a cut price.
+QFont fiyatBilgisiYazisi(const QFont& izgaraYazisi);
+inline constexpr int kFiyatBilgisiPayi = 10;
+int fiyatBilgisiGenisligi(const IzgaraGorunumu& izgara);
 
 // The layout pass: wide above 1152 pixels of window width (the five price columns, rows of
-// 60), narrow otherwise (the summary column, rows of 100).
+// 60), narrow otherwise (the summary column, rows of 100, at least as wide as its lines).
 void StokKolonAyarla(IzgaraGorunumu& izgara, int pencereGenisligi, int kaydirmaCubugu);
 
 }  // namespace velmora

@@ -38,7 +38,7 @@ Tacilisreklam::Tacilisreklam(QWidget* ust) : QDialog(ust, Qt::Dialog | Qt::Frame
 
     auto dugme = [this](const char* ad) {
         auto* d = new QPushButton(this);
-        d->setObjectName(QString::fromLatin1(ad));
+        d->setObjectName(QString::fromUtf8(ad));
         d->setFocusPolicy(Qt::NoFocus);
         return d;
     };

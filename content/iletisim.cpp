@@ -165,7 +165,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     setFont(f);
     auto alan = [this](const char* ad) {
         auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(ad));
+        e->setObjectName(QString::fromUtf8(ad));
         return e;
     };
     firmaadi = alan("firmaadi");
@@ -326,7 +326,7 @@ YuklemeSonucu Tkullanicikayit::CariBilgisiAl(OturumAnligi& anlik,
 
 bool Tkullanicikayit::AlanKontrol() {
     for (const ZorunluAlan& z : zorunluAlanlar()) {
-        auto* e = findChild<QLineEdit*>(QString::fromLatin1(z.ad));
+        auto* e = findChild<QLineEdit*>(QString::fromUtf8(z.ad));
         if (e && e->text().trimmed().isEmpty()) {
             e->selectAll();
             e->setFocus();

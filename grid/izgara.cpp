@@ -98,6 +98,11 @@ void IzgaraGorunumu::enIyiGenislik() {
     resizeColumnsToContents();
 }
 
+int IzgaraGorunumu::sizeHintForColumn(int kolon) const {
+    const int hucreler = QTableView::sizeHintForColumn(kolon);
+    return ozetler_.empty() ? hucreler : std::max(hucreler, alt_->gerekenGenislik(kolon));
+}
+
 int IzgaraGorunumu::icerikGenisligi(int kolon) const {
     const QAbstractItemModel* m = model();
     if (!m || kolon < 0 || kolon >= m->columnCount()) return -1;
@@ -169,6 +174,8 @@ void IzgaraGorunumu::agirlikliGenislik(int kenar) {
         const auto tur = model_->kolon(i).tur;
         if (tur == KolonTanimi::Tur::Sayi || tur == KolonTanimi::Tur::Tarih)
             genislik = std::max(genislik, icerikGenisligi(i));
+        // Nor narrower than their footer's total.
+        if (!ozetler_.empty()) genislik = std::max(genislik, alt_->gerekenGenislik(i));
         setColumnWidth(i, genislik);
     }
 }
@@ -319,6 +326,35 @@ int IzgaraGorunumu::odakliSatir() const {
     const int kaynak = filtre_->mapToSource(i).row();
     if (BellekTablo* t = model_->tablo()) t->git(kaynak);
     return kaynak;
+}
+
+bool IzgaraGorunumu::odaklaDeger(QStringView alan, qint64 deger) {
+    BellekTablo* t = model_->tablo();
+    const int k = t ? t->sutunBul(alan) : -1;
+    if (k < 0) return false;
+    for (int r = 0; r < t->satirSayisi(); ++r) {
+        if (t->tamsayi(r, k) != deger) continue;
+        int kolon = currentIndex().column();
+        if (kolon < 0 || isColumnHidden(kolon)) kolon = horizontalHeader()->logicalIndexAt(0);
+        const QModelIndex i = filtre_->mapFromSource(model_->index(r, std::max(kolon, 0)));
+        if (!i.isValid()) return false;
+        setCurrentIndex(i);
+        scrollTo(i);
+        return true;
+    }
+    return false;
+}
+
+std::optional<qint64> IzgaraGorunumu::komsuDeger(QStringView alan) const {
+    BellekTablo* t = model_->tablo();
+    const int k = t ? t->sutunBul(alan) : -1;
+    const QModelIndex i = currentIndex();
+    if (k < 0 || !i.isValid()) return std::nullopt;
+    const int n = filtre_->rowCount();
+    const int komsu = i.row() + 1 < n ? i.row() + 1 : i.row() - 1;
+    if (komsu < 0) return std::nullopt;
+    const int kaynak = filtre_->mapToSource(filtre_->index(komsu, 0)).row();
+    return t->tamsayi(kaynak, k);
 }
 
 void IzgaraGorunumu::keyboardSearch(const QString& arama) {

@@ -45,6 +45,9 @@ class IzgaraGorunumu : public QTableView {
     // same rows, but with the delegate asked only for the longest texts (a number column's
     // widest text is among them) instead of laying out every cell.
     int icerikGenisligi(int kolon) const;
+    // What fitting a column to its content takes, the footer's summary included: a number
+    // column is never narrower than its total (QTableView's own hint counts cells only).
+    int sizeHintForColumn(int kolon) const override;
     void setKolonGorunur(const QString& ad, bool gorunur,
                          std::optional<bool> sunulur = std::nullopt);
     bool kolonGorunur(const QString& ad) const;
@@ -65,6 +68,13 @@ class IzgaraGorunumu : public QTableView {
     void setAcilirMenu(QMenu* menu) { acilirMenu_ = menu; }
     // The source row of the focused row, -1 for none; makes it current in the table.
     int odakliSatir() const;
+    // Focuses the row whose whole-number field `alan` holds `deger` (a line's key, so that a
+    // reload keeps the focus on the line the user worked on), in the focused column; false
+    // when no row has it.
+    bool odaklaDeger(QStringView alan, qint64 deger);
+    // The key `alan` of the row shown right after the focused one, or of the one before it
+    // when it is the last: where the focus goes after the focused row is deleted.
+    std::optional<qint64> komsuDeger(QStringView alan) const;
     // The header's filter menu of a column (for the header button and tests).
     QMenu* filtreMenusu(int kolon, QWidget* ust);
 

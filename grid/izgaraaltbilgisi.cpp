@@ -2,13 +2,27 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <algorithm>
 
 #include "izgara.h"
+#include "izgaracizici.h"
 
 namespace velmora {
 
 IzgaraAltBilgisi::IzgaraAltBilgisi(IzgaraGorunumu* izgara) : QWidget(izgara), izgara_(izgara) {
     setAutoFillBackground(true);
+}
+
+int IzgaraAltBilgisi::gerekenGenislik(int kolon) const {
+    QFont f = font();
+    f.setBold(true);
+    const QFontMetrics olcer(f);
+    int enGenis = 0;
+    for (const auto& o : izgara_->ozetler_)
+        if (izgara_->model_->kolonBul(o.kolon) == kolon)
+            enGenis = std::max(
+                enGenis, olcer.horizontalAdvance(izgara_->ozetMetni(o.kolon)) + 2 * kOzetPayi + 1);
+    return enGenis;
 }
 
 void IzgaraAltBilgisi::paintEvent(QPaintEvent*) {
@@ -25,8 +39,9 @@ void IzgaraAltBilgisi::paintEvent(QPaintEvent*) {
         const int k = izgara_->model_->kolonBul(o.kolon);
         if (k < 0 || izgara_->isColumnHidden(k)) continue;
         const int x = baslik->sectionViewportPosition(k);
-        p.drawText(QRect(x + 3, 0, baslik->sectionSize(k) - 6, height()),
-                   Qt::AlignRight | Qt::AlignVCenter, izgara_->ozetMetni(o.kolon));
+        const int genislik = baslik->sectionSize(k) - 2 * kOzetPayi;
+        p.drawText(QRect(x + kOzetPayi, 0, genislik, height()), Qt::AlignRight | Qt::AlignVCenter,
+                   sigmayanSayi(izgara_->ozetMetni(o.kolon), p.fontMetrics(), genislik));
     }
 }
 

@@ -19,10 +19,16 @@ struct OzetTanimi {
 
 class IzgaraGorunumu;
 
+// The footer's margin on each side of a summary, in pixels.
+inline constexpr int kOzetPayi = 3;
+
 // The footer under the grid: each summary right-aligned under its column.
 class IzgaraAltBilgisi : public QWidget {
   public:
     explicit IzgaraAltBilgisi(IzgaraGorunumu* izgara);
+
+    // The width column `kolon` needs for its summary in the footer's bold type (0 for none).
+    int gerekenGenislik(int kolon) const;
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -12,6 +12,23 @@
 
 namespace velmora {
 
+QString sigmayanSayi(const QString& metin, const QFontMetrics& olcer, int genislik) {
+    if (olcer.horizontalAdvance(metin) <= genislik) return metin;
+    // A number cut on either side, or broken over two lines, reads as another number: what
+    // does not fit shows as an ellipsis alone, which no one reads as a digit.
+    return QStringLiteral("…");
+}
+
+void OdakCercevesiz::sigmayanSayiyiGizle(QStyleOptionViewItem& k) const {
+    if (k.text.isEmpty()) return;
+    QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
+    const int pay = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, k.widget) + 1;
+    const QString metin = sigmayanSayi(k.text, QFontMetrics(k.font), k.rect.width() - 2 * pay);
+    if (metin == k.text) return;
+    k.text = metin;
+    k.features &= ~QStyleOptionViewItem::WrapText;
+}
+
 OdakCercevesiz::OdakCercevesiz(const bool* cerceve, IzgaraGorunumu* izgara)
     : QStyledItemDelegate(izgara), cerceve_(cerceve), izgara_(izgara) {}
 
@@ -22,6 +39,8 @@ void OdakCercevesiz::paint(QPainter* p, const QStyleOptionViewItem& o, const QMo
     const bool simgeKolonu = tanim.tur == KolonTanimi::Tur::DurumSimgesi ||
                              tanim.tur == KolonTanimi::Tur::EvetHayirSimgesi;
     initStyleOption(&k, i);
+    if (tanim.tur == KolonTanimi::Tur::Sayi || tanim.tur == KolonTanimi::Tur::Tarih)
+        sigmayanSayiyiGizle(k);
     if (!simgeKolonu && tanim.tur != KolonTanimi::Tur::Ozel &&
         tanim.tur != KolonTanimi::Tur::Dugme) {
         // The common case.

@@ -13,6 +13,10 @@ class IzgaraGorunumu;
 
 // The grid's cells: the focus rectangle as the grid wants it, icons alone where the
 // column's alignment puts them, button cells and cells the owner draws.
+// A number or date text as a cell or footer `genislik` pixels wide shows it: whole, or, when
+// it does not fit, "…" alone (never a cut number that reads as another).
+QString sigmayanSayi(const QString& metin, const QFontMetrics& olcer, int genislik);
+
 class OdakCercevesiz : public QStyledItemDelegate {
   public:
     OdakCercevesiz(const bool* cerceve, IzgaraGorunumu* izgara);
@@ -35,6 +39,8 @@ class OdakCercevesiz : public QStyledItemDelegate {
     std::optional<QSize> duzMetinBoyu(const QStyleOptionViewItem& k) const;
 
   private:
+    // A number or date cell whose text does not fit gets "…" instead (sigmayanSayi).
+    void sigmayanSayiyiGizle(QStyleOptionViewItem& k) const;
     struct YaziMetinleri;
     // A text that wraps in a cell, as the style shows it: the lines that fit, laid out
     // once, and where they go in the text's box.

@@ -5,7 +5,7 @@ namespace velmora {
 std::vector<KolonTanimi> kolonlarKur(std::initializer_list<KolonSatiri> satirlar) {
     std::vector<KolonTanimi> k;
     for (const auto& s : satirlar) {
-        KolonTanimi t(QString::fromLatin1(s.alan));
+        KolonTanimi t(QString::fromUtf8(s.alan));
         if (s.baslik) t.baslik = QString::fromUtf8(s.baslik);
         t.gorunur = s.gorunur;
         t.sunulur = s.sunulur;
