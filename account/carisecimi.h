@@ -62,6 +62,9 @@ class Tseccari : public QDialog {
     // Writes the chosen customer; by default into `*bilgim`. The main window passes its
     // login state's change, which every area follows.
     std::function<void(qint32 carino, const QString& carikod, const QString& cariAdi)> cariyiYaz;
+    // What "Vazgeç" does: at login it ends the program; the main window's "Başka Cari Seç"
+    // closes the window and asks the program's exit question instead.
+    std::function<void()> vazgec;
 
     std::shared_ptr<BellekTablo> CARILER = std::make_shared<BellekTablo>(QStringLiteral("CARILER"));
     IzgaraGorunumu* cxGrid1;
@@ -126,9 +129,17 @@ class Tseccari : public QDialog {
     IzgaraBagi izgaraBagi_;
 };
 
+// How "Cari Seçimi" was opened: at login "Vazgeç" ends the program; from the main window it
+// closes the window (CariSecimiAc then says so) and the main window asks whether to end.
+enum class CariSecimiYeri { Giris, AnaPencere };
+enum class CariSecimiSonucu { Secildi, Kapatildi, Vazgecildi };
+
 // Opens "Cari Seçimi" with its counters over `bag` and the live record `bilgim`; true when a
 // customer was chosen. `yaz` replaces how the choice is written (empty: into `bilgim`).
 bool CariSecimiAc(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
                   std::function<void(qint32, const QString&, const QString&)> yaz = {});
+// The same from the main window: how the window was left.
+CariSecimiSonucu BaskaCariSec(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
+                              std::function<void(qint32, const QString&, const QString&)> yaz);
 
 }  // namespace velmora

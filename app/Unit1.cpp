@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "acilisreklam.h"
 #include "arkaplan.h"
@@ -29,6 +30,7 @@
 #include "proxim.h"
 #include "sekmekayitlari.h"
 #include "sekmeler.h"
+#include "sepetsekmesi.h"
 #include "simgeler.h"
 #include "stoksekmesi.h"
 #include "yapilandirma.h"
@@ -80,8 +82,12 @@ void TForm1::arayuzuKur() {
     dikey->addWidget(Panel3);
     dikey->addWidget(Panel5);
     webItem->setText(yapilandirma().webAdresi);
-    // Another customer: the top band follows; the tabs follow on their own.
+    // Another customer: the top band and the tabs' counts follow; the tabs follow on their
+    // own. An order changes the counts too.
     connect(&oturum, &Oturum::cariDegisti, this, &TForm1::AnaBilgiAl);
+    connect(&oturum, &Oturum::cariDegisti, this, &TForm1::BalonlariYenile);
+    if (SepetSekmesi* s = sekme<SepetSekmesi>())
+        connect(s, &SepetSekmesi::siparisBitti, this, &TForm1::BalonlariYenile);
     araedit->setFocus();
 }
 
@@ -111,7 +117,7 @@ void TForm1::ustBantKur() {
         auto* b = new QLabel(baslik, GridPanel1);
         b->setFont(tahoma());
         deger = new QLabel(GridPanel1);
-        deger->setObjectName(QLatin1String(ad));
+        deger->setObjectName(QString::fromUtf8(ad));
         deger->setFont(tahoma());
         deger->setWordWrap(true);
         deger->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -205,7 +211,7 @@ void TForm1::aramaCubuguKur() {
                            {&gifekstre, "gifekstre"},
                            {&gifdosyalar, "gifdosyalar"}}) {
         *yer = new EtkinlikGostergesi(Panel2);
-        (*yer)->setObjectName(QLatin1String(ad));
+        (*yer)->setObjectName(QString::fromUtf8(ad));
         yatay->addWidget(*yer);
     }
     kurlabel = new QLabel(Panel2);
@@ -221,16 +227,17 @@ void TForm1::sekmeleriKur() {
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
     for (const SekmeKaydi& k : sekmeKayitlari()) {
         auto* sayfa = new QWidget;
-        sayfa->setObjectName(QLatin1String(k.tanim.sayfaAdi));
+        sayfa->setObjectName(QString::fromUtf8(k.tanim.sayfaAdi));
         sPageControl1->sayfaEkle(sayfa, k.tanim.baslik, sekmeSimgesi(k.tanim.simge));
         SekmeOrtami o;
         o.pencere = this;
         o.sayfa = sayfa;
         o.oturum = &oturum;
         o.hizmetler = &hizmetler;
-        o.gosterge = *k.tanim.gosterge
-                         ? Panel2->findChild<EtkinlikGostergesi*>(QLatin1String(k.tanim.gosterge))
-                         : nullptr;
+        o.gosterge =
+            *k.tanim.gosterge
+                ? Panel2->findChild<EtkinlikGostergesi*>(QString::fromUtf8(k.tanim.gosterge))
+                : nullptr;
         o.basligiYaz = [this, sayfa](const QString& b) { sPageControl1->setBaslik(sayfa, b); };
         o.aktifYap = [this, sayfa] { sPageControl1->setAktifSayfa(sayfa); };
         o.setGorunur = [this, sayfa](bool g) { sPageControl1->setSayfaGorunur(sayfa, g); };
@@ -260,7 +267,7 @@ void TForm1::durumBildir(const QString& metin) {
 }
 
 QWidget* TForm1::sayfa(const char* ad) const {
-    return sPageControl1->findChild<QWidget*>(QLatin1String(ad));
+    return sPageControl1->findChild<QWidget*>(QString::fromUtf8(ad));
 }
 
 void TForm1::altBantlariKur() {
@@ -314,9 +321,12 @@ void TForm1::AnaBilgiAl() {
 }
 
 void TForm1::CariDegistir() {
-    CariSecimiAc(this, bagc, sbilgi, [this](qint32 carino, const QString& kod, const QString& adi) {
-        oturum.cariSec(carino, kod, adi);
-    });
+    const CariSecimiSonucu sonuc = BaskaCariSec(
+        this, bagc, sbilgi, [this](qint32 carino, const QString& kod, const QString& adi) {
+            oturum.cariSec(carino, kod, adi);
+        });
+    // "Vazgeç" from here asks the program's exit question; "Hayır" keeps the customer shown.
+    if (sonuc == CariSecimiSonucu::Vazgecildi) close();
 }
 
 void TForm1::BaslangicYukle() {
@@ -331,12 +341,7 @@ void TForm1::BaslangicYukle() {
         sPageControl1->setBaslik(sayfa("sTabSheetduyuru"),
                                  QString::number(adet) + QStringLiteral("=Duyurular"));
     };
-    hedef.balonlar = [this](const std::array<QString, 5>& b) {
-        const char* sayfalar[] = {"ssepet", "syeniler", "skampanyali", "sTabSheetduyuru",
-                                  "sTabbakiyeler"};
-        for (int i = 0; i < 5; ++i)
-            if (QWidget* s = sayfa(sayfalar[i])) sPageControl1->setBaslik(s, b[i]);
-    };
+    hedef.balonlar = [this](const std::array<QString, 5>& b) { balonlariYaz(b); };
     auto anlik = oturum.anlik();
     auto adet = std::make_shared<int>(0);
     ArkaPlandaCalistir(
@@ -344,6 +349,31 @@ void TForm1::BaslangicYukle() {
         [this, adet] {
             _acilisadet = *adet;
             AcilisReklamGoster();
+        });
+}
+
+void TForm1::balonlariYaz(const std::array<QString, 5>& basliklar) {
+    const char* sayfalar[] = {"ssepet", "syeniler", "skampanyali", "sTabSheetduyuru",
+                              "sTabbakiyeler"};
+    for (int i = 0; i < 5; ++i)
+        if (QWidget* s = sayfa(sayfalar[i])) sPageControl1->setBaslik(s, basliklar[i]);
+}
+
+void TForm1::BalonlariYenile() {
+    auto anlik = oturum.anlik();
+    auto basliklar = std::make_shared<std::optional<std::array<QString, 5>>>();
+    ArkaPlandaCalistir(
+        this,
+        [anlik, basliklar] {
+            // A count that cannot be asked now keeps its caption; no message for a badge.
+            try {
+                *basliklar = BalonlariAl(*anlik);
+            } catch (...) {
+            }
+        },
+        [this, basliklar, gecerli = oturum.gecerlilik()] {
+            // Counts of a customer no longer shown are dropped.
+            if (gecerli() && *basliklar) balonlariYaz(**basliklar);
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +55,10 @@ class TForm1 : public QMainWindow {
     // follows the login state's change.
     void CariDegistir();
     void AnaBilgiAl();   // the three top labels, handed over to the user-interface thread
+    // The tabs' count captions asked again (another customer, an order sent); a count of a
+    // customer no longer shown is dropped.
+    void BalonlariYenile();
+    void balonlariYaz(const std::array<QString, 5>& basliklar);
     void CikisGonder();  // the exit notification, then the end of the process
 
     Oturum oturum;

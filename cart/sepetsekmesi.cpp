@@ -121,9 +121,14 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                               [this] { cxGrid2->bagla(sepet.get()); },
                               {}},
         this);
+    cariyeBagla(*yukleme, *o, [this] { sepet->satirlariSil(); });
     hizmetleriVer();
-    // Another customer: another cart.
-    connect(o, &Oturum::cariDegisti, this, [this] { SepetiAl(); });
+    // Another customer: another cart. The old one was emptied (cariyeBagla) unless a load
+    // still fills it; its totals follow before the new cart is asked for.
+    connect(o, &Oturum::cariDegisti, this, [this] {
+        if (!yukleme->calisiyor()) SepetToplamHesapla();
+        SepetiAl();
+    });
     SepetToplamHesapla();
 }
 
@@ -221,7 +226,7 @@ void SepetSekmesi::altPaneliKur() {
     auto satir = [&](int s, const QString& baslik, QLabel*& deger, const char* ad, bool kalin) {
         auto* b = new QLabel(baslik, mesajGrubu);
         deger = new QLabel(mesajGrubu);
-        deger->setObjectName(QLatin1String(ad));
+        deger->setObjectName(QString::fromUtf8(ad));
         deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         deger->setMinimumWidth(110);
         deger->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -302,7 +307,8 @@ void SepetSekmesi::ssepetShow() {
 
 void SepetSekmesi::SepetiAl(std::function<void(bool)> sonra) {
     yukleme->baslat([this, sonra = std::move(sonra)](const YuklemeSonucu& r) {
-        if (r.tamam()) {
+        // A cart of another customer was dropped: the emptied table's totals.
+        if (r.tamam() || r.durum == YuklemeSonucu::Durum::Eskidi) {
             ortam_.basligiYaz(QString::number(sepet->satirSayisi()) + QStringLiteral("=Sepet"));
             SepetToplamHesapla();
         }
@@ -450,9 +456,10 @@ void SepetSekmesi::Deitir1Click() {
         const auto& pencere = ortam_.hizmetler->sepetSatiriPenceresi;
         if (!pencere || !pencere(ortam_.pencere, *sepet, satir, d)) return;
         const GuncellenecekSatir g = guncellenecekSatir(*sepet, satir);
+        // The reloaded list keeps the focus on the changed line.
         satirIsi([g, d](SunucuBaglantisi& b,
                         const TSonucBilgisi& bilgi) { return SepetSatirGuncelle(b, bilgi, g, d); },
-                 {}, {});
+                 {}, [this, sirano] { cxGrid2->odaklaDeger(u"SIRANO", sirano); });
     });
 }
 
@@ -465,11 +472,17 @@ void SepetSekmesi::SatrSil1Click() {
                     mbHayir) != mrEvet)
         return;
     const QString aciklama = silmeAciklamasi(*sepet, satir);
+    // After the delete the focus goes to the line that followed it (or the one before).
+    const std::optional<qint64> komsu = cxGrid2->komsuDeger(u"SIRANO");
     satirIsi(
         [sirano, aciklama](SunucuBaglantisi& b, const TSonucBilgisi& bilgi) {
             return SepetSatiriSil(b, bilgi, sirano, aciklama);
         },
-        {}, [] { MesajGoster(QStringLiteral("Satır silindi !"), mtBilgi); });
+        {},
+        [this, komsu] {
+            if (komsu) cxGrid2->odaklaDeger(u"SIRANO", *komsu);
+            MesajGoster(QStringLiteral("Satır silindi !"), mtBilgi);
+        });
 }
 
 void SepetSekmesi::HepsiniSil1Click() {

@@ -37,12 +37,11 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                                 : gorsel % 2 ? pal.color(QPalette::AlternateBase)
                                              : pal.color(QPalette::Base));
             r->setPen(secili ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-            // The column is 150 pixels wide less the scroll bar: a smaller type fits its lines.
-            QFont f = o.font;
-            f.setPixelSize(10);
-            r->setFont(f);
-            r->drawText(o.rect.adjusted(10, 0, -10, 0), Qt::AlignRight | Qt::AlignVCenter,
-                        FiyatBilgisi(*stok, satir).trimmed());
+            // The column is 150 pixels wide less the scroll bar, or as wide as its lines need:
+            // a smaller type fits them.
+            r->setFont(fiyatBilgisiYazisi(o.font));
+            r->drawText(o.rect.adjusted(kFiyatBilgisiPayi, 0, -kFiyatBilgisiPayi, 0),
+                        Qt::AlignRight | Qt::AlignVCenter, FiyatBilgisi(*stok, satir).trimmed());
         };
     }
     cxGrid1->setKolonlar(std::move(kolonlar));
@@ -138,7 +137,13 @@ void StokSekmesi::SpeedButton2Click() {
         [tablo = stok, anlik, aranan, sonuc, baslik] {
             *sonuc = StokListesiAl(aranan, *anlik->baglanti, anlik->bilgi, *tablo, *baslik);
         },
-        [this, sonuc, baslik] {
+        [this, sonuc, baslik, gecerli = oturum().gecerlilik()] {
+            // The prices were asked for another customer: none of them is shown, and nothing
+            // can be put into the new customer's cart from them.
+            if (!gecerli()) {
+                stok->satirlariSil();
+                *sonuc = YuklemeSonucu::eskidi();
+            }
             QLineEdit* araedit = ortam_.araedit;
             araedit->setEnabled(true);
             cxGrid1->bagla(stok.get());
@@ -148,7 +153,9 @@ void StokSekmesi::SpeedButton2Click() {
             const bool hata = !sonuc->tamam();
             // Nothing found: said in the empty list, not in a window to close.
             cxGrid1->setBosMetin(hata ? QString() : kStokBulunamadi);
-            if (hata) {
+            if (sonuc->durum == YuklemeSonucu::Durum::Eskidi) {
+                ortam_.basligiYaz(QStringLiteral("0=Stok Listesi"));
+            } else if (hata) {
                 // Whatever went wrong, the search says the connection failed.
                 MesajGoster(kBaglantiKurulamiyor, mtHata);
                 listeyiBosalt(QStringLiteral("Stok Listesi"));
@@ -179,8 +186,8 @@ void StokSekmesi::SpeedButton1Click() {
 }
 
 void StokSekmesi::cariDegisti() {
-    // The prices were the previous customer's. A search under way fills the list after this
-    // and then shows the new customer's prices no more than the old: it is left to finish.
+    // The prices were the previous customer's. A search under way is left to finish and then
+    // dropped, as it was asked for the previous customer.
     if (ortam_.araedit->isEnabled()) listeyiBosalt(QStringLiteral("0=Stok Listesi"));
     ortam_.aktifYap();
     ortam_.araedit->selectAll();
@@ -218,10 +225,10 @@ void StokSekmesi::StokKolonAyarla() {
 void StokSekmesi::musteriTipineUyarla(int tip) {
     if (tip == 1 || tip == 2)
         for (const char* ad : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"})
-            cxGrid1->setKolonGorunur(QString::fromLatin1(ad), true, true);
+            cxGrid1->setKolonGorunur(QString::fromUtf8(ad), true, true);
     if (tip == 4)
         for (const char* ad : {"KAMPFIYAT", "K"})
-            cxGrid1->setKolonGorunur(QString::fromLatin1(ad), false, false);
+            cxGrid1->setKolonGorunur(QString::fromUtf8(ad), false, false);
 }
 
 }  // namespace velmora

@@ -84,6 +84,19 @@ void BalonYaz(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
         ArayuzdeCalistir([&] { hedef.balonlar(*basliklar); });
 }
 
+std::optional<std::array<QString, 5>> BalonlariAl(OturumAnligi& anlik) {
+    if (!BaglantiAc(*anlik.baglanti, false)) return std::nullopt;
+    struct Kapat {
+        SunucuBaglantisi& b;
+        ~Kapat() { b.Close(); }
+    } kapat{*anlik.baglanti};
+    TServerMethods1Client vekil(*anlik.baglanti);
+    BellekTablo tablo;
+    TabloOkuyucu o = vekil.BalonGetir(std::make_unique<TSonucBilgisi>(anlik.bilgi));
+    TabloKopyala(o, tablo);
+    return balonBasliklari(tablo);
+}
+
 void BaslangicAdimlari(OturumAnligi& anlik, const BaslangicHedefi& hedef, int& acilisAdet) {
     acilisAdet = 0;
     if (hedef.kullaniciBilgileri) ArayuzdeCalistir(hedef.kullaniciBilgileri);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -31,5 +32,10 @@ void KayanYaziAl(OturumAnligi& anlik, const BaslangicHedefi& hedef);
 void BannerREsimAl(OturumAnligi& anlik, const BaslangicHedefi& hedef);
 int AcilisReklamAdetAl(OturumAnligi& anlik, const BaslangicHedefi& hedef);
 void BalonYaz(OturumAnligi& anlik, const BaslangicHedefi& hedef);
+
+// The five count captions of the balloons asked again (after a change of customer or an
+// order), on a worker: nothing when the server could not be reached or sent no row; says
+// nothing to the user. An error of the call is raised.
+std::optional<std::array<QString, 5>> BalonlariAl(OturumAnligi& anlik);
 
 }  // namespace velmora

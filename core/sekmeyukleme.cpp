@@ -23,6 +23,14 @@ void SekmeYukleme::baslat(Sonra sonra) {
     calistir();
 }
 
+void SekmeYukleme::gecersizKil() {
+    // A running load finds out on its own when it ends (its test fails).
+    if (calisiyor_ || !bosalt_) return;
+    if (adimlar_.ayir) adimlar_.ayir();
+    bosalt_();
+    if (adimlar_.bagla) adimlar_.bagla();
+}
+
 void SekmeYukleme::bekle(Sonra sonra) {
     if (calisiyor_)
         sonralar_.push_back(std::move(sonra));
@@ -36,6 +44,8 @@ void SekmeYukleme::calistir() {
     if (denetim_) denetim_->setEnabled(false);
     if (adimlar_.ayir) adimlar_.ayir();
     auto sonuc = std::make_shared<YuklemeSonucu>();
+    // Taken with the work step's snapshot, so that both speak of the same customer.
+    std::function<bool()> gecerli = bekci_ ? bekci_() : std::function<bool()>{};
     ArkaPlandaCalistir(
         this,
         [is = adimlar_.getir ? adimlar_.getir() : Is{}, sonuc] {
@@ -45,8 +55,15 @@ void SekmeYukleme::calistir() {
                 *sonuc = YuklemeSonucu::hatali(hataMetni(std::current_exception()));
             }
         },
-        [this, sonuc] {
-            if (adimlar_.ekAdimlar) adimlar_.ekAdimlar(*sonuc);
+        [this, sonuc, gecerli = std::move(gecerli)] {
+            // Asked for another customer or login than the one shown now: nothing of it is
+            // shown or said, and the table is left empty for the load that follows.
+            if (gecerli && !gecerli()) {
+                *sonuc = YuklemeSonucu::eskidi();
+                if (bosalt_) bosalt_();
+            }
+            if (adimlar_.ekAdimlar && sonuc->durum != YuklemeSonucu::Durum::Eskidi)
+                adimlar_.ekAdimlar(*sonuc);
             if (adimlar_.bagla) adimlar_.bagla();
             if (denetim_) denetim_->setEnabled(true);
             if (gosterge_) gosterge_->GizleDurdur();

@@ -37,9 +37,21 @@ class SekmeYukleme : public QObject {
     SekmeYukleme(QWidget* denetim, EtkinlikGostergesi* gosterge, Adimlar adimlar,
                  QObject* ust = nullptr);
 
+    // Whether a load's result still belongs to what the window shows: called on the
+    // user-interface thread as a load starts, it gives the test that its completion makes.
+    // A load whose test fails leaves the table empty (`bosalt`), says nothing and ends as
+    // YuklemeSonucu::eskidi(). Unset: every result belongs.
+    using Bekci = std::function<std::function<bool()>()>;
+    void setBekci(Bekci bekci) { bekci_ = std::move(bekci); }
+    // Empties the table (on the user-interface thread, while the view is detached).
+    void setBosalt(std::function<void()> bosalt) { bosalt_ = std::move(bosalt); }
+
     // Starts a load, or marks one to follow the running load. `sonra` runs once the load
     // that covers this request has ended (after the failure message, if any).
     void baslat(Sonra sonra = {});
+    // What the table holds is no longer what the window should show (another customer):
+    // emptied at once, or, while a load runs, when that load ends.
+    void gecersizKil();
     // Runs `sonra` once the running load has ended, or at once (as done) when none runs.
     void bekle(Sonra sonra);
     bool calisiyor() const { return calisiyor_; }
@@ -52,6 +64,8 @@ class SekmeYukleme : public QObject {
     QPointer<QWidget> denetim_;
     QPointer<EtkinlikGostergesi> gosterge_;
     Adimlar adimlar_;
+    Bekci bekci_;
+    std::function<void()> bosalt_;
     bool calisiyor_ = false;
     bool bekleyen_ = false;
     std::vector<Sonra> sonralar_, bekleyenSonralar_;

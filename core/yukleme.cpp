@@ -14,6 +14,8 @@ bool SonucuBildir(const YuklemeSonucu& sonuc) {
         case YuklemeSonucu::Durum::Hata:
             HataRaporu(sonuc.hata);
             return false;
+        case YuklemeSonucu::Durum::Eskidi:
+            return false;
     }
     return false;
 }

@@ -1,7 +1,10 @@
 #include "oturum.h"
 
+#include <QPointer>
+
 #include "arkaplan.h"
 #include "proxim.h"
+#include "sekmeyukleme.h"
 
 namespace velmora {
 
@@ -17,6 +20,7 @@ std::shared_ptr<OturumAnligi> Oturum::anlik() const {
     auto a = anlikAl(bagc, sbilgi);
     a->usdKur = usdKur;
     a->eurKur = eurKur;
+    a->damga = damga_;
     return a;
 }
 
@@ -24,7 +28,19 @@ void Oturum::cariSec(qint32 carino, const QString& carikod, const QString& cariA
     sbilgi.setCARINO(carino);
     sbilgi.setcarikod(carikod);
     sbilgi.setCariAdi(cariAdi);
+    ++damga_;
     emit cariDegisti();
+}
+
+std::function<bool()> Oturum::gecerlilik() const {
+    return [o = QPointer<const Oturum>(this), damga = damga_] { return o && o->damga() == damga; };
+}
+
+void cariyeBagla(SekmeYukleme& yukleme, const Oturum& oturum, std::function<void()> bosalt) {
+    const Oturum* o = &oturum;
+    yukleme.setBekci([o] { return o->gecerlilik(); });
+    yukleme.setBosalt(std::move(bosalt));
+    QObject::connect(o, &Oturum::cariDegisti, &yukleme, &SekmeYukleme::gecersizKil);
 }
 
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,

@@ -19,6 +19,7 @@ struct OturumAnligi {
     std::unique_ptr<SunucuBaglantisi> baglanti;
     TSonucBilgisi bilgi;
     double usdKur = 1.0, eurKur = 1.0;
+    quint64 damga = 0;  // the login state's stamp when it was taken (Oturum::damga)
 };
 
 // A snapshot of any connection and login record (a window opened with a connection and a
@@ -41,9 +42,25 @@ class Oturum : public QObject {
     // The customer the login works for from now on (a salesperson's choice).
     void cariSec(qint32 carino, const QString& carikod, const QString& cariAdi);
 
+    // Raised with every change of the customer the login works for: a result asked for
+    // under an older stamp belongs to another customer and is neither shown nor acted on.
+    quint64 damga() const { return damga_; }
+    // The test a completion makes: true while the login state still stands for the customer
+    // of now (and the state itself lives).
+    std::function<bool()> gecerlilik() const;
+
   signals:
     void cariDegisti();
+
+  private:
+    quint64 damga_ = 1;
 };
+
+class SekmeYukleme;
+// Binds a tab's loads to the customer shown: a load asked for another customer is dropped
+// and its table left empty (`bosalt`), and a change of customer empties the table at once
+// (or when a running load ends).
+void cariyeBagla(SekmeYukleme& yukleme, const Oturum& oturum, std::function<void()> bosalt);
 
 // Runs `is` with a proxy on `baglanti`: opened with BaglantiAc (its message left to the
 // caller, who reports the result), closed on every path; an error becomes the result's

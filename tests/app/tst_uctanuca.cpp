@@ -20,8 +20,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <condition_variable>
+#include <mutex>
 #include "Unit1.h"
+
 #include "acilinca.h"
+#include "aktaransunucu.h"
 #include "bakiyesekmesi.h"
 #include "bakiyesiparisler.h"
 #include "carisecimi.h"
@@ -593,6 +597,120 @@ class TstUctanUca : public QObject {
             sepet->sepet->satirSayisi(),
             sunucudanTablo(pencere.bagc, [](auto& v) { return v.SepetVer(7); }).satirSayisi(),
             10000);
+    }
+
+    // A search asked for one customer whose answer comes after the salesperson chose
+    // another: its prices are never shown for the new customer, nor put into its cart; every
+    // customer-bound list is emptied at the change. The answer is held by a relay until the
+    // change is made, so the order of events does not depend on timing.
+    void cariDegisinceEskiSonucDusurulur() {
+        Deneme d(QStringLiteral("SATICI"));
+        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi& bilgi) {
+            bilgi.setCARINO(4);
+            return true;
+        };
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("SATICI"), QStringLiteral("1234")));
+        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
+            return true;
+        };
+        std::mutex kilit;
+        std::condition_variable kosul;
+        bool tut = true, tutuldu = false;
+        AktaranSunucu aktaran(d.sunucu->sunucu().port(), [&](const std::string& istek) {
+            if (istek.find("/StokAraZornak") != std::string::npos) {
+                std::unique_lock k(kilit);
+                tutuldu = true;
+                kosul.notify_all();
+                kosul.wait(k, [&] { return !tut; });
+            }
+            return AktaranSunucu::Yanit::Ilet;
+        });
+        pencere.bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
+
+        // The previous orders of customer 4 are on the screen.
+        OncekiSekmesi* onceki = pencere.sekme<OncekiSekmesi>();
+        QSignalSpy oncekiBitti(onceki->yukleme, &SekmeYukleme::bitti);
+        pencere.sPageControl1->setAktifSayfa(pencere.sayfa("sonceki"));
+        QVERIFY(oncekiBitti.wait(10000));
+        QVERIFY(onceki->ONCEKILER->satirSayisi() > 0);
+        pencere.sPageControl1->setAktifSayfa(pencere.sayfa("sstoklistesi"));
+
+        StokSekmesi* stok = pencere.sekme<StokSekmesi>();
+        QSignalSpy bitti(stok, &StokSekmesi::aramaBitti);
+        pencere.araedit->setText(QStringLiteral("FREN"));
+        QTest::keyClick(pencere.araedit, Qt::Key_Return);
+        {
+            std::unique_lock k(kilit);
+            QVERIFY(kosul.wait_for(k, std::chrono::seconds(10), [&] { return tutuldu; }));
+        }
+        // The other customer is chosen while customer 4's prices are on their way.
+        pencere.oturum.cariSec(7, QStringLiteral("120.01.007"), QStringLiteral("YEDİ"));
+        QCOMPARE(onceki->ONCEKILER->satirSayisi(), 0);
+        {
+            std::lock_guard k(kilit);
+            tut = false;
+        }
+        kosul.notify_all();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(stok->stok->satirSayisi(), 0);
+        QCOMPARE(stok->cxGrid1->model()->rowCount(), 0);
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi")),
+                 QStringLiteral("0=Stok Listesi"));
+        QVERIFY2(d.mesajlar.isEmpty(), qPrintable(d.mesajlar.join(u'|')));
+        // Nothing to put into customer 7's cart from it.
+        const int sepette =
+            sunucudanTablo(pencere.bagc, [](auto& v) { return v.SepetVer(7); }).satirSayisi();
+        stok->sepeteEkle();
+        QTest::qWait(100);
+        QCOMPARE(sunucudanTablo(pencere.bagc, [](auto& v) { return v.SepetVer(7); }).satirSayisi(),
+                 sepette);
+        // A search now shows customer 7's prices.
+        bitti.clear();
+        pencere.araedit->setFocus();
+        QTest::keyClick(pencere.araedit, Qt::Key_Return);
+        QVERIFY(bitti.wait(10000));
+        QVERIFY(stok->stok->satirSayisi() > 0);
+    }
+
+    // "Vazgeç" in "Başka Cari Seç" asks the program's exit question: "Hayır" keeps the main
+    // window with its customer, "Evet" ends the program. (It used to end it at once.)
+    void baskaCariVazgec() {
+        Deneme d(QStringLiteral("SATICI"));
+        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi& bilgi) {
+            bilgi.setCARINO(4);
+            return true;
+        };
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("SATICI"), QStringLiteral("1234")));
+        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
+            return true;
+        };
+        QCOMPARE(pencere.sbilgi.CARINO(), 4);
+        int bitisler = 0;
+        Deneme::bitisleriSay(bitisler);
+        QStringList sorular;
+        int cevap = mrHayir;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            sorular << m.metin;
+            return m.dugmeler == kEvetHayir ? cevap : int(mrTamam);
+        });
+        for (const int c : {int(mrHayir), int(mrEvet)}) {
+            cevap = c;
+            acilincaYap<Tseccari>([](Tseccari* p) { p->Button2->click(); });
+            pencere.musteritus->click();
+            QCOMPARE(sorular.value(sorular.size() - 1),
+                     QStringLiteral("Programdan Çıkmak İstiyor musunuz ?"));
+            if (c == mrHayir) {
+                QTest::qWait(200);
+                QCOMPARE(bitisler, 0);
+                QCOMPARE(pencere.sbilgi.CARINO(), 4);
+                QVERIFY(pencere.isVisible());
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(bitisler, 1, 10000);
+        setProgramiBitir({});
+        setMesajYanitlayici({});
     }
 };
 

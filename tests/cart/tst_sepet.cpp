@@ -461,6 +461,41 @@ class TstSepet : public QObject {
             QVERIFY(d.sepet().tamsayi(r, d.sepet().sutunBul(u"SIRANO")) != sirano);
     }
 
+    // A changed line keeps the focus after the reload (it used to go to the last line), and a
+    // deleted one hands it to the line that was shown after it; both found by their key.
+    void odakDegisenSatirda() {
+        SepetDenemesi d;
+        d.soruYaniti = mrEvet;
+        QVERIFY(sepetiGoster(*d.sekme));
+        QVERIFY(d.sepet().satirSayisi() >= 3);
+        IzgaraGorunumu* g = d.sekme->cxGrid2;
+        const int kolon = g->modeli()->kolonBul(u"STOKADI");
+        auto siraNo = [&](int gorunen) {
+            const int kaynak = g->filtre()->mapToSource(g->filtre()->index(gorunen, 0)).row();
+            return d.sepet().tamsayi(kaynak, d.sepet().sutunBul(u"SIRANO"));
+        };
+        auto odaktaki = [&] {
+            const int satir = g->odakliSatir();
+            return satir < 0 ? -1 : d.sepet().tamsayi(satir, d.sepet().sutunBul(u"SIRANO"));
+        };
+        const int ikinci = siraNo(1), ucuncu = siraNo(2);
+        // The quantity changed to 5 by the line window.
+        d.hizmetler.sepetSatiriPenceresi = [](QWidget*, const BellekTablo&, int,
+                                              SatirDegerleri& s) {
+            s.miktar = 5;
+            return true;
+        };
+        g->setCurrentIndex(g->filtre()->index(1, kolon));
+        QSignalSpy bitti(d.sekme.get(), &SepetSekmesi::islemBitti);
+        d.sekme->Deitir1->trigger();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(odaktaki(), ikinci);
+        bitti.clear();
+        d.sekme->SatrSil1->trigger();
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(odaktaki(), ucuncu);
+    }
+
     void gonderDenetimleri_data() {
         QTest::addColumn<int>("durum");
         QTest::addColumn<QString>("mesaj");
