@@ -501,8 +501,9 @@ QString Tseccari::raporYolu(int raporno, int carino) {
 }
 
 RaporSonucu Tseccari::RaporIndir(OturumAnligi& anlik, int raporno, int carino, double tarih1,
-                                 double tarih2, const QString& saticiadi, const QString& yol) {
-    bool kaydedildi = false;
+                                 double tarih2, const QString& saticiadi, const QString& yol,
+                                 QString& hata) {
+    RaporSonucu durum = RaporSonucu::Bos;
     const YuklemeSonucu sonuc =
         SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
             qint64 boyut = 0;
@@ -510,26 +511,46 @@ RaporSonucu Tseccari::RaporIndir(OturumAnligi& anlik, int raporno, int carino, d
                                               saticiadi, tarih1, tarih2, boyut);
             if (boyut <= 0) return;
             // Into a file beside the target, renamed into place only when whole: a report
-            // never lies half-written, and a large one never sits in memory.
+            // never lies half-written, a large one never sits in memory, and the earlier
+            // report stays until then.
             QSaveFile dosya(yol);
-            if (!dosya.open(QIODevice::WriteOnly)) return;
-            QByteArray bas;
+            if (!dosya.open(QIODevice::WriteOnly)) {
+                durum = RaporSonucu::DosyaHatasi;
+                hata = QDir::toNativeSeparators(yol) + QStringLiteral(": ") + dosya.errorString();
+                return;
+            }
+            QByteArray bas, son;
             qint64 toplam = 0;
             char blok[1024];
             for (;;) {
                 const qint64 n = akis.Read(blok, sizeof blok);
                 if (n > 0) {
                     if (bas.size() < 5) bas.append(blok, std::min<qint64>(n, 5 - bas.size()));
-                    if (dosya.write(blok, n) != n) return;
+                    son.append(blok, n);
+                    if (son.size() > 64) son.remove(0, son.size() - 64);
+                    if (dosya.write(blok, n) != n) {
+                        durum = RaporSonucu::DosyaHatasi;
+                        hata = QDir::toNativeSeparators(yol) + QStringLiteral(": ") +
+                               dosya.errorString();
+                        return;
+                    }
                     toplam += n;
                 }
                 if (n < static_cast<qint64>(sizeof blok) || toplam > boyut) break;
             }
-            if (raporGecerli(bas, toplam, boyut)) kaydedildi = dosya.commit();
+            durum = raporDurumu(bas, son, toplam, boyut);
+            if (durum == RaporSonucu::Kaydedildi && !dosya.commit()) {
+                durum = RaporSonucu::DosyaHatasi;
+                hata = QDir::toNativeSeparators(yol) + QStringLiteral(": ") + dosya.errorString();
+            }
         });
     if (sonuc.durum == YuklemeSonucu::Durum::BaglantiYok) return RaporSonucu::BaglantiYok;
-    // Any other error while fetching or saving leaves no file and no message.
-    return kaydedildi ? RaporSonucu::Kaydedildi : RaporSonucu::Gecersiz;
+    if (sonuc.durum == YuklemeSonucu::Durum::Hata) {
+        // The server's refusal ("Rapor bulunamadı"), or a stream broken on the way.
+        hata = sonuc.hata;
+        return RaporSonucu::SunucuHatasi;
+    }
+    return durum;
 }
 
 void Tseccari::RaporAl(int raporno, int carino, const QDate& tarih1, const QDate& tarih2,
@@ -537,23 +558,30 @@ void Tseccari::RaporAl(int raporno, int carino, const QDate& tarih1, const QDate
     if (!bag || !bilgim || mesgul_) return;
     const QString yol = raporYolu(raporno, carino);
     QDir().mkpath(QFileInfo(yol).absolutePath());
-    QFile::remove(yol);
     kilitle(true);
-    auto sonuc = std::make_shared<RaporSonucu>(RaporSonucu::Gecersiz);
+    struct Sonuc {
+        RaporSonucu durum = RaporSonucu::Bos;
+        QString hata;
+    };
+    auto sonuc = std::make_shared<Sonuc>();
     const double t1 = tarihSayisi(tarih1), t2 = tarihSayisi(tarih2);
     AnliktaCalistir(
         this, anlikAl(*bag, *bilgim),
         [=](OturumAnligi& anlik) {
-            *sonuc = RaporIndir(anlik, raporno, carino, t1, t2, saticiadi, yol);
+            sonuc->durum = RaporIndir(anlik, raporno, carino, t1, t2, saticiadi, yol, sonuc->hata);
             return YuklemeSonucu{};
         },
         [this, sonuc, yol](const YuklemeSonucu&) {
             kilitle(false);
-            if (*sonuc == RaporSonucu::BaglantiYok) SonucuBildir(YuklemeSonucu::baglantiYok());
-            const bool var = QFile::exists(yol);
-            if (var) BelgeyiAc(yol);
+            const bool kaydedildi = sonuc->durum == RaporSonucu::Kaydedildi;
+            // Every way it ends is said: what went wrong, or where a report that nothing
+            // can open was saved.
+            if (!kaydedildi)
+                MesajGoster(raporMesaji(sonuc->durum, sonuc->hata), mtHata);
+            else if (!BelgeyiAc(yol))
+                MesajGoster(acilamadiMetni(yol), mtUyari);
             cxGrid1->setFocus();
-            emit raporBitti(var ? yol : QString());
+            emit raporBitti(kaydedildi ? yol : QString());
         });
 }
 

@@ -8,6 +8,7 @@
 
 #include "baglantiu.h"
 #include "bellektablo.h"
+#include "hesapkurallari.h"
 #include "izgara.h"
 #include "yukleme.h"
 
@@ -42,9 +43,6 @@ class Ttarihsec : public QDialog {
     QDateEdit *DateTimePicker1, *DateTimePicker2;
     QPushButton* Button1;  // "Seç"
 };
-
-// How a report fetch ended.
-enum class RaporSonucu { Kaydedildi, Gecersiz, BaglantiYok };
 
 // "Cari Seçimi": the salesperson's workspace. Searches the customers in reach, lists those
 // with orders in a state, shows the state counters, the focused customer's details and
@@ -101,8 +99,11 @@ class Tseccari : public QDialog {
 
     // The report's path for the numbers, and the background fetch into it.
     static QString raporYolu(int raporno, int carino);
+    // An earlier report of the same name stays until the new one is whole; `hata` gets the
+    // server's or the file's error text.
     static RaporSonucu RaporIndir(OturumAnligi& anlik, int raporno, int carino, double tarih1,
-                                  double tarih2, const QString& saticiadi, const QString& yol);
+                                  double tarih2, const QString& saticiadi, const QString& yol,
+                                  QString& hata);
 
   signals:
     // A search or status list has ended.

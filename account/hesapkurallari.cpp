@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bellektablo.h"
+#include "mesaj.h"
 #include "ortak.h"
 
 namespace velmora {
@@ -120,9 +121,36 @@ QString raporDosyaAdi(int raporno, int carino) {
     return QStringLiteral("rapor%1.pdf").arg(static_cast<qint64>(raporno) + carino);
 }
 
-bool raporGecerli(const QByteArray& basi, qint64 alinan, qint64 duyurulanBoyut) {
-    return duyurulanBoyut > 0 && alinan == duyurulanBoyut &&
-           basi.startsWith(QByteArrayLiteral("%PDF-"));
+RaporSonucu raporDurumu(const QByteArray& basi, const QByteArray& sonu, qint64 alinan,
+                        qint64 duyurulanBoyut) {
+    if (duyurulanBoyut <= 0 || alinan == 0) return RaporSonucu::Bos;
+    if (alinan != duyurulanBoyut) return RaporSonucu::Eksik;
+    if (!basi.startsWith(QByteArrayLiteral("%PDF-"))) return RaporSonucu::PdfDegil;
+    QByteArray son = sonu;
+    while (son.endsWith('\n') || son.endsWith('\r') || son.endsWith(' '))
+        son.chop(1);
+    // A document whose end is missing reads as cut, whatever its size said.
+    return son.endsWith(QByteArrayLiteral("%%EOF")) ? RaporSonucu::Kaydedildi : RaporSonucu::Eksik;
+}
+
+QString raporMesaji(RaporSonucu sonuc, const QString& hata) {
+    switch (sonuc) {
+        case RaporSonucu::Kaydedildi:
+            return {};
+        case RaporSonucu::Bos:
+            return QStringLiteral("Rapor boş geldi; kaydedilmedi.");
+        case RaporSonucu::Eksik:
+            return QStringLiteral("Rapor eksik geldi, yeniden deneyin.");
+        case RaporSonucu::PdfDegil:
+            return QStringLiteral("Gelen dosya bir PDF raporu değil; kaydedilmedi.");
+        case RaporSonucu::SunucuHatasi:
+            return QStringLiteral("Rapor alınamadı: ") + hata;
+        case RaporSonucu::DosyaHatasi:
+            return QStringLiteral("Rapor kaydedilemedi: ") + hata;
+        case RaporSonucu::BaglantiYok:
+            return kBaglantiKurulamiyor;
+    }
+    return {};
 }
 
 QString alaninNotu(const QString& bizimMesaj, const QString& saticiNotu) {

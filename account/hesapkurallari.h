@@ -61,9 +61,21 @@ QString fiyatOnaySorusu(double eskiFiyat, double yeniFiyat);
 
 // The file a report is stored as: "rapor" + (report number + customer number) + ".pdf".
 QString raporDosyaAdi(int raporno, int carino);
+// How a report fetch ended.
+enum class RaporSonucu { Kaydedildi, Bos, Eksik, PdfDegil, SunucuHatasi, DosyaHatasi, BaglantiYok };
 // A report is stored only when the whole announced size came (`alinan` bytes, the first of
-// them `basi`) and it is a PDF document.
-bool raporGecerli(const QByteArray& basi, qint64 alinan, qint64 duyurulanBoyut);
+// them `basi`, the last `sonu`) and it is a whole PDF document: it starts with "%PDF-" and
+// ends with "%%EOF" (line ends after it allowed), so that one cut short whose announced
+// size agrees is not taken for whole.
+RaporSonucu raporDurumu(const QByteArray& basi, const QByteArray& sonu, qint64 alinan,
+                        qint64 duyurulanBoyut);
+inline bool raporGecerli(const QByteArray& basi, const QByteArray& sonu, qint64 alinan,
+                         qint64 duyurulanBoyut) {
+    return raporDurumu(basi, sonu, alinan, duyurulanBoyut) == RaporSonucu::Kaydedildi;
+}
+// What the user is told when a report was not stored (`hata`: the server's text); empty for
+// a stored one.
+QString raporMesaji(RaporSonucu sonuc, const QString& hata);
 
 // Customer types that see the salesperson's note and the salesperson's columns.
 inline bool saticiTipi(int musteriTipi) {

@@ -1,9 +1,17 @@
 #include "aktarim.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "degerler.h"
+#include "dosyakurallari.h"
 #include "imza.h"
 #include "komut.h"
 
@@ -23,11 +31,55 @@ QString aktarimHatasiMetni(const std::exception_ptr& hata) {
     }
 }
 
+namespace {
+// A file written whole before anyone sees it: QSaveFile renames over the target; without
+// replacing, a temporary file beside it is linked to the first free name instead.
+class YazilanDosya {
+  public:
+    YazilanDosya(const QString& yol, bool ustuneYazilmaz)
+        : yol_(yol),
+          ustuneYazilmaz_(ustuneYazilmaz),
+          kayit_(yol),
+          gecici_(
+              QFileInfo(yol).absoluteDir().filePath(QStringLiteral(".velmora-indirme-XXXXXX"))) {}
+    bool ac() {
+        if (!ustuneYazilmaz_) return kayit_.open(QIODevice::WriteOnly);
+        return gecici_.open();
+    }
+    QFileDevice& aygit() { return ustuneYazilmaz_ ? static_cast<QFileDevice&>(gecici_) : kayit_; }
+    void vazgec() {
+        if (!ustuneYazilmaz_) kayit_.cancelWriting();
+    }
+    // The path the whole file got; empty when it could not be put in place.
+    QString tamamla() {
+        if (!ustuneYazilmaz_) return kayit_.commit() ? yol_ : QString();
+        if (!gecici_.flush()) return {};
+        const QFileInfo hedef(yol_);
+        for (int n = 1; n <= 1000; ++n) {
+            const QString aday = hedef.absoluteDir().filePath(siradakiAd(hedef.fileName(), n));
+            // link() claims the name or fails when it is taken: nothing is ever replaced.
+            if (::link(QFile::encodeName(gecici_.fileName()).constData(),
+                       QFile::encodeName(aday).constData()) == 0)
+                return aday;
+            if (errno != EEXIST) return {};
+        }
+        return {};
+    }
+
+  private:
+    QString yol_;
+    bool ustuneYazilmaz_;
+    QSaveFile kayit_;
+    QTemporaryFile gecici_;  // removed when done; the linked name stays
+};
+}  // namespace
+
 AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
                           const AktarimIlerlemesi& ilerleme, const AktarimAyarlari& ayarlar) {
     if (boyut <= 0) return AktarimDurumu::Bos;
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly))
+    YazilanDosya yazilan(yol, ayarlar.ustuneYazilmaz);
+    QFileDevice& dosya = yazilan.aygit();
+    if (!yazilan.ac())
         throw AktarimHatasi(QStringLiteral("DosyaHatasi"),
                             QStringLiteral("\"%1\" yazılamıyor: %2").arg(yol, dosya.errorString()));
     // Nobody runs or reads the file before it is whole (and, for a program, verified).
@@ -51,7 +103,7 @@ AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
     saat.start();
     for (;;) {
         if (ayarlar.iptal && ayarlar.iptal->load()) {
-            dosya.cancelWriting();
+            yazilan.vazgec();
             return AktarimDurumu::Iptal;
         }
         const qint64 n = akis.Read(blok.data(), kBlok);
@@ -79,17 +131,19 @@ AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
     }
     if (ilerleme) ilerleme(alinan, boyut);
     if (alinan != boyut) {
-        dosya.cancelWriting();
+        yazilan.vazgec();
         return AktarimDurumu::Eksik;
     }
     if (imzali && !dogrulayici.dogrula(kuyruk, ayarlar.acikAnahtar)) {
-        dosya.cancelWriting();
+        yazilan.vazgec();
         return AktarimDurumu::ImzaGecersiz;
     }
-    if (!dosya.commit())
+    const QString kaydedilen = yazilan.tamamla();
+    if (kaydedilen.isEmpty())
         throw AktarimHatasi(
             QStringLiteral("DosyaHatasi"),
             QStringLiteral("\"%1\" kaydedilemedi: %2").arg(yol, dosya.errorString()));
+    if (ayarlar.kaydedilen) *ayarlar.kaydedilen = kaydedilen;
     return AktarimDurumu::Kaydedildi;
 }
 

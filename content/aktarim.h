@@ -46,11 +46,17 @@ struct AktarimAyarlari {
     bool imzali = false;
     // Set by the user-interface thread to stop the transfer between blocks.
     const std::atomic<bool>* iptal = nullptr;
+    // Never over a file that is there: the whole file takes the first free name of
+    // "name", "name (2).ext", "name (3).ext"... (claimed atomically, so that a file that
+    // appears meanwhile is not replaced either), written into `kaydedilen`.
+    bool ustuneYazilmaz = false;
+    QString* kaydedilen = nullptr;
 };
 
 // On a worker: reads `akis` (announced `boyut` bytes) block by block into a temporary file
-// beside `yol` and renames it to `yol` (replacing a file of that name) only when the whole
-// announced size has arrived: memory holds one block, and no partial file is ever left.
+// beside `yol` and renames it to `yol` (replacing a file of that name, unless
+// `ustuneYazilmaz`) only when the whole announced size has arrived: memory holds one block,
+// and no partial file is ever left.
 // Raises AktarimHatasi when the file cannot be written, SunucuHatasi when the stream breaks.
 AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
                           const AktarimIlerlemesi& ilerleme, const AktarimAyarlari& ayarlar = {});

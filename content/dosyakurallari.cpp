@@ -3,19 +3,34 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 
 namespace velmora {
 
 std::optional<QString> guvenliDosyaAdi(const QString& sunucuAdi) {
     const qsizetype ayrac =
         std::max(sunucuAdi.lastIndexOf(QLatin1Char('/')), sunucuAdi.lastIndexOf(QLatin1Char('\\')));
-    const QString ad = sunucuAdi.mid(ayrac + 1);
-    if (ad.isEmpty() || ad == QLatin1String(".") || ad == QLatin1String("..")) return std::nullopt;
-    if (ad.toUtf8().size() > 255) return std::nullopt;
+    QString ad = sunucuAdi.mid(ayrac + 1);
     for (QChar c : ad)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
             return std::nullopt;
+    // "..", "." and "belge. " end up empty; Windows drops trailing dots and blanks too.
+    while (!ad.isEmpty() && (ad.endsWith(QLatin1Char('.')) || ad.endsWith(QLatin1Char(' '))))
+        ad.chop(1);
+    if (ad.trimmed().isEmpty()) return std::nullopt;
+    static const QRegularExpression kAygit(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (ad.startsWith(QLatin1Char('.')) || kAygit.match(ad).hasMatch()) ad.prepend(u'_');
+    if (ad.toUtf8().size() > 255) return std::nullopt;
     return ad;
+}
+
+QString siradakiAd(const QString& ad, int n) {
+    if (n <= 1) return ad;
+    const qsizetype nokta = ad.lastIndexOf(QLatin1Char('.'));
+    const QString ek = QStringLiteral(" (%1)").arg(n);
+    return nokta > 0 ? ad.left(nokta) + ek + ad.mid(nokta) : ad + ek;
 }
 
 QString aktarimBilgisi(qint64 alinan, qint64 boyut, const QLocale& yerel) {

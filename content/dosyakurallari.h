@@ -14,9 +14,15 @@ namespace velmora {
 // ---- documents ------------------------------------------------------------------------
 
 // The name a downloaded document is saved under, from the name the server gave: its last
-// path component ("/" and "\" both separate). None for an empty name, ".", "..", a name
-// with a control character or one longer than 255 bytes: such a name is never used.
+// path component ("/" and "\" both separate), trailing dots and blanks removed, and a "_"
+// before a name that starts with a dot (no hidden file such as ".profile") or names a device
+// ("CON", "NUL", "COM1", "LPT1"..., with any extension). None for a name that is empty after
+// that, one with a control character or one longer than 255 bytes: never used.
 std::optional<QString> guvenliDosyaAdi(const QString& sunucuAdi);
+
+// The n-th name tried for `ad` when a file of that name is there already: "ad" for 1, then
+// "name (2).ext", "name (3).ext"... (the extension after the last dot, if any).
+QString siradakiAd(const QString& ad, int n);
 
 // The status line of a running transfer: "Bilgi: %45  İndirilen: 1,23/2,75 Mb" (whole
 // percent, truncated; megabytes of 1024 × 1024 bytes with two decimals in the locale's

@@ -140,7 +140,7 @@ void Tbelgeindir::BelgeyiIndir() {
     auto ilerleme = std::make_shared<Ilerleme>();
     auto sonuc = std::make_shared<BelgeIndirmeSonucu>();
     std::shared_ptr<SunucuBaglantisi> klon(baglanti_->klonla());
-    const QString masaustu = MasaustuKlasoru();
+    const QString masaustu = IndirmeKlasoru();
     ilerlemeSaati_->disconnect();
     connect(ilerlemeSaati_, &QTimer::timeout, this, [this, ilerleme] {
         const qint64 boyut = ilerleme->boyut.load();
@@ -211,13 +211,15 @@ BelgeIndirmeSonucu Tbelgeindir::BelgeIndir(SunucuBaglantisi& baglanti, int siran
             if (QFileInfo(yol).absoluteDir() != QDir(klasor.absolutePath()))
                 throw AktarimHatasi(QStringLiteral("DosyaAdiHatasi"),
                                     QStringLiteral("Dosya masaüstünün dışına yazılamaz"));
-            // A link of that name is replaced, not followed out of the desktop.
-            if (QFileInfo(yol).isSymLink()) QFile::remove(yol);
+            // Nothing of the user's is replaced (nor a link of that name followed): the
+            // document takes the first free name, "name (2).ext" and so on.
             AktarimAyarlari a;
             a.iptal = iptal;
+            a.ustuneYazilmaz = true;
+            a.kaydedilen = &s.yol;
             s.durum = AkisiKaydet(akis, boyut, yol, ilerleme, a);
-            s.yol = yol;
-            s.ad = *guvenli;
+            s.ad = QFileInfo(s.yol).fileName();
+            s.istenenAd = *guvenli;
         }
     } catch (...) {
         s.durum.reset();
@@ -232,18 +234,25 @@ void Tbelgeindir::bitti(const BelgeIndirmeSonucu& sonuc) {
     emit indirmeBitti();
     if (sonuc.durum == AktarimDurumu::Kaydedildi) {
         indirildi = true;
-        sLabel1->setText(QStringLiteral("Belge: ") + sonuc.ad + QLatin1Char('\n') +
-                         QStringLiteral("Masaüstüne") + QLatin1Char('\n') +
-                         QStringLiteral("İndirildi"));
+        const bool masaustunde =
+            QFileInfo(sonuc.yol).absolutePath() == QDir(MasaustuKlasoru()).absolutePath();
+        sLabel1->setText(
+            QStringLiteral("Belge: ") + sonuc.ad + QLatin1Char('\n') +
+            (masaustunde ? QStringLiteral("Masaüstüne") : QStringLiteral("Belgeler klasörüne")) +
+            QLatin1Char('\n') + QStringLiteral("İndirildi"));
         QApplication::beep();
+        const QString yer = QDir::toNativeSeparators(sonuc.yol);
         if (calistirilabilirDosya(sonuc.yol))
             // Opening is the job for documents, never for a program or a script.
             MesajGoster(QStringLiteral("\"%1\" bir program ya da betik olduğu için açılmadı.\n"
-                                       "Masaüstüne kaydedildi: %2")
-                            .arg(sonuc.ad, QDir::toNativeSeparators(sonuc.yol)),
+                                       "Kaydedildi: %2")
+                            .arg(sonuc.ad, yer),
                         mtUyari);
-        else
-            BelgeyiAc(sonuc.yol);
+        else if (!BelgeyiAc(sonuc.yol))
+            MesajGoster(acilamadiMetni(sonuc.yol), mtUyari);
+        else if (sonuc.ad != sonuc.istenenAd || !masaustunde)
+            // Another name (a file of that name was there) or another folder: said once.
+            MesajGoster(QStringLiteral("Belge kaydedildi: %1").arg(yer), mtBilgi);
         return accept();
     }
     if (!sonuc.durum)

@@ -22,12 +22,14 @@ class SunucuBaglantisi;
 struct BelgeIndirmeSonucu {
     std::optional<AktarimDurumu> durum;  // none: an error
     QString hata, yol, ad;
+    QString istenenAd;  // the safe form of the server's name (`ad` differs when it was taken)
 };
 
-// "Dosya İndir": downloads one document onto the user's desktop with its progress, then
-// opens it with the desktop's program (a program or a script is saved, not opened) and
-// closes; after a failure it stays with the error and "Kapat". The download runs on a
-// worker with the window's own connection, once.
+// "Dosya İndir": downloads one document onto the user's desktop (IndirmeKlasoru) with its
+// progress, under a safe name that replaces nothing, then opens it with the desktop's
+// program (a program or a script is saved, not opened; where nothing can open it, a message
+// says where it is) and closes; after a failure it stays with the error and "Kapat". The download
+// runs on a worker with the window's own connection, once.
 class Tbelgeindir : public QDialog {
     Q_OBJECT
   public:

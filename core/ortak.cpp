@@ -93,9 +93,17 @@ namespace {
 std::function<void(const QString&)> gBelgeAcici;
 }
 
-void BelgeyiAc(const QString& yol) {
-    if (gBelgeAcici) return gBelgeAcici(yol);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+bool BelgeyiAc(const QString& yol) {
+    if (gBelgeAcici) {
+        gBelgeAcici(yol);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+}
+
+QString acilamadiMetni(const QString& yol) {
+    return QStringLiteral("Dosya kaydedildi: %1 — açacak program bulunamadı.")
+        .arg(QDir::toNativeSeparators(yol));
 }
 
 void setBelgeAcici(std::function<void(const QString&)> acici) {
@@ -108,6 +116,15 @@ QString BelgelerKlasoru() {
 
 QString MasaustuKlasoru() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString IndirmeKlasoru() {
+    const QString masaustu = MasaustuKlasoru();
+    if (masaustu.isEmpty()) return {};
+    const QString ev = QDir::homePath();
+    if (QDir::cleanPath(QDir(masaustu).absolutePath()) != QDir::cleanPath(ev)) return masaustu;
+    const QString belgeler = BelgelerKlasoru();
+    return QDir(belgeler.isEmpty() ? ev : belgeler).filePath(QStringLiteral("Velmora"));
 }
 
 QString AyarKlasoru() {

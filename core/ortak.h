@@ -44,8 +44,16 @@ void BuyukHarfZorla(QLineEdit* edit);
 QString BelgelerKlasoru();
 // The user's desktop folder; empty when the system names none.
 QString MasaustuKlasoru();
-// Opens a file with the desktop's default program for it. Tests replace the opener.
-void BelgeyiAc(const QString& yol);
+// Where a document from the server is saved: the desktop, but never the home folder itself
+// (where no desktop folder exists the system names the home folder as the desktop, and a
+// document named ".profile" would land there): then the "Velmora" folder in the documents
+// folder. Empty when the system names no desktop.
+QString IndirmeKlasoru();
+// Opens a file with the desktop's default program for it; false when nothing could (no
+// program for that kind of file, no desktop opener). Tests replace the opener (opened).
+bool BelgeyiAc(const QString& yol);
+// The message after a saved file could not be opened: where it is, and why it stays shut.
+QString acilamadiMetni(const QString& yol);
 void setBelgeAcici(std::function<void(const QString&)> acici);
 // The program's settings folder "dorvani" in the user's configuration folder, created when missing.
 QString AyarKlasoru();

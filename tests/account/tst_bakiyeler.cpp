@@ -97,6 +97,32 @@ struct Deneme {
     }
 };
 
+// A stream answer one byte short at its end, with its announced sizes one less (the
+// stream's own and the HTTP length): what a relay that cuts the last byte of a document and
+// fixes the sizes sends. False when the answer is not of that form.
+bool birBaytEksik(std::string& cevap) {
+    const auto bas = cevap.find("\r\n\r\n");
+    if (bas == std::string::npos || cevap.size() < bas + 5) return false;
+    std::string govde = cevap.substr(bas + 4);
+    const std::string eski = std::to_string(govde.size());
+    // The document's last byte before any line end: "%%EOF\n" becomes "%%EO\n".
+    const auto son = govde.find_last_not_of("\r\n");
+    if (son == std::string::npos) return false;
+    govde.erase(son, 1);
+    const std::string yeni = std::to_string(govde.size());
+    std::string baslik = cevap.substr(0, bas + 4);
+    // The size in the out values and in the HTTP length, each where it stands.
+    for (const char* ad : {"Content-Length: ", "X-Velmora-Result: "}) {
+        const auto satir = baslik.find(ad);
+        if (satir == std::string::npos) return false;
+        const auto deger = baslik.find(eski, satir);
+        if (deger == std::string::npos || deger > baslik.find("\r\n", satir)) return false;
+        baslik.replace(deger, eski.size(), yeni);
+    }
+    cevap = baslik + govde;
+    return true;
+}
+
 // Focuses the grid row of the balance line `sirano`.
 bool satiriOdakla(Tbakiyesiparisler& p, int sirano) {
     const int k = p.bakiyesepet->sutunBul(u"SIRANO");
@@ -153,12 +179,17 @@ class TstBakiyeler : public QObject {
         QTest::newRow("uzun") << pdf << qint64(pdf.size() - 1) << false;
         QTest::newRow("PDF değil") << QByteArray(pdf.size(), 'x') << qint64(pdf.size()) << false;
         QTest::newRow("boyut 0") << QByteArray() << qint64(0) << false;
+        // Cut by one byte with a size that agrees: it ends "%%EO", not whole.
+        const QByteArray kesik = pdf.left(pdf.size() - 2);
+        QTest::newRow("sonu kesik") << kesik << qint64(kesik.size()) << false;
+        QTest::newRow("sonda satır sonları") << pdf + "\r\n\r\n" << qint64(pdf.size() + 4) << true;
+        QTest::newRow("sonsuz") << pdf.left(pdf.size() - 7) << qint64(pdf.size() - 7) << false;
     }
     void raporGecerliligi() {
         QFETCH(QByteArray, veri);
         QFETCH(qint64, duyurulan);
         QFETCH(bool, gecerli);
-        QCOMPARE(raporGecerli(veri.left(5), veri.size(), duyurulan), gecerli);
+        QCOMPARE(raporGecerli(veri.left(5), veri.right(64), veri.size(), duyurulan), gecerli);
     }
 
     void fiyatPenceresi_data() {
@@ -909,14 +940,26 @@ class TstBakiyeler : public QObject {
         QVERIFY(d.mesajlar.isEmpty());
     }
 
+    // A report that did not come whole is said in a message, leaves nothing half-written and
+    // keeps the earlier report (it used to be deleted first, and nothing was said).
     void eksikRaporDosyaBirakmaz_data() {
         QTest::addColumn<QString>("bozulma");
-        QTest::newRow("kısa") << "kisa";
-        QTest::newRow("PDF değil") << "pdfdegil";
-        QTest::newRow("bağlantı kesik") << "dusur";
+        QTest::addColumn<QString>("mesaj");  // what the message starts with
+        QTest::newRow("kısa") << "kisa"
+                              << "Rapor eksik geldi, yeniden deneyin.";
+        QTest::newRow("PDF değil") << "pdfdegil"
+                                   << "Gelen dosya bir PDF raporu değil";
+        QTest::newRow("bağlantı kesik") << "dusur"
+                                        << "Rapor alınamadı: ";
+        // One byte short of its end, the announced size made to agree: "%%EO".
+        QTest::newRow("bir bayt eksik") << "birbayt"
+                                        << "Rapor eksik geldi, yeniden deneyin.";
+        QTest::newRow("sunucu hatası") << "hata"
+                                       << "Rapor alınamadı: Rapor bulunamadı";
     }
     void eksikRaporDosyaBirakmaz() {
         QFETCH(QString, bozulma);
+        QFETCH(QString, mesaj);
         DenemeSunucusu sunucu(300);
         AktaranSunucu aktaran(
             sunucu.port,
@@ -928,6 +971,21 @@ class TstBakiyeler : public QObject {
                 if (bozulma == QLatin1String("kisa")) {
                     cevap.resize(cevap.size() - 100);
                     return AktaranSunucu::Yanit::GonderVeKapat;
+                }
+                if (bozulma == QLatin1String("hata")) {
+                    // The server's refusal, as its errors come.
+                    const std::string govde = "{\"error\":\"Rapor bulunamadı\"}";
+                    cevap =
+                        "HTTP/1.1 500 Internal Server Error\r\nContent-Type: "
+                        "application/json\r\nContent-Length: " +
+                        std::to_string(govde.size()) + "\r\n\r\n" + govde;
+                    return AktaranSunucu::Yanit::Ilet;
+                }
+                if (bozulma == QLatin1String("birbayt")) {
+                    // The last byte of the document gone and both sizes told one less: the
+                    // stream's own size and the HTTP length.
+                    return birBaytEksik(cevap) ? AktaranSunucu::Yanit::Ilet
+                                               : AktaranSunucu::Yanit::Dusur;
                 }
                 const auto pdf = cevap.find("%PDF-", bas);
                 if (pdf != std::string::npos) cevap.replace(pdf, 5, "%XYZ-");
@@ -961,15 +1019,19 @@ class TstBakiyeler : public QObject {
         QVERIFY(bitti.wait(10000));
         setMesajYanitlayici({});
         QCOMPARE(bitti.first().first().toString(), QString());
-        QVERIFY(!QFile::exists(yol));
+        // The earlier report is still there, as it was.
+        QFile eski(yol);
+        QVERIFY(eski.open(QIODevice::ReadOnly));
+        QCOMPARE(eski.readAll(), QByteArray("%PDF-eski"));
         QVERIFY(acilanlar_.isEmpty());
-        QVERIFY(mesajlar.isEmpty());
+        QCOMPARE(mesajlar.size(), 1);
+        QVERIFY2(mesajlar[0].metin.startsWith(mesaj), qPrintable(mesajlar[0].metin));
         QVERIFY(!p.mesgul());
         // Nothing half-written is left beside it either.
         QCOMPARE(QDir(QFileInfo(yol).absolutePath())
                      .entryList({QStringLiteral("rapor6*")}, QDir::Files | QDir::Hidden)
                      .size(),
-                 0);
+                 1);
     }
 };
 

@@ -148,8 +148,26 @@ class TstDosyalar : public QObject {
         QTest::addColumn<QString>("ad");  // null: refused
         QTest::newRow("düz ad") << "Fiyat Listesi 2026.pdf"
                                 << "Fiyat Listesi 2026.pdf";
+        // No hidden file: a "_" before a leading dot (".bashrc" ran at the next login).
         QTest::newRow("üst klasöre çıkan") << "../../.bashrc"
-                                           << ".bashrc";
+                                           << "_.bashrc";
+        QTest::newRow("nokta dosyası") << ".profile"
+                                       << "_.profile";
+        QTest::newRow("sonda nokta ve boşluk") << "fiyat.pdf. . "
+                                               << "fiyat.pdf";
+        QTest::newRow("aygıt adı") << "CON"
+                                   << "_CON";
+        QTest::newRow("uzantılı aygıt adı") << "nul.txt"
+                                            << "_nul.txt";
+        QTest::newRow("COM1") << "COM1.pdf"
+                              << "_COM1.pdf";
+        QTest::newRow("aygıta benzeyen") << "CONSOLE.pdf"
+                                         << "CONSOLE.pdf";
+        QTest::newRow("yalnız noktalar") << "..." << QString();
+        QTest::newRow("boşluk ve nokta") << " . " << QString();
+        QTest::newRow("NUL karakterli")
+            << QStringLiteral("a") + QChar(0) + QStringLiteral(".pdf") << QString();
+        QTest::newRow("300 karakter") << QString(300, QLatin1Char('b')) << QString();
         QTest::newRow("mutlak yol") << "/etc/passwd"
                                     << "passwd";
         QTest::newRow("ters bölü") << "a\\..\\b"
@@ -262,7 +280,8 @@ class TstDosyalar : public QObject {
         QTest::newRow("PDF") << 1 << "Fiyat Listesi 2026.pdf" << false;
         QTest::newRow("Excel") << 4 << "Fiyat Listesi 2026.xls" << false;
         QTest::newRow("1024'ün tam katı") << 6 << "Teslim Süreleri.csv" << false;
-        QTest::newRow("var olanın yerine") << 5 << "Sipariş Saatleri.txt" << true;
+        // A file of that name is kept: the document takes "name (2).ext" and says so.
+        QTest::newRow("var olanın yanına") << 5 << "Sipariş Saatleri.txt" << true;
     }
     void belgeIndir() {
         QFETCH(int, sirano);
@@ -278,15 +297,31 @@ class TstDosyalar : public QObject {
         }
         auto p = d.indir(sirano);
         QVERIFY(p);
-        QFile f(yol);
+        const QString kaydedilen = varOlan ? QStringLiteral("Sipariş Saatleri (2).txt") : ad;
+        const QString yeniYol = QDir(d.masaustu()).filePath(kaydedilen);
+        QFile f(yeniYol);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), d.belge(sirano));
-        QCOMPARE(d.acilanlar, QStringList{yol});
+        QCOMPARE(d.acilanlar, QStringList{yeniYol});
         QCOMPARE(p->result(), int(QDialog::Accepted));
-        QCOMPARE(p->sLabel1->text(), QStringLiteral("Belge: ") + ad + "\nMasaüstüne\nİndirildi");
+        QCOMPARE(p->sLabel1->text(),
+                 QStringLiteral("Belge: ") + kaydedilen + "\nMasaüstüne\nİndirildi");
         QVERIFY(p->indirildi);
-        QCOMPARE(d.dosyalar(), QStringList{"Desktop/" + ad});  // no temporary file left
-        QVERIFY(d.mesajlar.isEmpty());
+        // No temporary file left; the user's file untouched beside the new one.
+        QStringList beklenen{"Desktop/" + kaydedilen};
+        if (varOlan) {
+            beklenen << "Desktop/" + ad;
+            QFile eski(yol);
+            QVERIFY(eski.open(QIODevice::ReadOnly));
+            QCOMPARE(eski.readAll(), QByteArray(100000, 'x'));
+            QCOMPARE(d.mesajlar.size(), 1);
+            QCOMPARE(d.mesajlar[0].metin,
+                     QStringLiteral("Belge kaydedildi: ") + QDir::toNativeSeparators(yeniYol));
+        } else {
+            QVERIFY(d.mesajlar.isEmpty());
+        }
+        beklenen.sort();
+        QCOMPARE(d.dosyalar(), beklenen);
     }
 
     void bosBelge() {
@@ -334,7 +369,11 @@ class TstDosyalar : public QObject {
         QTest::addColumn<QString>("sunucuAdi");
         QTest::addColumn<QString>("kaydedilen");  // null: refused
         QTest::newRow("../../.bashrc") << "../../.bashrc"
-                                       << "Desktop/.bashrc";
+                                       << "Desktop/_.bashrc";
+        QTest::newRow(".profile") << ".profile"
+                                  << "Desktop/_.profile";
+        QTest::newRow("CON.pdf") << "CON.pdf"
+                                 << "Desktop/_CON.pdf";
         QTest::newRow("/etc/passwd") << "/etc/passwd"
                                      << "Desktop/passwd";
         QTest::newRow("a\\..\\b") << "a\\..\\b"
@@ -360,6 +399,78 @@ class TstDosyalar : public QObject {
             QCOMPARE(d.dosyalar(), QStringList{kaydedilen});
             QCOMPARE(d.acilanlar, QStringList{d.ev.filePath(kaydedilen)});
         }
+    }
+
+    // Where the desktop folder is the home folder (XDG_DESKTOP_DIR="$HOME/"), nothing is
+    // written into the home folder itself: the documents folder's "Velmora" folder takes it.
+    // A name taken there already gets "(2)"; the user's file is never replaced.
+    void evKlasorunaYazilmaz() {
+        Deneme d;
+        // The desktop's user-dirs file is read outside Qt's test mode only.
+        QStandardPaths::setTestModeEnabled(false);
+        const QByteArray ayarlar = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", d.ev.filePath(QStringLiteral(".config")).toUtf8());
+        struct Geri {
+            QByteArray ayarlar;
+            ~Geri() {
+                qputenv("XDG_CONFIG_HOME", ayarlar);
+                QStandardPaths::setTestModeEnabled(true);
+            }
+        } geri{ayarlar};
+        QDir().mkpath(d.ev.filePath(QStringLiteral(".config")));
+        {
+            QFile dizinler(d.ev.filePath(QStringLiteral(".config/user-dirs.dirs")));
+            QVERIFY(dizinler.open(QIODevice::WriteOnly));
+            dizinler.write("XDG_DESKTOP_DIR=\"$HOME/\"\n");
+        }
+        QCOMPARE(QDir::cleanPath(MasaustuKlasoru()), QDir::cleanPath(d.ev.path()));
+        QCOMPARE(IndirmeKlasoru(), QDir(d.belgeler()).filePath(QStringLiteral("Velmora")));
+        d.sql("UPDATE belgeler SET adi = ?1 WHERE sirano = 1", QStringLiteral(".profile"));
+        auto p = d.indir(1);
+        QVERIFY(p);
+        QVERIFY(!QFile::exists(d.ev.filePath(QStringLiteral(".profile"))));
+        QCOMPARE(d.acilanlar,
+                 QStringList{d.ev.filePath(QStringLiteral("Documents/Velmora/_.profile"))});
+        // Again: the first one stays, the second is "_ (2).profile".
+        d.acilanlar.clear();
+        p = d.indir(1);
+        QVERIFY(p);
+        QCOMPARE(d.acilanlar,
+                 QStringList{d.ev.filePath(QStringLiteral("Documents/Velmora/_ (2).profile"))});
+        QCOMPARE(d.dosyalar(),
+                 (QStringList{".config/user-dirs.dirs", "Documents/Velmora/_ (2).profile",
+                              "Documents/Velmora/_.profile"}));
+    }
+
+    // A name the user's desktop already holds: "../../kacak.txt" once replaced "kacak.txt".
+    void varOlanDosyaKorunur() {
+        Deneme d;
+        QDir().mkpath(d.masaustu());
+        QFile kacak(QDir(d.masaustu()).filePath(QStringLiteral("kacak.txt")));
+        QVERIFY(kacak.open(QIODevice::WriteOnly));
+        kacak.write("kullanıcının");
+        kacak.close();
+        d.sql("UPDATE belgeler SET adi = ?1 WHERE sirano = 1", QStringLiteral("../../kacak.txt"));
+        auto p = d.indir(1);
+        QVERIFY(p);
+        QVERIFY(kacak.open(QIODevice::ReadOnly));
+        QCOMPARE(kacak.readAll(), QByteArray("kullanıcının"));
+        QCOMPARE(d.dosyalar(), (QStringList{"Desktop/kacak (2).txt", "Desktop/kacak.txt"}));
+    }
+
+    // Where nothing can open the saved document, the user is told where it is.
+    void acacakProgramYok() {
+        Deneme d;
+        setBelgeAcici({});
+        const QByteArray yollar = qgetenv("PATH");
+        qputenv("PATH", d.ev.path().toUtf8());  // no xdg-open to be found
+        auto p = d.indir(1);
+        qputenv("PATH", yollar);
+        QVERIFY(p);
+        const QString yol = QDir(d.masaustu()).filePath(QStringLiteral("Fiyat Listesi 2026.pdf"));
+        QVERIFY(QFile::exists(yol));
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].metin, acilamadiMetni(yol));
     }
 
     void programAcilmaz_data() {
