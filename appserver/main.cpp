@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include "imza.h"
 #include "kimlik.h"
 #include "referanssunucu.h"
 #include "tohum.h"
@@ -62,17 +64,62 @@ int main(int argc, char** argv) {
                                 "database's, 2); another one makes clients update."),
                  QStringLiteral("n")});
     p.addOption({QStringLiteral("update-package"),
-                 QStringLiteral("A file served as the update package (default: the database's)."),
+                 QStringLiteral("The package of the demo's release, signed with --update-key at "
+                                "the reported version (default: the database's)."),
+                 QStringLiteral("file")});
+    p.addOption({QStringLiteral("update-release"),
+                 QStringLiteral("A release file signed off the server (scripts/surum.sh), served "
+                                "as the update as it is."),
+                 QStringLiteral("file")});
+    p.addOption({QStringLiteral("make-release"),
+                 QStringLiteral("The release step: sign this package as --release-version with "
+                                "the key of --update-key into --output, print the key's public "
+                                "half, then exit (no database, no server)."),
+                 QStringLiteral("package")});
+    p.addOption({QStringLiteral("release-version"),
+                 QStringLiteral("The version a release made with --make-release carries."),
+                 QStringLiteral("n")});
+    p.addOption({QStringLiteral("output"),
+                 QStringLiteral("Where --make-release writes the release file."),
                  QStringLiteral("file")});
     p.addOption({QStringLiteral("config"),
                  QStringLiteral("Settings file: lines \"name = value\" named as the long options "
                                 "above that take a value (address, port, database, parts, "
-                                "threads, update-key, program-version, update-package); "
+                                "threads, update-key, program-version, update-package, "
+                                "update-release); "
                                 "options given here win."),
                  QStringLiteral("file")});
     p.process(app);
 
     QTextStream out(stdout), err(stderr);
+    if (p.isSet(QStringLiteral("make-release"))) {
+        bool sayi = false;
+        const int surum = p.value(QStringLiteral("release-version")).toInt(&sayi);
+        if (!sayi || surum < 1 || !p.isSet(QStringLiteral("update-key")) ||
+            !p.isSet(QStringLiteral("output"))) {
+            err << "velmora-appserver: --make-release needs --release-version (a whole number "
+                   "from 1), --update-key and --output"
+                << Qt::endl;
+            return 2;
+        }
+        try {
+            const auto anahtar = imzaAnahtariYukle(p.value(QStringLiteral("update-key")));
+            QFile paket(p.value(QStringLiteral("make-release")));
+            if (!paket.open(QIODevice::ReadOnly))
+                throw std::runtime_error("cannot read " + paket.fileName().toStdString());
+            QSaveFile cikti(p.value(QStringLiteral("output")));
+            if (!cikti.open(QIODevice::WriteOnly) ||
+                cikti.write(velmora::surumDosyasi(anahtar.gizli, surum, paket.readAll())) < 0 ||
+                !cikti.commit())
+                throw std::runtime_error("cannot write " + cikti.fileName().toStdString());
+            out << "velmora-appserver: release " << surum << " written to " << cikti.fileName()
+                << "; public key " << QString::fromLatin1(anahtar.acik.toHex()) << Qt::endl;
+            return 0;
+        } catch (const std::exception& h) {
+            err << "velmora-appserver: " << h.what() << Qt::endl;
+            return 1;
+        }
+    }
     // The settings file: each name is an option above that takes a value.
     QMap<QString, QString> dosya;
     if (p.isSet(QStringLiteral("config"))) {
@@ -80,7 +127,8 @@ int main(int argc, char** argv) {
             QStringLiteral("address"),         QStringLiteral("port"),
             QStringLiteral("database"),        QStringLiteral("parts"),
             QStringLiteral("threads"),         QStringLiteral("update-key"),
-            QStringLiteral("program-version"), QStringLiteral("update-package")};
+            QStringLiteral("program-version"), QStringLiteral("update-package"),
+            QStringLiteral("update-release")};
         QFile f(p.value(QStringLiteral("config")));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             err << "velmora-appserver: cannot read " << f.fileName() << Qt::endl;
@@ -116,6 +164,7 @@ int main(int argc, char** argv) {
     ayarlar.parcaSayisi = std::max(100, deger(QStringLiteral("parts")).toInt());
     ayarlar.anahtarDosyasi = deger(QStringLiteral("update-key")).toStdString();
     ayarlar.guncellemePaketi = deger(QStringLiteral("update-package")).toStdString();
+    ayarlar.surumDosyasi = deger(QStringLiteral("update-release")).toStdString();
     if (verildi(QStringLiteral("program-version"))) {
         bool sayi = false;
         ayarlar.programSurumu = deger(QStringLiteral("program-version")).toInt(&sayi);

@@ -212,20 +212,30 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("BelgeIndir", belge);
     sunucu.isleyiciEkle("BelgeIndir2", belge);
     sunucu.isleyiciEkle("DosyaIndir", [&b](Cagri&, Cevap& r) {
-        // The package followed by its signature; the size counts both.
-        QByteArray paket;
-        if (b.guncelleme.paket.isEmpty()) {
-            const std::string p = icerik(b.db(), "kurulum.exe");
-            paket = QByteArray(p.data(), static_cast<qsizetype>(p.size()));
-        } else {
-            QFile f(b.guncelleme.paket);
+        // A dealer's release file is served as it is: signed off the server, it cannot be
+        // signed here. The demo makes one of its package, at the version it reports, with
+        // the server's own demo key.
+        QByteArray surum;
+        if (!b.guncelleme.surumDosyasi.isEmpty()) {
+            QFile f(b.guncelleme.surumDosyasi);
             if (!f.open(QIODevice::ReadOnly))
-                throw CagriHatasi(500, QStringLiteral("Güncelleme paketi okunamadı"));
-            paket = f.readAll();
+                throw CagriHatasi(500, QStringLiteral("Sürüm dosyası okunamadı"));
+            surum = f.readAll();
+        } else {
+            QByteArray paket;
+            if (b.guncelleme.paket.isEmpty()) {
+                const std::string p = icerik(b.db(), "kurulum.exe");
+                paket = QByteArray(p.data(), static_cast<qsizetype>(p.size()));
+            } else {
+                QFile f(b.guncelleme.paket);
+                if (!f.open(QIODevice::ReadOnly))
+                    throw CagriHatasi(500, QStringLiteral("Güncelleme paketi okunamadı"));
+                paket = f.readAll();
+            }
+            surum = surumDosyasi(b.imza.gizli, programSurumu(b), paket);
         }
-        paket += paketiImzala(b.imza.gizli, paket);
-        r.tamsayi(0, static_cast<qint64>(paket.size()));
-        r.akis(paket.toStdString());
+        r.tamsayi(0, static_cast<qint64>(surum.size()));
+        r.akis(surum.toStdString());
     });
 
     sunucu.isleyiciEkle("MailGonserCari", [&b](Cagri& c, Cevap& r) {

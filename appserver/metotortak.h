@@ -23,14 +23,15 @@ namespace velmora::appserver {
 // What the program update is served with.
 struct GuncellemeAyarlari {
     std::optional<int> programSurumu;  // reported instead of the database's setting
-    QString paket;                     // a file served as the package instead of the database's
+    QString paket;                     // the demo's package instead of the database's
+    QString surumDosyasi;              // a signed release file served as it is (scripts/surum.sh)
 };
 
 struct Baglam {
     VeriKaynagi& kaynak;
     Erisim& erisim;
     GuncellemeAyarlari guncelleme = {};
-    ImzaAnahtarCifti imza = {};  // signs the update package
+    ImzaAnahtarCifti imza = {};  // signs the demo's release when no release file is given
     Veritabani& db() { return kaynak.db(); }
 };
 

@@ -14,8 +14,6 @@
 
 namespace velmora::appserver {
 
-namespace {
-// The secret key as hexadecimal digits in a file of its owner's; a new one when missing.
 ImzaAnahtarCifti imzaAnahtariYukle(const QString& yol) {
     QFile f(yol);
     if (f.open(QIODevice::ReadOnly)) {
@@ -34,7 +32,6 @@ ImzaAnahtarCifti imzaAnahtariYukle(const QString& yol) {
         throw std::runtime_error("güncelleme anahtarı yazılamadı: " + yol.toStdString());
     return c;
 }
-}  // namespace
 
 ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
     : kaynak_(std::make_unique<VeriKaynagi>(a.veritabani)),
@@ -59,6 +56,7 @@ ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
     baglam_->imza = imzaAnahtariYukle(anahtar);
     baglam_->guncelleme.programSurumu = a.programSurumu;
     baglam_->guncelleme.paket = QString::fromStdString(a.guncellemePaketi);
+    baglam_->guncelleme.surumDosyasi = QString::fromStdString(a.surumDosyasi);
     temelMetotlariKaydet(*sunucu_);
     isMetotlariniKaydet(*sunucu_, *baglam_);
 }

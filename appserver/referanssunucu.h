@@ -6,6 +6,7 @@
 #include <string>
 
 #include "erisim.h"
+#include "imza.h"
 #include "sunucucekirdegi.h"
 
 namespace velmora::appserver {
@@ -22,8 +23,15 @@ struct ReferansAyarlari {
     // owner only. Empty: "guncelleme-anahtari" beside the database.
     std::string anahtarDosyasi;
     std::optional<int> programSurumu;  // the version reported at login, if not the database's
-    std::string guncellemePaketi;      // a file served as the update, if not the database's
+    std::string guncellemePaketi;      // the demo release's package, if not the database's
+    // A release file signed off the server (scripts/surum.sh), served as it is; the demo
+    // release is not made then.
+    std::string surumDosyasi;
 };
+
+// A signing key as hexadecimal digits in a file of its owner's (readable by the owner only);
+// a new one is made when the file is missing.
+ImzaAnahtarCifti imzaAnahtariYukle(const QString& yol);
 
 // The reference application server: the protocol's transport, the 83 methods over the
 // SQLite database, the access checks and the IP-echo page.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "degerler.h"
 #include "dosyakurallari.h"
@@ -84,16 +85,37 @@ AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
                             QStringLiteral("\"%1\" yazılamıyor: %2").arg(yol, dosya.errorString()));
     // Nobody runs or reads the file before it is whole (and, for a program, verified).
     dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const bool imzali = ayarlar.imzali;
-    ImzaDogrulayici dogrulayici;
-    QByteArray kuyruk;  // a signed stream's last bytes: the signature once it has ended
+    const bool surumDosyasi = ayarlar.surumDosyasi;
+    Sha256 ozet;
+    QByteArray bas;  // a release's head until its manifest has been read
+    SurumBasligi baslik;
     const auto yaz = [&](const char* veri, qint64 n) {
         if (n <= 0) return;
-        if (imzali) dogrulayici.ekle(veri, n);
+        if (surumDosyasi) ozet.ekle(veri, n);
         if (dosya.write(veri, n) != n)
             throw AktarimHatasi(
                 QStringLiteral("DosyaHatasi"),
                 QStringLiteral("\"%1\" yazılamıyor: %2").arg(yol, dosya.errorString()));
+    };
+    // The manifest, once the head is whole: nothing of the package is kept before it holds.
+    const auto basligiDenetle = [&]() -> std::optional<AktarimDurumu> {
+        baslik = surumBasligiOku(bas, ayarlar.acikAnahtar);
+        switch (baslik.durum) {
+            case SurumBasligi::Durum::Eksik:
+                return std::nullopt;
+            case SurumBasligi::Durum::Gecersiz:
+                return AktarimDurumu::ImzaGecersiz;
+            case SurumBasligi::Durum::Tamam:
+                break;
+        }
+        // What it claims, for the message, once its signature holds.
+        if (ayarlar.bildirge) *ayarlar.bildirge = baslik.bildirge;
+        if (baslik.bildirge.program != kProgramAdi) return AktarimDurumu::BaskaProgram;
+        if (baslik.bildirge.surum <= ayarlar.calisanSurum) return AktarimDurumu::EskiSurum;
+        if (baslik.bildirge.boyut != boyut - baslik.boy) return AktarimDurumu::PaketUyusmuyor;
+        yaz(bas.constData() + baslik.boy, bas.size() - baslik.boy);
+        bas.clear();
+        return std::nullopt;
     };
 
     constexpr qint64 kBlok = 64 * 1024;
@@ -109,13 +131,11 @@ AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
         const qint64 n = akis.Read(blok.data(), kBlok);
         if (n > 0) {
             alinan += n;
-            if (imzali) {
-                // Everything but the last kImzaBoyutu bytes seen so far is the package.
-                kuyruk.append(blok.constData(), n);
-                const qint64 fazla = kuyruk.size() - kImzaBoyutu;
-                if (fazla > 0) {
-                    yaz(kuyruk.constData(), fazla);
-                    kuyruk.remove(0, fazla);
+            if (surumDosyasi && baslik.durum != SurumBasligi::Durum::Tamam) {
+                bas.append(blok.constData(), n);
+                if (const auto ret = basligiDenetle()) {
+                    yazilan.vazgec();
+                    return *ret;
                 }
             } else {
                 yaz(blok.constData(), n);
@@ -134,9 +154,15 @@ AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
         yazilan.vazgec();
         return AktarimDurumu::Eksik;
     }
-    if (imzali && !dogrulayici.dogrula(kuyruk, ayarlar.acikAnahtar)) {
-        yazilan.vazgec();
-        return AktarimDurumu::ImzaGecersiz;
+    if (surumDosyasi) {
+        if (baslik.durum != SurumBasligi::Durum::Tamam) {
+            yazilan.vazgec();
+            return AktarimDurumu::ImzaGecersiz;
+        }
+        if (ozet.bitir() != baslik.bildirge.sha256) {
+            yazilan.vazgec();
+            return AktarimDurumu::PaketUyusmuyor;
+        }
     }
     const QString kaydedilen = yazilan.tamamla();
     if (kaydedilen.isEmpty())

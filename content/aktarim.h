@@ -10,6 +10,7 @@
 namespace velmora {
 
 class VeriAkisi;
+struct SurumBildirgesi;
 
 // An error of a download with the name of its kind, shown as "Hata: <kind>: <message>".
 class AktarimHatasi : public std::runtime_error {
@@ -28,11 +29,14 @@ QString aktarimHatasiMetni(const std::exception_ptr& hata);
 
 // How a transfer ended.
 enum class AktarimDurumu {
-    Kaydedildi,    // every announced byte arrived (and the signature held): the file is in place
-    Bos,           // the announced size is 0: nothing saved
-    Eksik,         // fewer bytes than announced: nothing saved
-    ImzaGecersiz,  // the bytes arrived, the signature did not hold: nothing saved
-    Iptal,         // stopped by the user: nothing saved
+    Kaydedildi,      // every announced byte arrived (and the release held): the file is in place
+    Bos,             // the announced size is 0: nothing saved
+    Eksik,           // fewer bytes than announced: nothing saved
+    ImzaGecersiz,    // not a release signed with the dealer's key: nothing saved
+    BaskaProgram,    // a signed release of another program: nothing saved
+    EskiSurum,       // a signed release not newer than the running program: nothing saved
+    PaketUyusmuyor,  // the package is not the one its manifest names (size, SHA-256)
+    Iptal,           // stopped by the user: nothing saved
 };
 
 // Called on the worker as bytes arrive (not for every block: when the whole percent
@@ -40,10 +44,14 @@ enum class AktarimDurumu {
 using AktarimIlerlemesi = std::function<void(qint64 alinan, qint64 boyut)>;
 
 struct AktarimAyarlari {
-    // With a public key, the stream ends with the signature (kImzaBoyutu bytes) of what comes
-    // before it, and only what comes before it is saved, and only when it holds.
+    // A release file (imza.h): its manifest's signature must hold under `acikAnahtar`, and
+    // the manifest name this program and a version above `calisanSurum`, before a byte of
+    // the package is written; the package must then be the one the manifest names. Only the
+    // package is saved. `bildirge` gets the manifest that held.
+    bool surumDosyasi = false;
     QByteArray acikAnahtar;
-    bool imzali = false;
+    int calisanSurum = 0;
+    SurumBildirgesi* bildirge = nullptr;
     // Set by the user-interface thread to stop the transfer between blocks.
     const std::atomic<bool>* iptal = nullptr;
     // Never over a file that is there: the whole file takes the first free name of

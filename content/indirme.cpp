@@ -54,7 +54,20 @@ QLabel* bilgiEtiketi(QWidget* ust) {
     f.setPixelSize(13);
     f.setBold(true);
     l->setFont(f);
+    // A long error wraps, and the window grows to show all of it.
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+// After a failure: the heading says so, the bar shows nothing done, and the window fits its
+// texts (never wider than the screen it is on).
+void basarisiz(QDialog* d, QLabel* baslik, QProgressBar* cubuk, const QString& metin) {
+    baslik->setText(metin);
+    cubuk->setValue(0);
+    d->adjustSize();
+    if (const QScreen* ekran = d->screen())
+        d->resize(d->size().boundedTo(ekran->availableGeometry().size()));
 }
 
 // The bar counts bytes while they fit its range, else in proportion.
@@ -92,7 +105,7 @@ Tbelgeindir::Tbelgeindir(QWidget* sahip, int sirano, const QString& aciklama,
     bilgim_.Kopyala(bilgi_);
     setObjectName(QStringLiteral("belgeindir"));
     aracPenceresiYap(this);
-    setFixedSize(494, 272);
+    setMinimumSize(494, 272);
     sLabel1 = mesajEtiketi(this, 20);
     sLabel1->setText(QStringLiteral("Belge: ") + aciklama + QLatin1Char('\n') +
                      QStringLiteral("İndiriliyor") + QLatin1Char('\n') +
@@ -262,6 +275,9 @@ void Tbelgeindir::bitti(const BelgeIndirmeSonucu& sonuc) {
     else
         bilgi->setText(QStringLiteral("Belge İndirimede Hata"));
     Panel1->show();
+    basarisiz(
+        this, sLabel1, ProgressBar1,
+        QStringLiteral("Belge: ") + aciklama_ + QLatin1Char('\n') + QStringLiteral("İndirilemedi"));
     Button1->setFocus();
     indirildi = true;
 }
@@ -281,10 +297,13 @@ void Tbelgeindir::reject() {
 
 Tdosyaindir::Tdosyaindir(QWidget* sahip, const SunucuBaglantisi& baglanti, int surum,
                          QByteArray acikAnahtar)
-    : QDialog(sahip), baglanti_(baglanti.klonla()), acikAnahtar_(std::move(acikAnahtar)) {
+    : QDialog(sahip),
+      baglanti_(baglanti.klonla()),
+      acikAnahtar_(std::move(acikAnahtar)),
+      surum_(surum) {
     setObjectName(QStringLiteral("dosyaindir"));
     aracPenceresiYap(this);
-    setFixedSize(543, 309);
+    setMinimumSize(543, 309);
     sLabel1 = mesajEtiketi(this, 27);
     sLabel1->setText(QStringLiteral("TALVEKOR Online Sipariş (Velmora) Programının\n"
                                     "Yeni versiyonu indirilecektir\n"
@@ -295,15 +314,27 @@ Tdosyaindir::Tdosyaindir(QWidget* sahip, const SunucuBaglantisi& baglanti, int s
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
+    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->hide();
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     auto* y = new QVBoxLayout(this);
     y->addWidget(sLabel1, 1);
     y->addWidget(bilgi);
     y->addWidget(ProgressBar1);
+    y->addWidget(Button1, 0, Qt::AlignRight);
     ilerlemeSaati_ = new QTimer(this);
     ilerlemeSaati_->setInterval(50);
 }
 
 Tdosyaindir::~Tdosyaindir() = default;
+
+void Tdosyaindir::hata(const QString& metin) {
+    bilgi->setText(metin);
+    Button1->show();
+    basarisiz(this, sLabel1, ProgressBar1, QStringLiteral("Güncelleme yapılamadı"));
+    Button1->setFocus();
+}
 
 void Tdosyaindir::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
@@ -322,12 +353,16 @@ void Tdosyaindir::ProgramIndir() {
     // Not while one runs, nor once the new version was started.
     if (calisiyor_ || !isVisible() || result() == QDialog::Accepted) return;
     ProgressBar1->setValue(0);
-    if (acikAnahtar_.size() != kAcikAnahtarBoyutu) {
-        bilgi->setText(
+    if (acikAnahtar_.size() != kAcikAnahtarBoyutu)
+        return hata(
             QStringLiteral("Bu kurulumda güncelleme anahtarı yok: yeni sürüm doğrulanamayacağı "
                            "için indirilmedi."));
-        return;
-    }
+    // An older version than this one is never installed: nothing is even fetched.
+    if (surum_ <= kProgramSurumu)
+        return hata(QStringLiteral("Sunucunun bildirdiği sürüm (%1) bu programdan (%2) yeni "
+                                   "değil: güncelleme yapılmadı.")
+                        .arg(surum_)
+                        .arg(kProgramSurumu));
     calisiyor_ = true;
     const QString klasor = BelgelerKlasoru();
     QDir().mkpath(klasor);
@@ -371,8 +406,10 @@ GuncellemeSonucu Tdosyaindir::ProgramiAl(SunucuBaglantisi& baglanti, const QStri
         qint64 boyut = 0;
         VeriAkisi akis = vekil.DosyaIndir(boyut);
         AktarimAyarlari a;
-        a.imzali = true;
+        a.surumDosyasi = true;
         a.acikAnahtar = acikAnahtar;
+        a.calisanSurum = kProgramSurumu;
+        a.bildirge = &s.bildirge;
         s.durum = AkisiKaydet(akis, boyut, yol, ilerleme, a);
     } catch (...) {
         s.durum.reset();
@@ -385,16 +422,29 @@ GuncellemeSonucu Tdosyaindir::ProgramiAl(SunucuBaglantisi& baglanti, const QStri
 void Tdosyaindir::bitti(const GuncellemeSonucu& sonuc, const QString& yol) {
     calisiyor_ = false;
     emit indirmeBitti();
-    if (!sonuc.durum) return bilgi->setText(QStringLiteral("Hata: ") + sonuc.hata);
+    if (!sonuc.durum) return hata(QStringLiteral("Hata: ") + sonuc.hata);
     switch (*sonuc.durum) {
         case AktarimDurumu::Bos:
-            return bilgi->clear();
+            return hata(QStringLiteral("Sunucuda yeni sürüm yok."));
         case AktarimDurumu::Eksik:
         case AktarimDurumu::Iptal:
-            return bilgi->setText(QStringLiteral("Dosya İndirimede Hata"));
+            return hata(QStringLiteral("Dosya İndirimede Hata"));
         case AktarimDurumu::ImzaGecersiz:
-            return bilgi->setText(QStringLiteral(
+            return hata(QStringLiteral(
                 "Yeni sürümün imzası doğrulanamadı: program kaydedilmedi ve başlatılmadı."));
+        case AktarimDurumu::BaskaProgram:
+            return hata(
+                QStringLiteral("Sunucunun verdiği paket bu programın değil: program "
+                               "kaydedilmedi ve başlatılmadı."));
+        case AktarimDurumu::EskiSurum:
+            return hata(QStringLiteral("Sunucunun verdiği sürüm (%1) bu programdan (%2) yeni "
+                                       "değil: eski sürüm kurulmadı.")
+                            .arg(sonuc.bildirge.surum)
+                            .arg(kProgramSurumu));
+        case AktarimDurumu::PaketUyusmuyor:
+            return hata(
+                QStringLiteral("Paket imzalı bildirgesiyle uyuşmuyor: program "
+                               "kaydedilmedi ve başlatılmadı."));
         case AktarimDurumu::Kaydedildi:
             break;
     }
@@ -402,11 +452,9 @@ void Tdosyaindir::bitti(const GuncellemeSonucu& sonuc, const QString& yol) {
     QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                    QFileDevice::ExeOwner | QFileDevice::ReadUser |
                                    QFileDevice::WriteUser | QFileDevice::ExeUser);
-    if (!QProcess::startDetached(yol, {QStringLiteral("/silent")}, QFileInfo(yol).absolutePath())) {
-        bilgi->setText(QStringLiteral("Hata: ProgramHatasi: Yeni sürüm başlatılamadı: ") +
-                       QDir::toNativeSeparators(yol));
-        return;
-    }
+    if (!QProcess::startDetached(yol, {QStringLiteral("/silent")}, QFileInfo(yol).absolutePath()))
+        return hata(QStringLiteral("Hata: ProgramHatasi: Yeni sürüm başlatılamadı: ") +
+                    QDir::toNativeSeparators(yol));
     // The new version runs: the caller ends this program.
     accept();
 }

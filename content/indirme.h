@@ -7,6 +7,7 @@
 
 #include "aktarim.h"
 #include "baglantiu.h"
+#include "imza.h"
 
 class QLabel;
 class QProgressBar;
@@ -77,12 +78,15 @@ class Tbelgeindir : public QDialog {
 struct GuncellemeSonucu {
     std::optional<AktarimDurumu> durum;  // none: an error
     QString hata;
+    SurumBildirgesi bildirge;  // the signed manifest, once it was read
 };
 
-// The program update at login: downloads the new version into the documents folder,
-// verifies its signature against the dealer's key, starts it with "/silent" and closes with
-// the result OK, upon which the login ends this program. A failure stays in the window;
-// each later activation tries again.
+// The program update at login: downloads the release into the documents folder, verifies
+// its signed manifest against the dealer's key (this program, a version above the running
+// one, the package it names), starts it with "/silent" and closes with the result OK, upon
+// which the login ends this program. A reported version not above the running one is not
+// even fetched. A failure stays in the window with its reason and "Kapat"; each later
+// activation tries again.
 class Tdosyaindir : public QDialog {
     Q_OBJECT
   public:
@@ -94,6 +98,7 @@ class Tdosyaindir : public QDialog {
     QLabel* sLabel1;
     QLabel* bilgi;
     QProgressBar* ProgressBar1;
+    QPushButton* Button1;  // "Kapat", after a failure
 
     bool calisiyor() const { return calisiyor_; }
     void ProgramIndir();
@@ -112,8 +117,10 @@ class Tdosyaindir : public QDialog {
 
   private:
     void bitti(const GuncellemeSonucu& sonuc, const QString& yol);
+    void hata(const QString& metin);
     std::unique_ptr<SunucuBaglantisi> baglanti_;
     QByteArray acikAnahtar_;
+    int surum_;
     bool calisiyor_ = false;
     QTimer* ilerlemeSaati_;
 };

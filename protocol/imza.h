@@ -1,8 +1,9 @@
 #pragma once
 
-// The program update's signature, which both sides share: the server signs the package it
-// serves, the client verifies it while the package streams in. Ed25519 over the package's
-// SHA-512 (Ed25519ph, RFC 8032), so that neither side needs the whole package in memory.
+// The program update's signed releases, which both sides share: a release step signs a
+// package with its manifest, the server serves the release file as it is, the client
+// verifies the manifest before it takes a byte of the package and the package's hash as it
+// streams in (Ed25519 and SHA-256, libsodium).
 
 #include <QByteArray>
 #include <QString>
@@ -21,21 +22,50 @@ struct ImzaAnahtarCifti {
     static ImzaAnahtarCifti gizliden(const QByteArray& gizli);
 };
 
-// The signature of `paket` (kImzaBoyutu bytes) under the secret key `gizli`.
-QByteArray paketiImzala(const QByteArray& gizli, const QByteArray& paket);
+// ---- releases ------------------------------------------------------------------------
+// A release is signed with the dealer's key, kept off the server: the signature covers a
+// manifest that names the program, its version, and the package's size and SHA-256, so that
+// neither another program's package nor an older release can be passed off as the update.
+// The release file, served by the server as it is and read by the client as it streams in:
+//
+//   "VELMORA-SURUM\n" | manifest length (4 bytes, big-endian) | manifest (compact UTF-8
+//   JSON: {"boyut":N,"program":"velmora","sha256":"<64 hex>","surum":V}) |
+//   Ed25519 signature of the manifest's bytes (64) | package (N bytes)
 
-// Verifies a package fed in pieces.
-class ImzaDogrulayici {
+inline constexpr char kSurumImi[] = "VELMORA-SURUM\n";
+inline constexpr qsizetype kSurumImiBoyu = sizeof kSurumImi - 1;
+inline constexpr qsizetype kEnBuyukBildirge = 4096;
+inline const QString kProgramAdi = QStringLiteral("velmora");
+
+struct SurumBildirgesi {
+    QString program;
+    int surum = 0;
+    qint64 boyut = 0;
+    QByteArray sha256;  // 32 bytes
+};
+
+// The release file of `paket` as version `surum` of `program`, signed with `gizli`.
+QByteArray surumDosyasi(const QByteArray& gizli, int surum, const QByteArray& paket,
+                        const QString& program = kProgramAdi);
+
+// The head of a release file read so far: more bytes needed, not a release (wrong mark,
+// manifest or signature), or a manifest whose signature holds and the head's length.
+struct SurumBasligi {
+    enum class Durum { Eksik, Gecersiz, Tamam } durum = Durum::Eksik;
+    SurumBildirgesi bildirge;
+    qsizetype boy = 0;  // the bytes before the package
+};
+SurumBasligi surumBasligiOku(const QByteArray& bas, const QByteArray& acikAnahtar);
+
+// SHA-256 fed in pieces (the package as it streams in).
+class Sha256 {
   public:
-    ImzaDogrulayici();
-    ~ImzaDogrulayici();
-    ImzaDogrulayici(const ImzaDogrulayici&) = delete;
-    ImzaDogrulayici& operator=(const ImzaDogrulayici&) = delete;
-
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
     void ekle(const char* veri, qsizetype uzunluk);
-    // True when `imza` is the signature of everything fed, under `acikAnahtar`. Ends the
-    // verification: feed nothing after it.
-    bool dogrula(const QByteArray& imza, const QByteArray& acikAnahtar);
+    QByteArray bitir();  // 32 bytes; feed nothing after it
 
   private:
     struct Durum;

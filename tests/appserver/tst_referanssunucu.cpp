@@ -164,13 +164,21 @@ class TstReferansSunucu : public QObject {
         QVERIFY(hata([&] { fiyatci->SepetVer(2); }).isEmpty());
         // Open methods work without credentials.
         qint64 boy = 0;
-        const QByteArray paket = kimliksiz->DosyaIndir(boy).hepsiniOku();
-        QCOMPARE(boy, paket.size());
+        const QByteArray surum = kimliksiz->DosyaIndir(boy).hepsiniOku();
+        QCOMPARE(boy, surum.size());
+        // The demo's release: a manifest signed with the server's key naming this program, the
+        // version it reports (2) and the package that follows.
+        const SurumBasligi b =
+            surumBasligiOku(surum, acikAnahtarCoz(sunucu_->guncellemeAnahtari()));
+        QCOMPARE(int(b.durum), int(SurumBasligi::Durum::Tamam));
+        QCOMPARE(b.bildirge.program, QStringLiteral("velmora"));
+        QCOMPARE(b.bildirge.surum, 2);
+        const QByteArray paket = surum.mid(b.boy);
+        QCOMPARE(b.bildirge.boyut, paket.size());
         QVERIFY(paket.startsWith("#!/bin/sh"));
-        // The package is followed by its signature under the server's key.
-        ImzaDogrulayici d;
-        d.ekle(paket.constData(), paket.size() - kImzaBoyutu);
-        QVERIFY(d.dogrula(paket.right(kImzaBoyutu), acikAnahtarCoz(sunucu_->guncellemeAnahtari())));
+        Sha256 ozet;
+        ozet.ekle(paket.constData(), paket.size());
+        QCOMPARE(ozet.bitir(), b.bildirge.sha256);
     }
 
     void stokArama_data() {

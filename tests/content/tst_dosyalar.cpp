@@ -554,16 +554,36 @@ class TstDosyalar : public QObject {
 
     // ---- the program update ----
 
+    // The update takes only a release signed with the dealer's key that names this program,
+    // a newer version and the package that follows; an old release replayed, another
+    // program's, a package that is not the one named, a changed or missing signature are
+    // refused with their reason, and nothing is left or run.
     void guncelleme_data() {
         QTest::addColumn<QString>("bozma");
-        QTest::newRow("geçerli imza") << "";
-        QTest::newRow("bir bayt değişmiş") << "bayt";
-        QTest::newRow("imza yok") << "imzasiz";
-        QTest::newRow("başka anahtar") << "anahtar";
-        QTest::newRow("eksik") << "eksik";
+        QTest::addColumn<QString>("mesaj");  // empty: installed and started
+        const QString imza = QStringLiteral(
+            "Yeni sürümün imzası doğrulanamadı: program kaydedilmedi ve başlatılmadı.");
+        const QString uyusmuyor = QStringLiteral(
+            "Paket imzalı bildirgesiyle uyuşmuyor: program kaydedilmedi ve başlatılmadı.");
+        QTest::newRow("geçerli imza") << ""
+                                      << "";
+        QTest::newRow("başlıkta bir bayt değişmiş") << "bayt" << imza;
+        QTest::newRow("pakette bir bayt değişmiş") << "paketbayti" << uyusmuyor;
+        QTest::newRow("imza yok") << "imzasiz" << imza;
+        QTest::newRow("başka anahtar") << "anahtar" << imza;
+        QTest::newRow("eksik") << "eksik"
+                               << "Dosya İndirimede Hata";
+        QTest::newRow("eski sürüm yeniden") << "eski"
+                                            << "Sunucunun verdiği sürüm (2) bu programdan (2) "
+                                               "yeni değil: eski sürüm kurulmadı.";
+        QTest::newRow("başka program") << "baskaprogram"
+                                       << "Sunucunun verdiği paket bu programın değil: program "
+                                          "kaydedilmedi ve başlatılmadı.";
+        QTest::newRow("başka paket") << "baskapaket" << uyusmuyor;
     }
     void guncelleme() {
         QFETCH(QString, bozma);
+        QFETCH(QString, mesaj);
         Deneme d;
         const QString kayit = d.ev.filePath(QStringLiteral("argumanlar.txt"));
         const QByteArray program = kaydedenProgram(kayit);
@@ -571,7 +591,7 @@ class TstDosyalar : public QObject {
         QVERIFY(paket.open(QIODevice::WriteOnly));
         paket.write(program);
         paket.close();
-        // A server of its own that serves this package.
+        // A server of its own that serves this package as its release 3.
         QTemporaryDir veri;
         const QString db = veri.filePath(QStringLiteral("guncelleme.db"));
         QVERIFY(QFile::copy(DenemeSunucusu::sablon(300), db));
@@ -579,6 +599,7 @@ class TstDosyalar : public QObject {
         a.ag.port = 0;
         a.veritabani = db.toStdString();
         a.guncellemePaketi = paket.fileName().toStdString();
+        a.programSurumu = 3;
         auto sunucu = std::make_unique<appserver::ReferansSunucu>(a);
         const int port = sunucu->sunucu().bagla();
         sunucu->sunucu().arkaPlanda();
@@ -588,26 +609,46 @@ class TstDosyalar : public QObject {
         } durdur{sunucu.get()};
         QByteArray anahtar = acikAnahtarCoz(sunucu->guncellemeAnahtari());
         QCOMPARE(anahtar.size(), kAcikAnahtarBoyutu);
+        // The dealer's key, for releases made by the test.
+        const QByteArray gizli =
+            appserver::imzaAnahtariYukle(veri.filePath(QStringLiteral("guncelleme-anahtari")))
+                .gizli;
 
         // The stream as a peer sends it: the server's, or changed on the way.
         std::unique_ptr<AktaranSunucu> aktaran;
         std::unique_ptr<SahteSunucu> sahte;
         int hedef = port;
-        if (bozma == QLatin1String("bayt")) {
+        auto sahteSurum = [&](const QByteArray& govde, qint64 duyurulan = -1) {
+            sahte =
+                akisSunucusu(duyurulan < 0 ? govde.size() : duyurulan, govde.toStdString(), false);
+            hedef = sahte->port();
+        };
+        if (bozma == QLatin1String("bayt") || bozma == QLatin1String("paketbayti")) {
+            const bool basta = bozma == QLatin1String("bayt");
             aktaran = std::make_unique<AktaranSunucu>(
-                port, AktaranSunucu::Donusum([](const std::string&, std::string& cevap) {
-                    cevap[cevap.find("\r\n\r\n") + 20] ^= 0x01;
+                port, AktaranSunucu::Donusum([basta](const std::string&, std::string& cevap) {
+                    cevap[basta ? cevap.find("\r\n\r\n") + 20 : cevap.size() - 3] ^= 0x01;
                     return AktaranSunucu::Yanit::Ilet;
                 }));
             hedef = aktaran->port();
         } else if (bozma == QLatin1String("imzasiz")) {
-            sahte = akisSunucusu(program.size(), program.toStdString(), false);
-            hedef = sahte->port();
+            sahteSurum(program);
         } else if (bozma == QLatin1String("eksik")) {
-            sahte = akisSunucusu(program.size() + kImzaBoyutu, program.toStdString(), false);
-            hedef = sahte->port();
+            const QByteArray surum = surumDosyasi(gizli, 3, program);
+            sahteSurum(surum.left(surum.size() - 20), surum.size());
         } else if (bozma == QLatin1String("anahtar")) {
             anahtar = ImzaAnahtarCifti::uret().acik;
+        } else if (bozma == QLatin1String("eski")) {
+            // A release the dealer really signed once, for the version now running.
+            sahteSurum(surumDosyasi(gizli, 2, program));
+        } else if (bozma == QLatin1String("baskaprogram")) {
+            sahteSurum(surumDosyasi(gizli, 3, program, QStringLiteral("baska")));
+        } else if (bozma == QLatin1String("baskapaket")) {
+            // A manifest for one package followed by another of the same size.
+            QByteArray surum = surumDosyasi(gizli, 3, program);
+            surum.replace(surum.size() - program.size(), program.size(),
+                          QByteArray(program.size(), '#'));
+            sahteSurum(surum);
         }
         SunucuBaglantisi bag;
         d.sunucu.baglantiKur(bag);
@@ -621,7 +662,7 @@ class TstDosyalar : public QObject {
         p.show();
         QVERIFY(bitti.wait(10000));
         const QString hedefYol = QDir(d.belgeler()).filePath(kGuncellemeDosyasi);
-        if (bozma.isEmpty()) {
+        if (mesaj.isEmpty()) {
             QCOMPARE(p.result(), int(QDialog::Accepted));
             QVERIFY(QFileInfo(hedefYol).isExecutable());
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kayit) && QFileInfo(kayit).size() > 0, 10000);
@@ -632,17 +673,33 @@ class TstDosyalar : public QObject {
         }
         QVERIFY2(p.isVisible(), qPrintable(p.bilgi->text()));
         QCOMPARE(p.result(), 0);
-        const QString beklenen = bozma == QLatin1String("eksik")
-                                     ? QStringLiteral("Dosya İndirimede Hata")
-                                     : QStringLiteral(
-                                           "Yeni sürümün imzası doğrulanamadı: program "
-                                           "kaydedilmedi ve başlatılmadı.");
-        QCOMPARE(p.bilgi->text(), beklenen);
+        QCOMPARE(p.bilgi->text(), mesaj);
+        // The heading says it failed, and "Kapat" closes the window.
+        QCOMPARE(p.sLabel1->text(), QStringLiteral("Güncelleme yapılamadı"));
+        QCOMPARE(p.ProgressBar1->value(), 0);
+        QVERIFY(p.Button1->isVisible());
         // Nothing was left, executable or not, and nothing ran.
         QVERIFY(!QFile::exists(hedefYol));
         QCOMPARE(QDir(d.belgeler()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QTest::qWait(200);
         QVERIFY(!QFile::exists(kayit));
+        p.Button1->click();
+        QVERIFY(!p.isVisible());
+    }
+
+    // A reported version not above the running one is not even fetched.
+    void eskiSurumIndirilmez() {
+        Deneme d;
+        SunucuBaglantisi bag;
+        d.sunucu.baglantiKur(bag);
+        bag.Params[QStringLiteral("Port")] = QString::number(d.aktaran.port());
+        Tdosyaindir p(nullptr, bag, 1, ImzaAnahtarCifti::uret().acik);
+        p.show();
+        QTRY_VERIFY(!p.bilgi->text().isEmpty());
+        QCOMPARE(p.bilgi->text(), QStringLiteral("Sunucunun bildirdiği sürüm (1) bu programdan (2) "
+                                                 "yeni değil: güncelleme yapılmadı."));
+        QCOMPARE(d.aktaran.sayi("DosyaIndir"), 0);
+        QVERIFY(p.Button1->isVisible());
     }
 
     void anahtarsizGuncellemeIndirilmez() {
