@@ -28,6 +28,7 @@
 #include "pencereyardimi.h"
 #include "proxim.h"
 #include "simgeler.h"
+#include "sinirlar.h"
 #include "siparisayrintisi.h"
 
 namespace velmora {
@@ -208,7 +209,7 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* ust) : QDialog(ust, Qt::Tool) {
         connect(e, &QDoubleSpinBox::valueChanged, this, &Tfiyatdegistir::NetFiyatHesapla);
         return e;
     };
-    _fiyat = para("_fiyat", 1e9);
+    _fiyat = para("_fiyat", kEnBuyukBirimFiyat);
     // Values outside 0 to 100 go to the nearer bound (the spin box clamps on editing).
     _iskonto = para("_iskonto", 100);
     LBLNET = degerEtiketi(this, "LBLNET");

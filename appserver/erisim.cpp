@@ -70,7 +70,8 @@ Erisim::Erisim(VeriKaynagi& kaynak, ErisimAyarlari ayarlar)
     : kaynak_(kaynak),
       kullaniciFreni_(ayarlar.girisHatasi),
       adresFreni_(ayarlar.girisHatasi),
-      yazmaFreni_(ayarlar.acikYazma) {}
+      yazmaFreni_(ayarlar.acikYazma),
+      kullaniciYazmaFreni_(ayarlar.acikYazma) {}
 
 namespace {
 // What an unknown user's password is checked against, so that a wrong name costs the same
@@ -117,17 +118,21 @@ std::optional<Kimlik> Erisim::dogrula(const QString& adi, const QString& sifre,
         const auto it = kanitlanan_.find(k);
         if (it != kanitlanan_.end() && it->second == ozet) return kim;
     }
-    // Credentials not proven yet: a name or an address with many failures waits first.
+    // Credentials not proven yet: a name or an address with many failures waits first. The
+    // attempt is counted before the digest, so that guesses sent side by side pass no more
+    // than the free attempts between them (counted after it, each passed the check while the
+    // others were still being digested); a success clears the count.
     const std::string kullaniciAnahtari = adi.toStdString();
-    const auto kalan = std::max(kullaniciFreni_.kalan(kullaniciAnahtari), adresFreni_.kalan(adres));
-    if (kalan.count() > 0)
-        throw beklemeHatasi(QStringLiteral("Çok fazla hatalı giriş denemesi"), kalan);
-    const bool dogru = sifreDogrula(var ? ozet : sahteOzet(), sifre) && var;
-    if (!dogru) {
-        kullaniciFreni_.kaydet(kullaniciAnahtari);
-        adresFreni_.kaydet(adres);
-        return std::nullopt;
+    const auto kullaniciBekler = kullaniciFreni_.ayir(kullaniciAnahtari);
+    if (kullaniciBekler.count() > 0)
+        throw beklemeHatasi(QStringLiteral("Çok fazla hatalı giriş denemesi"), kullaniciBekler);
+    const auto adresBekler = adresFreni_.ayir(adres);
+    if (adresBekler.count() > 0) {
+        kullaniciFreni_.geriAl(kullaniciAnahtari);
+        throw beklemeHatasi(QStringLiteral("Çok fazla hatalı giriş denemesi"), adresBekler);
     }
+    const bool dogru = sifreDogrula(var ? ozet : sahteOzet(), sifre) && var;
+    if (!dogru) return std::nullopt;
     kullaniciFreni_.sifirla(kullaniciAnahtari);
     adresFreni_.sifirla(adres);
     std::lock_guard l(kilit_);
@@ -140,6 +145,12 @@ void Erisim::acikYazmaDenetle(const Cagri& cagri) {
     const auto kalan = yazmaFreni_.kalan(cagri.istemciAdresi);
     if (kalan.count() > 0) throw beklemeHatasi(QStringLiteral("Çok fazla istek"), kalan);
     yazmaFreni_.kaydet(cagri.istemciAdresi);
+}
+
+void Erisim::kullaniciYazmaDenetle(const Cagri& cagri) {
+    const std::string anahtar = gerekli(cagri).adi.toStdString();
+    const auto kalan = kullaniciYazmaFreni_.ayir(anahtar);
+    if (kalan.count() > 0) throw beklemeHatasi(QStringLiteral("Çok fazla istek"), kalan);
 }
 
 void Erisim::denetle(Cagri& cagri, bool gerekli) {

@@ -74,13 +74,16 @@ class Erisim {
     // A method open without credentials that stores what it is sent: refused (429) while
     // the caller's address must wait, else counted.
     void acikYazmaDenetle(const Cagri& cagri);
+    // Writes of a logged-in user that store free text (the mail form): the same brake, per
+    // user name.
+    void kullaniciYazmaDenetle(const Cagri& cagri);
 
   private:
     std::optional<Kimlik> dogrula(const QString& adi, const QString& sifre,
                                   const std::string& adres);
 
     VeriKaynagi& kaynak_;
-    Frenleme kullaniciFreni_, adresFreni_, yazmaFreni_;
+    Frenleme kullaniciFreni_, adresFreni_, yazmaFreni_, kullaniciYazmaFreni_;
     std::mutex kilit_;
     // The stored digest each name and password was last proven against, keyed by a keyed
     // digest of both: the slow password digest runs once per user and not once per call,

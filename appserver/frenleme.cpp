@@ -19,6 +19,29 @@ std::chrono::milliseconds Frenleme::bekleme(int sayi) const {
 
 std::chrono::milliseconds Frenleme::kalan(const std::string& anahtar, Saat::time_point simdi) {
     std::lock_guard l(kilit_);
+    return kalanKilitli(anahtar, simdi);
+}
+
+void Frenleme::kaydet(const std::string& anahtar, Saat::time_point simdi) {
+    std::lock_guard l(kilit_);
+    kaydetKilitli(anahtar, simdi);
+}
+
+std::chrono::milliseconds Frenleme::ayir(const std::string& anahtar, Saat::time_point simdi) {
+    std::lock_guard l(kilit_);
+    const auto bekle = kalanKilitli(anahtar, simdi);
+    if (bekle.count() == 0) kaydetKilitli(anahtar, simdi);
+    return bekle;
+}
+
+void Frenleme::geriAl(const std::string& anahtar) {
+    std::lock_guard l(kilit_);
+    const auto it = durumlar_.find(anahtar);
+    if (it != durumlar_.end() && --it->second.sayi <= 0) durumlar_.erase(it);
+}
+
+std::chrono::milliseconds Frenleme::kalanKilitli(const std::string& anahtar,
+                                                 Saat::time_point simdi) {
     const auto it = durumlar_.find(anahtar);
     if (it == durumlar_.end()) return std::chrono::milliseconds(0);
     const auto gecen =
@@ -30,8 +53,7 @@ std::chrono::milliseconds Frenleme::kalan(const std::string& anahtar, Saat::time
     return std::max(std::chrono::milliseconds(0), bekleme(it->second.sayi) - gecen);
 }
 
-void Frenleme::kaydet(const std::string& anahtar, Saat::time_point simdi) {
-    std::lock_guard l(kilit_);
+void Frenleme::kaydetKilitli(const std::string& anahtar, Saat::time_point simdi) {
     if (durumlar_.size() >= kAzamiAnahtar && !durumlar_.contains(anahtar)) {
         std::erase_if(durumlar_,
                       [&](const auto& d) { return simdi - d.second.son >= ayar_.unutma; });

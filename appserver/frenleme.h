@@ -29,6 +29,13 @@ class Frenleme {
                                     Saat::time_point simdi = Saat::now());
     // One more event under `anahtar`.
     void kaydet(const std::string& anahtar, Saat::time_point simdi = Saat::now());
+    // The wait and the event at once: zero and the attempt counted as an event (before the
+    // work it brakes, so that attempts made side by side are counted as they start, not as
+    // they end), or the wait and nothing counted. A success then `sifirla`s.
+    std::chrono::milliseconds ayir(const std::string& anahtar,
+                                   Saat::time_point simdi = Saat::now());
+    // Takes back an attempt counted by `ayir` that did not go ahead after all.
+    void geriAl(const std::string& anahtar);
     void sifirla(const std::string& anahtar);
 
   private:
@@ -37,6 +44,8 @@ class Frenleme {
         Saat::time_point son;
     };
     std::chrono::milliseconds bekleme(int sayi) const;
+    std::chrono::milliseconds kalanKilitli(const std::string& anahtar, Saat::time_point simdi);
+    void kaydetKilitli(const std::string& anahtar, Saat::time_point simdi);
 
     Ayar ayar_;
     std::mutex kilit_;

@@ -273,8 +273,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             throw CagriHatasi(403, QStringLiteral("Fiyat değiştirme yetkiniz yok"));
         bakiyeSatiriDenetle(b, c, c.tamsayi(2));
         const double fiyat = c.ondalik(7), ind = c.ondalik(8);
-        if (!(fiyat >= 0) || !std::isfinite(fiyat) || !(ind >= 0) || ind > 100)
-            throw CagriHatasi(400, QStringLiteral("Geçersiz fiyat veya indirim"));
+        fiyatDenetle(fiyat, ind);
         r.tamsayi(r.sonuc(), tekYazim(b.db(),
                                       "UPDATE siparis_satirlari SET birimfiyat = ?1, indirimorani1 "
                                       "= ?2 WHERE sirano = ?3",

@@ -8,6 +8,7 @@
 #include "metotortak.h"
 #include "mobilstokunit.h"
 #include "sifreler.h"
+#include "sinirlar.h"
 
 namespace velmora::appserver {
 
@@ -43,9 +44,10 @@ TAcilisEkran ekran(Sorgu& s) {
     return e;
 }
 
-// Bounds of what a form may store: a field, and the subject that carries a message's text.
-constexpr int kAzamiFormAlani = 500;
-constexpr int kAzamiKonu = 4000;
+// Bounds of what a form may store: a field, and the subject that carries a message's text
+// (shared with the client's forms).
+constexpr int kAzamiFormAlani = kEnUzunFormAlani;
+constexpr int kAzamiKonu = kEnUzunMailMetni;
 constexpr int kAzamiBilgisayarId = 255;
 
 // Keeps one message in the outbox; a password field is kept only as its digest. A field
@@ -243,10 +245,16 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         for (int i = 0; i < 16; ++i)
             sinirliMetin(c, i, kAzamiFormAlani);
         b.erisim.acikYazmaDenetle(c);
-        postaKaydet(b.db(), "yeni-kullanici", c, 16);
+        // The same form asks for a new user or a new password: each filed as what it is.
+        const bool sifre = c.metin(1) == QStringLiteral("Şifre Değiştirme İsteği");
+        postaKaydet(b.db(), sifre ? "sifre-degisikligi" : "yeni-kullanici", c, 16);
         r.tamsayi(r.sonuc(), 1);
     });
     sunucu.isleyiciEkle("MailGonserCariNormal", [&b](Cagri& c, Cevap& r) {
+        // Bounded before anything is stored, and slowed per user after a few in a row.
+        for (int i = 0; i < 17; ++i)
+            sinirliMetin(c, i, i == 16 ? kAzamiKonu : kAzamiFormAlani);
+        b.erisim.kullaniciYazmaDenetle(c);
         postaKaydet(b.db(), "mail", c, 17);
         r.tamsayi(r.sonuc(), 1);
     });

@@ -1,6 +1,7 @@
 // The cart, its choices, and turning it into an order.
 #include "metotortak.h"
 #include "mobilstokunit.h"
+#include "sinirlar.h"
 
 namespace velmora::appserver {
 
@@ -53,8 +54,7 @@ SatirFiyati satirFiyati(Veritabani& db, const Kimlik& k, qint64 carino, qint64 s
     if (!s.adim()) throw CagriHatasi(404, QStringLiteral("Stok bulunamadı: %1").arg(stokno));
     const bool kampanya = s.ondalik(1) > 0 && k.tip != 4;
     if (k.tip == 1 || k.tip == 2) {
-        if (!(fiyat >= 0) || !(indirim >= 0) || indirim > 100)
-            throw CagriHatasi(400, QStringLiteral("Geçersiz fiyat veya indirim"));
+        fiyatDenetle(fiyat, indirim);
         return {fiyat, indirim, kampanya ? 1 : 0};
     }
     if (kampanya) return {s.ondalik(1), 0.0, 1};
@@ -73,7 +73,8 @@ SatirIstegi satirIstegi(Baglam& b, Cagri& c) {
     const qint64 carino = c.tamsayi(1);
     b.erisim.cariDenetle(c, carino);
     const double miktar = c.ondalik(5);
-    if (!(miktar > 0) || miktar > 1e6) throw CagriHatasi(400, QStringLiteral("Geçersiz miktar"));
+    if (!(miktar > 0) || miktar > kEnBuyukMiktar)
+        throw CagriHatasi(400, QStringLiteral("Geçersiz miktar"));
     return {k, carino, miktar};
 }
 
@@ -167,6 +168,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("SiparisKaydet", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
+        sinirliMetin(c, 4, kEnUzunSiparisNotu);
         const qint64 carino = c.tamsayi(1);
         b.erisim.cariDenetle(c, carino);
         auto& db = b.db();

@@ -1,5 +1,9 @@
 #include "metotortak.h"
 
+#include <QLocale>
+
+#include "sinirlar.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -117,6 +121,14 @@ QString sinirliMetin(const Cagri& c, int sira, int azami) {
                                    .arg(QLatin1String(c.metot.parametreler[sira].ad))
                                    .arg(azami));
     return metin;
+}
+
+void fiyatDenetle(double fiyat, double indirim) {
+    if (!(fiyat >= 0) || fiyat > kEnBuyukBirimFiyat || !(indirim >= 0) || indirim > 100)
+        throw CagriHatasi(400,
+                          QStringLiteral("Geçersiz fiyat veya indirim: fiyat 0 ile %1 TL, "
+                                         "indirim 0 ile 100 arasında olmalıdır")
+                              .arg(QLocale(QLocale::Turkish).toString(kEnBuyukBirimFiyat, 'f', 0)));
 }
 
 qint64 bilgiCarisi(Baglam& b, Cagri& c, int sira) {

@@ -28,6 +28,7 @@
 #include "oturum.h"
 #include "secenekgrubu.h"
 #include "sekmeyukleme.h"
+#include "sinirlar.h"
 
 namespace velmora {
 
@@ -220,6 +221,8 @@ void SepetSekmesi::altPaneliKur() {
     aciklamagir->setObjectName(QStringLiteral("aciklamagir"));
     aciklamagir->setTabChangesFocus(true);
     aciklamagir->setMinimumWidth(160);
+    // The server keeps an order's note up to its limit: no more can be typed.
+    MetinSiniriKoy(aciklamagir, kEnUzunSiparisNotu);
     mesajYatay->addWidget(aciklamagir, 1);
     auto* toplamlar = new QGridLayout;
     toplamlar->setVerticalSpacing(2);

@@ -18,6 +18,7 @@
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
+#include "sinirlar.h"
 #include "tutarlar.h"
 
 namespace velmora {
@@ -111,6 +112,8 @@ Tstokayarinti::Tstokayarinti(QWidget* ust)
     adet->setRange(0, 99999999);
     adet->setValue(1);
     birimfiyat = tutarAlani(this, "birimfiyat");
+    // A salesperson sets the price: no more than the server takes for a piece.
+    birimfiyat->setMaximum(kEnBuyukBirimFiyat);
     indoran = tutarAlani(this, "indoran");
     indtutar = tutarAlani(this, "indtutar");
     kdvdahiltutar = tutarAlani(this, "kdvdahiltutar");

@@ -13,8 +13,10 @@
 #include "baglanti.h"
 #include "dosyakurallari.h"
 #include "mesaj.h"
+#include "ortak.h"
 #include "oturum.h"
 #include "proxim.h"
+#include "sinirlar.h"
 
 namespace velmora {
 
@@ -45,10 +47,11 @@ QHBoxLayout* dugmeSatiri(QWidget* pencere, QPushButton*& gonder, QPushButton*& k
 Tmailform::Tmailform(QWidget* sahip) : QDialog(sahip) {
     setObjectName(QStringLiteral("mailform"));
     setWindowTitle(QStringLiteral("Mail Gönder"));
-    setFixedSize(671, 451);
+    setFixedSize(671, 475);
     baslik = new QLineEdit(this);
     baslik->setObjectName(QStringLiteral("baslik"));
     baslik->setFixedWidth(560);
+    baslik->setMaxLength(kEnUzunFormAlani);
     konu = new QPlainTextEdit(this);
     konu->setObjectName(QStringLiteral("konu"));
     konu->setFixedSize(560, 324);
@@ -66,6 +69,14 @@ Tmailform::Tmailform(QWidget* sahip) : QDialog(sahip) {
     izgara->addWidget(baslik, 0, 1);
     izgara->addWidget(mailEtiketi, 1, 0, Qt::AlignRight | Qt::AlignTop);
     izgara->addWidget(konu, 1, 1);
+    // The server takes the text as its lines joined (virgulluMetin), up to its limit: what
+    // is left shows as the user types, and more cannot be typed.
+    kalan = new QLabel(this);
+    kalan->setObjectName(QStringLiteral("kalan"));
+    izgara->addWidget(kalan, 2, 1, Qt::AlignRight);
+    MetinSiniriKoy(
+        konu, kEnUzunMailMetni,
+        [](const QString& t) { return virgulluMetin(metinSatirlari(t)).size(); }, kalan);
     auto* y = new QVBoxLayout(this);
     y->addLayout(izgara);
     y->addStretch();
@@ -166,6 +177,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     auto alan = [this](const char* ad) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromUtf8(ad));
+        e->setMaxLength(kEnUzunFormAlani);  // the server's limit for a field
         return e;
     };
     firmaadi = alan("firmaadi");

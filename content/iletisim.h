@@ -35,6 +35,7 @@ class Tmailform : public QDialog {
 
     QLineEdit* baslik;
     QPlainTextEdit* konu;
+    QLabel* kalan;         // "Kalan: N karakter"
     QPushButton* Button2;  // "Gönder"
     QPushButton* Button1;  // "Kapat"
 

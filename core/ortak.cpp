@@ -4,13 +4,18 @@
 
 #include <charconv>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextCursor>
 #include <QUrl>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace velmora {
@@ -77,6 +82,40 @@ bool SeciliVar(BellekTablo& tablo) {
     for (tablo.ilk(); !tablo.son(); tablo.sonraki())
         if (tablo.tamsayi(tablo.gecerliSatir(), sec) == 1) return true;
     return false;
+}
+
+void MetinSiniriKoy(QPlainTextEdit* kutu, int azami,
+                    std::function<qsizetype(const QString&)> uzunluk, QLabel* kalanEtiketi) {
+    if (!uzunluk) uzunluk = [](const QString& t) { return t.size(); };
+    struct Durum {
+        QString gecerli;
+        int imlec = 0;
+        bool geriAliniyor = false;
+    };
+    auto d = std::make_shared<Durum>();
+    auto yaz = [kutu, azami, uzunluk, kalanEtiketi, d] {
+        if (d->geriAliniyor) return;
+        const QString metin = kutu->toPlainText();
+        const qsizetype n = uzunluk(metin);
+        if (n > azami) {
+            // Past the limit: back to the last text that was within it, nothing cut silently.
+            d->geriAliniyor = true;
+            kutu->setPlainText(d->gecerli);
+            QTextCursor c = kutu->textCursor();
+            c.setPosition(std::min<int>(d->imlec, static_cast<int>(d->gecerli.size())));
+            kutu->setTextCursor(c);
+            d->geriAliniyor = false;
+            QApplication::beep();
+        } else {
+            d->gecerli = metin;
+            d->imlec = kutu->textCursor().position();
+        }
+        if (kalanEtiketi)
+            kalanEtiketi->setText(
+                QStringLiteral("Kalan: %1 karakter").arg(azami - uzunluk(kutu->toPlainText())));
+    };
+    QObject::connect(kutu, &QPlainTextEdit::textChanged, kutu, yaz);
+    yaz();
 }
 
 void BuyukHarfZorla(QLineEdit* e) {

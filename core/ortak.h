@@ -6,7 +6,9 @@
 
 #include "bellektablo.h"
 
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace velmora {
 
@@ -40,6 +42,12 @@ bool SeciliVar(BellekTablo& tablo);
 
 // Makes the edit keep its text in upper case as the user types.
 void BuyukHarfZorla(QLineEdit* edit);
+// A text box that takes no more than `azami` as `uzunluk` counts its text (the server's
+// limit for what it becomes): an edit that would go past it is undone with a beep, and
+// `kalanEtiketi` (if any) shows "Kalan: N karakter" as the user types.
+void MetinSiniriKoy(QPlainTextEdit* kutu, int azami,
+                    std::function<qsizetype(const QString&)> uzunluk = {},
+                    QLabel* kalanEtiketi = nullptr);
 
 QString BelgelerKlasoru();
 // The user's desktop folder; empty when the system names none.

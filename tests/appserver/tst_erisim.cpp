@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "baglanti.h"
 #include "frenleme.h"
@@ -157,6 +160,37 @@ class TstErisim : public QObject {
         QVERIFY(kimlikliCagri("SATICI", "1234").contains(u"Çok fazla hatalı giriş"));
     }
 
+    // Wrong passwords sent side by side: no more digests run than the free attempts, every
+    // other guess is told to wait (all 50 used to be checked, the count read before the
+    // digests and written after them).
+    void esZamanliTahminlerFrenlenir() {
+        ErisimAyarlari e;
+        e.girisHatasi = {3, 60s, 5min, 1h};
+        sunucuKur(e);
+        const auto once = sifreDogrulamaSayisi();
+        constexpr int kTahmin = 50;
+        std::vector<QString> cevaplar(kTahmin);
+        std::vector<std::thread> isler;
+        std::atomic<bool> basla{false};
+        for (int i = 0; i < kTahmin; ++i)
+            isler.emplace_back([&, i] {
+                while (!basla)
+                    std::this_thread::yield();
+                cevaplar[i] = kimlikliCagri("MUSTERI", "yanlis");
+            });
+        basla = true;
+        for (auto& t : isler)
+            t.join();
+        int reddedilen = 0, bekletilen = 0;
+        for (const QString& c : cevaplar) {
+            if (c.contains(u"doğrulanamadı")) ++reddedilen;
+            if (c.contains(u"Çok fazla hatalı giriş")) ++bekletilen;
+        }
+        QCOMPARE(reddedilen + bekletilen, kTahmin);
+        QCOMPARE(reddedilen, 3);
+        QCOMPARE(sifreDogrulamaSayisi() - once, std::uint64_t(3));
+    }
+
     void basariSifirlar() {
         ErisimAyarlari e;
         e.girisHatasi = {3, 60s, 5min, 1h};
@@ -213,6 +247,73 @@ class TstErisim : public QObject {
         QCOMPARE(form(QStringLiteral("ÖZ OTO")), QString());
         QVERIFY(form(QStringLiteral("ÖZ OTO")).contains(u"Çok fazla istek"));
         QCOMPARE(postaSayisi(), once + 2);
+    }
+
+    // The logged-in writes: every text within its column's limit, refused before anything
+    // is stored; the mail form slowed per user; prices and discounts within what keeps every
+    // amount finite and exact; a password request filed as one.
+    void yazmalarSinirli() {
+        ErisimAyarlari e;
+        e.acikYazma = {2, 60s, 10min, 1h};
+        sunucuKur(e);
+        auto musteri = istemci(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        auto mail = [&](const QString& konu) {
+            return hataMetni([&] {
+                musteri->MailGonserCariNormal(QStringLiteral("WS-MUSTERI"), QStringLiteral("Konu"),
+                                              {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                              {}, konu);
+            });
+        };
+        const int once = postaSayisi();
+        QVERIFY(mail(QString(4001, u'x')).contains(u"konu en fazla 4000 karakter"));
+        QCOMPARE(postaSayisi(), once);
+        QCOMPARE(mail(QString(4000, u'x')), QString());
+        QCOMPARE(mail(QStringLiteral("ikinci")), QString());
+        QVERIFY(mail(QStringLiteral("üçüncü")).contains(u"Çok fazla istek"));
+        QCOMPARE(postaSayisi(), once + 2);
+
+        // An order's note of 1,000,000 characters used to be stored (its column is 500).
+        TSonucBilgisi bilgi;
+        bilgi.setCARINO(2);
+        const QString not_ = QString(501, u'n');
+        QVERIFY(hataMetni([&] {
+                    musteri->SiparisKaydet(bilgi.kopya(), 2, 1, 1, not_, 0, 0);
+                }).contains(u"en fazla 500 karakter"));
+
+        // 1.7e308 once gave an infinite total; a million TL a piece is the most.
+        Veritabani db(db_.toStdString());
+        Sorgu satir(db,
+                    "SELECT l.sirano FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno "
+                    "WHERE o.carino = 2 AND l.kalan > 0 AND o.durum < 7 LIMIT 1");
+        QVERIFY(satir.adim());
+        const qint32 sirano = static_cast<qint32>(satir.tamsayi(0));
+        satir.sifirla();  // no read left open over the writes below
+        auto fiyatci = istemci(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        auto fiyat = [&](double f, double ind) {
+            return hataMetni([&] {
+                fiyatci->BakiyeFiyatDegistir(bilgi.kopya(), 0, sirano, 0, 1, 1, {}, f, ind);
+            });
+        };
+        for (const double kotu : {1.7e308, 1000000.01, -1.0})
+            QVERIFY2(fiyat(kotu, 0).contains(u"Geçersiz fiyat"), qPrintable(QString::number(kotu)));
+        QVERIFY(fiyat(10, 100.5).contains(u"Geçersiz fiyat"));
+        QCOMPARE(fiyat(1000000, 0), QString());
+        Sorgu yeni(db, "SELECT birimfiyat FROM siparis_satirlari WHERE sirano = ?1");
+        yeni.bagla(1, sirano).adim();
+        QCOMPARE(yeni.ondalik(0), 1000000.0);
+        yeni.sifirla();
+
+        // The open form asking for a new password is filed as that, not as a new user.
+        auto kimliksiz = istemci();
+        QCOMPARE(hataMetni([&] {
+                     kimliksiz->MailGonserCari(QStringLiteral("WS-MUSTERI"),
+                                               QStringLiteral("Şifre Değiştirme İsteği"), {}, {},
+                                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+                 }),
+                 QString());
+        Sorgu tur(db, "SELECT tur FROM giden_posta ORDER BY sirano DESC LIMIT 1");
+        QVERIFY(tur.adim());
+        QCOMPARE(tur.qmetin(0), QStringLiteral("sifre-degisikligi"));
     }
 };
 

@@ -194,6 +194,9 @@ class TstSunucuCekirdegi : public QObject {
         const QString zor = QStringLiteral("'; DROP TABLE stok; -- \"\\/\n\t\u0001 ĞÜŞİÖÇığüşöç 😀");
         QCOMPARE(p.EchoString(zor), zor);
         QCOMPARE(p.ReverseString(QStringLiteral("ağ😀b")), QStringLiteral("b😀ğa"));
+        // A byte-order mark that ends up first is kept, as any other character.
+        QCOMPARE(p.ReverseString(QStringLiteral("abc\uFEFF")), QStringLiteral("\uFEFFcba"));
+        QCOMPARE(p.ReverseString(QStringLiteral("\uFEFFabc")), QStringLiteral("cba\uFEFF"));
         QCOMPARE(p.SepetSayisi(nullptr), -1);
     }
 

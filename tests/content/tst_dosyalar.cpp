@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <thread>
 
 #include "aktaransunucu.h"
@@ -772,6 +773,27 @@ class TstDosyalar : public QObject {
         QVERIFY(p.Button2->isEnabled());
         QTest::qWait(100);
         QCOMPARE(d.aktaran.sayi("MailGonserCariNormal"), 0);
+    }
+
+    // The mail's text as the server gets it (its lines joined) stops at the server's 4,000:
+    // what is left shows, and an edit past it is undone (it used to be refused by the server
+    // after sending, with only "Mail Göndermede Hata").
+    void mailSiniri() {
+        Tmailform p;
+        QCOMPARE(p.kalan->text(), QStringLiteral("Kalan: 4000 karakter"));
+        p.konu->setPlainText(QString(3995, u'x'));
+        QCOMPARE(p.kalan->text(), QStringLiteral("Kalan: 5 karakter"));
+        // "a,b" on a line of its own goes as ',"a,b"': six more, one too many.
+        QTextCursor c = p.konu->textCursor();
+        c.movePosition(QTextCursor::End);
+        p.konu->setTextCursor(c);
+        p.konu->insertPlainText(QStringLiteral("\na,b"));
+        QCOMPARE(p.konu->toPlainText(), QString(3995, u'x'));
+        QCOMPARE(p.kalan->text(), QStringLiteral("Kalan: 5 karakter"));
+        p.konu->insertPlainText(QStringLiteral("\nab"));
+        QCOMPARE(p.konu->toPlainText().size(), 3998);
+        QCOMPARE(p.kalan->text(), QStringLiteral("Kalan: 2 karakter"));
+        QCOMPARE(p.baslik->maxLength(), 500);
     }
 
     void mailGider() {
