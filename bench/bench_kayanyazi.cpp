@@ -1,6 +1,7 @@
 // The scrolling text's cost: the main window idle with the dealer's text scrolling, the
 // process's CPU time (getrusage) over 20 s as a share of one core, beside the same window
-// idle with no text (the floor) in the same run.
+// idle with no text (the floor) in the same run; then a text of a million characters, the
+// time to set and paint it and the peak memory it adds.
 //
 //   build/bench/bench_kayanyazi [seconds=20]
 //   (offscreen by default; run with QT_QPA_PLATFORM=xcb on a desktop to include drawing
@@ -23,6 +24,13 @@ double cpuSaniye() {
     getrusage(RUSAGE_SELF, &r);
     return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
            static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// The process's peak resident memory so far, in kilobytes.
+long tepeBellekKb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
 }
 
 // The share of one core the process used while the event loop ran for `saniye`.
@@ -57,5 +65,31 @@ int main(int argc, char** argv) {
     std::printf("main window idle, %d s each, share of one core\n", saniye);
     std::printf("no scrolling text (the floor)   %5.2f %%\n", bos);
     std::printf("text scrolling, 1 px / 10 ms    %5.2f %%   (goal < 2 %%)\n", kayan);
+
+    // A dealer's text of a million characters: setting it and the next paint, and what the
+    // process's peak memory grew by (it once took 2.1 GB and 22.8 s on the interface thread).
+    QString uzun;
+    uzun.reserve(1000000 + 32);
+    while (uzun.size() < 1000000)
+        uzun += QStringLiteral("<b>FREN</b> BALATASI &bull; KAMPANYA ");
+    const long tepeOnce = tepeBellekKb();
+    QElapsedTimer saat;
+    saat.start();
+    pencere.kayanyazi->setMetin(uzun);
+    pencere.kayanyazi->repaint();
+    const double ms = static_cast<double>(saat.nsecsElapsed()) / 1e6;
+    QTest::qWait(500);
+    const double mb = static_cast<double>(tepeBellekKb() - tepeOnce) / 1024.0;
+    std::printf("1,000,000 characters: set and painted in %.1f ms, peak memory +%.1f MB\n", ms, mb);
+    std::printf(
+        "@tablo\tscrolling text idle, share of one core\t%.2f %%\t%.2f %% (no text)\t-\t< 2 "
+        "%%\t%s\n",
+        kayan, bos, kayan < 2 ? "yes" : "no");
+    std::printf(
+        "@tablo\tscrolling text of 1,000,000 characters set and painted\t%.1f ms\t-\t-\t< 100 "
+        "ms\t%s\n",
+        ms, ms < 100 ? "yes" : "no");
+    std::printf("@tablo\tits peak memory growth\t%.1f MB\t-\t-\t< 20 MB\t%s\n", mb,
+                mb < 20 ? "yes" : "no");
     return 0;
 }

@@ -59,6 +59,12 @@ std::optional<std::array<QString, 5>> balonBasliklari(const BellekTablo& t) {
         yerel.toString(bakiye, 'g', 15) + QStringLiteral("=Bakiyeler")};
 }
 
+bool kayanYaziIsaretli(const QString& metin) {
+    static const QRegularExpression isaret(
+        QStringLiteral("<[A-Za-z/!][^<>]*>|&([A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"));
+    return isaret.match(metin).hasMatch();
+}
+
 QString kayanYaziHtml(const QString& html) {
     static const QRegularExpression ustu(QStringLiteral("<(/?)strike(\\s*)>"),
                                          QRegularExpression::CaseInsensitiveOption);

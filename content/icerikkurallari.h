@@ -34,6 +34,14 @@ bool acilabilirBaglanti(const QUrl& adres);
 
 // The scrolling text's markup in the form the rich-text engine draws: STRIKE as its
 // strike-through, a FONT's BGCOLOR as its background; everything else as it came.
+// Whether the scrolling text is markup, judged over the whole text (a tag or an entity
+// anywhere, not only on its first line as Qt::mightBeRichText judges): "&bull;" renders,
+// and markup after a line break is markup all the same.
+bool kayanYaziIsaretli(const QString& metin);
+// The most of a scrolling text that is kept and drawn, in characters; the rest gives way to
+// "…" (a text of a million characters once took 2 GB and froze the window for 20 s).
+inline constexpr int kEnUzunKayanYazi = 10000;
+
 QString kayanYaziHtml(const QString& html);
 
 // The largest picture or banner accepted; a larger announced size is refused unread.

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextCursor>
+#include <QtMath>
 
 #include "icerikkurallari.h"
 
@@ -26,27 +28,46 @@ KayanYazi::KayanYazi(QWidget* ust) : QWidget(ust), belge_(this) {
     zamanlayici_.setTimerType(Qt::PreciseTimer);
     zamanlayici_.setInterval(kAdimMs);
     connect(&zamanlayici_, &QTimer::timeout, this, [this] {
-        const int donem = resim_.isNull() ? 0 : resim_.width() + kAra;
+        const int donem = genislik_ > 0 ? genislik_ + kAra : 0;
         --konum_;
-        // Endless: once a whole pass has gone by, the same picture follows 100 pixels on.
+        // Endless: once a whole pass has gone by, the same text follows 100 pixels on.
         if (donem > 0 && konum_ <= -donem) konum_ += donem;
-        // The picture is periodic: moving what is on screen one pixel and drawing the one
-        // new column is the same as drawing it all again, at a fraction of the cost.
-        if (isVisible() && !resim_.isNull()) scroll(-1, 0);
+        // Moving what is on screen one pixel and drawing the one new column is the same as
+        // drawing it all again, at a fraction of the cost.
+        if (isVisible() && genislik_ > 0) scroll(-1, 0);
     });
 }
 
 void KayanYazi::setMetin(const QString& html) {
     zamanlayici_.stop();
     html_ = html.trimmed().isEmpty() ? QString() : html;
-    // Plain text shows exactly as it came (blanks and "<" included); markup as markup.
-    if (Qt::mightBeRichText(html_))
-        belge_.setHtml(kayanYaziHtml(html_));
-    else
-        belge_.setPlainText(html_);
+    // Plain text shows exactly as it came (blanks and "<" included), on one line; markup as
+    // markup, whatever line it starts on.
+    if (kayanYaziIsaretli(html_)) {
+        // Markup beyond what can show is not even read: cut well past the limit (tags take
+        // room too), before any tag left open there.
+        QString kesik = html_;
+        if (kesik.size() > 8 * kEnUzunKayanYazi) {
+            kesik.truncate(8 * kEnUzunKayanYazi);
+            const qsizetype acik = kesik.lastIndexOf(u'<');
+            if (acik > kesik.lastIndexOf(u'>')) kesik.truncate(acik);
+        }
+        belge_.setHtml(kayanYaziHtml(kesik));
+    } else {
+        QString duz = html_;
+        duz.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+        belge_.setPlainText(duz.left(kEnUzunKayanYazi + 1));
+    }
+    // What is kept shows; the rest gives way to an ellipsis.
+    if (belge_.characterCount() - 1 > kEnUzunKayanYazi) {
+        QTextCursor c(&belge_);
+        c.setPosition(kEnUzunKayanYazi);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.insertText(QStringLiteral("…"));
+    }
     belge_.setTextWidth(-1);
     setAccessibleName(belge_.toPlainText());
-    ciz();
+    olc();
     konum_ = width();
     baslat();
     update();
@@ -56,45 +77,65 @@ void KayanYazi::baslat() {
     zamanlayici_.start();
 }
 
-void KayanYazi::ciz() {
+void KayanYazi::olc() {
     if (html_.isEmpty()) {
-        resim_ = QPixmap();
+        genislik_ = yukseklik_ = 0;
         return;
     }
-    const qreal oran = devicePixelRatioF();
     const QSizeF boy = belge_.size();
-    resim_ = QPixmap(QSize(qCeil(boy.width() * oran), qCeil(boy.height() * oran)));
-    resim_.setDevicePixelRatio(oran);
-    resim_.fill(Qt::transparent);
-    QPainter p(&resim_);
-    QAbstractTextDocumentLayout::PaintContext baglam;
-    baglam.palette = palette();
-    belge_.documentLayout()->draw(&p, baglam);
+    genislik_ = qCeil(boy.width());
+    yukseklik_ = qCeil(boy.height());
+    karolar_.clear();
 }
 
 int KayanYazi::ustBosluk() const {
-    return resim_.isNull() ? 0
-                           : (height() - qRound(resim_.height() / resim_.devicePixelRatio())) / 2;
+    return genislik_ > 0 ? (height() - yukseklik_) / 2 : 0;
+}
+
+const QPixmap& KayanYazi::karo(int sira) {
+    if (const auto it = karolar_.find(sira); it != karolar_.end()) return it->second;
+    // Only the tiles in sight are kept: the text itself can be far wider than the screen.
+    if (karolar_.size() >= kEnCokKaro) karolar_.clear();
+    const qreal oran = devicePixelRatioF();
+    const int sol = sira * kKaroGenisligi;
+    const int genislik = std::min(kKaroGenisligi, genislik_ - sol);
+    QPixmap resim(QSize(qCeil(genislik * oran), qCeil(yukseklik_ * oran)));
+    resim.setDevicePixelRatio(oran);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.translate(-sol, 0);
+    QAbstractTextDocumentLayout::PaintContext baglam;
+    baglam.palette = palette();
+    baglam.clip = QRectF(sol, 0, genislik, yukseklik_);
+    p.setClipRect(baglam.clip);
+    belge_.documentLayout()->draw(&p, baglam);
+    return karolar_.emplace(sira, std::move(resim)).first->second;
 }
 
 void KayanYazi::paintEvent(QPaintEvent* olay) {
     QPainter p(this);
-    p.fillRect(olay->rect(), palette().window());
-    if (resim_.isNull()) return;
-    const int genislik = qRound(resim_.width() / resim_.devicePixelRatio());
+    const QRect alan = olay->rect();
+    p.fillRect(alan, palette().window());
+    if (genislik_ <= 0) return;
     const int y = ustBosluk();
-    for (int x = konum_; x < width(); x += genislik + kAra)
-        if (x + genislik > 0) p.drawPixmap(x, y, resim_);
+    // Each pass that reaches into the rectangle to paint, tile by tile.
+    for (int x = konum_; x <= alan.right(); x += genislik_ + kAra) {
+        if (x + genislik_ <= alan.left()) continue;
+        const int ilk = std::max(0, (alan.left() - x) / kKaroGenisligi);
+        const int son =
+            std::min((genislik_ - 1) / kKaroGenisligi, (alan.right() - x) / kKaroGenisligi);
+        for (int i = ilk; i <= son; ++i)
+            p.drawPixmap(x + i * kKaroGenisligi, y, karo(i));
+    }
 }
 
 QUrl KayanYazi::baglantiAt(const QPoint& nokta) const {
-    if (resim_.isNull()) return {};
-    const int genislik = qRound(resim_.width() / resim_.devicePixelRatio());
-    const int donem = genislik + kAra;
+    if (genislik_ <= 0) return {};
+    const int donem = genislik_ + kAra;
     int x = nokta.x() - konum_;
     if (x < 0) return {};
     x %= donem;
-    if (x >= genislik) return {};
+    if (x >= genislik_) return {};
     const QString bag = belge_.documentLayout()->anchorAt(QPointF(x, nokta.y() - ustBosluk()));
     return bag.isEmpty() ? QUrl() : QUrl(bag);
 }
@@ -113,7 +154,11 @@ void KayanYazi::mouseReleaseEvent(QMouseEvent* olay) {
 }
 
 void KayanYazi::changeEvent(QEvent* olay) {
-    if (olay->type() == QEvent::FontChange || olay->type() == QEvent::PaletteChange) ciz();
+    if (olay->type() == QEvent::FontChange || olay->type() == QEvent::PaletteChange) {
+        karolar_.clear();
+        olc();
+        update();
+    }
     QWidget::changeEvent(olay);
 }
 

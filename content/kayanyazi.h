@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <map>
 
 namespace velmora {
 
@@ -20,8 +21,10 @@ class GuvenliBelge : public QTextDocument {
 
 // The scrolling text along the bottom of the main window: one item of simple inline markup
 // moving right to left 1 pixel every 10 ms, endlessly, 100 pixels between the end of the
-// text and its next pass. The text is drawn once into a picture that each step only moves.
-// A click on a link asks for it to be opened (http and https only).
+// text and its next pass. At most kEnUzunKayanYazi characters are kept; each step moves
+// what shows and draws only the one new column, straight from the laid-out text (no
+// picture of the whole text is kept). A click on a link asks for it to be opened (http and
+// https only).
 class KayanYazi : public QWidget {
     Q_OBJECT
   public:
@@ -55,11 +58,17 @@ class KayanYazi : public QWidget {
     void changeEvent(QEvent* olay) override;
 
   private:
-    void ciz();
+    void olc();
     int ustBosluk() const;
+    // The text drawn in tiles of kKaroGenisligi pixels, made when first in sight; at most
+    // kEnCokKaro are kept.
+    static constexpr int kKaroGenisligi = 512;
+    static constexpr std::size_t kEnCokKaro = 8;
+    const QPixmap& karo(int sira);
+    std::map<int, QPixmap> karolar_;
     QString html_;
     GuvenliBelge belge_;
-    QPixmap resim_;
+    int genislik_ = 0, yukseklik_ = 0;  // the laid-out text's size; 0 for none
     QTimer zamanlayici_;
     int konum_ = 0;
 };

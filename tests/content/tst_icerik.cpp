@@ -216,6 +216,14 @@ class TstIcerik : public QObject {
                                  << "Fren eski m2 H2O küçük büyük & €" << true;
         QTest::newRow("yalnız boşluk") << "   "
                                        << "" << false;
+        // Markup is judged over the whole text: an entity alone is markup, and so is a tag
+        // after a line break (which stays one line).
+        QTest::newRow("yalnız varlık") << "Kampanya &bull; İndirim &amp; Kargo"
+                                       << "Kampanya • İndirim & Kargo" << true;
+        QTest::newRow("satır sonundan sonra biçim") << "Duyuru\n<b>Fren</b> indirimi"
+                                                    << "Duyuru Fren indirimi" << true;
+        QTest::newRow("düz metinde satır sonu") << "Birinci satır\nikinci satır"
+                                                << "Birinci satır ikinci satır" << true;
     }
     void kayanYazi() {
         QFETCH(QString, html);
@@ -231,6 +239,7 @@ class TstIcerik : public QObject {
         else
             QCOMPARE(k.gorunenMetin(), gorunen);
         QCOMPARE(k.ogeVar(), ogeVar);
+        QCOMPARE(k.belge().blockCount(), 1);  // one line, however it came
         QVERIFY(k.calisiyor());
         // Each kind of markup draws as it says.
         auto bicim = [&](const QString& parca) {
@@ -248,6 +257,42 @@ class TstIcerik : public QObject {
         }
         const int bas = k.konum();
         QTRY_VERIFY(k.konum() < bas);
+    }
+
+    // A text of a million characters keeps its first 10,000 and an ellipsis: it once took
+    // 2 GB in one picture and froze the window for 20 s (the benchmark measures the time).
+    void kayanYaziSiniri_data() {
+        QTest::addColumn<bool>("isaretli");
+        QTest::newRow("düz") << false;
+        QTest::newRow("biçimli") << true;
+    }
+    void kayanYaziSiniri() {
+        QFETCH(bool, isaretli);
+        KayanYazi k;
+        k.resize(800, 40);
+        k.show();
+        QString metin;
+        metin.reserve(1000020);
+        if (isaretli) metin += QStringLiteral("<b>");
+        while (metin.size() < 1000000)
+            metin += QStringLiteral("FREN BALATASI KAMPANYASI ");
+        if (isaretli) metin += QStringLiteral("</b>");
+        k.setMetin(metin);
+        const QString gorunen = k.gorunenMetin();
+        QCOMPARE(gorunen.size(), kEnUzunKayanYazi + 1);
+        QVERIFY(gorunen.endsWith(u'…'));
+        QVERIFY(gorunen.startsWith(QStringLiteral("FREN BALATASI")));
+        const int bas = k.konum();
+        QTRY_VERIFY(k.konum() < bas);
+        // It paints: the text's first letters where the text starts.
+        k.durdur();
+        const QImage resim = k.grab().toImage();
+        bool boyali = false;
+        for (int x = std::max(0, k.konum()); x < std::min(k.width(), k.konum() + 60) && !boyali;
+             ++x)
+            for (int y = 0; y < resim.height() && !boyali; ++y)
+                boyali = resim.pixelColor(x, y) != k.palette().window().color();
+        QVERIFY(boyali);
     }
 
     void kayanYaziBaglantisi() {
