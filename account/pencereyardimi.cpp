@@ -18,6 +18,7 @@ QLabel* degerEtiketi(QWidget* ust, const char* ad) {
     auto* l = new QLabel(ust);
     l->setObjectName(QString::fromUtf8(ad));
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setTextFormat(Qt::PlainText);  // the server's data, never markup
     return l;
 }
 

@@ -117,6 +117,7 @@ void TForm1::ustBantKur() {
         auto* b = new QLabel(baslik, GridPanel1);
         b->setFont(tahoma());
         deger = new QLabel(GridPanel1);
+        deger->setTextFormat(Qt::PlainText);  // names from the server, never markup
         deger->setObjectName(QString::fromUtf8(ad));
         deger->setFont(tahoma());
         deger->setWordWrap(true);

@@ -206,6 +206,7 @@ void SepetSekmesi::altPaneliKur() {
     kargocombo->setObjectName(QStringLiteral("kargocombo"));
     kargocombo->setMinimumWidth(160);
     uyarikargo = new QLabel(kargoGrubu);
+    uyarikargo->setTextFormat(Qt::PlainText);  // the server's warning, as it is
     uyarikargo->setObjectName(QStringLiteral("uyarikargo"));
     uyarikargo->setWordWrap(true);
     uyarikargo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -229,6 +230,7 @@ void SepetSekmesi::altPaneliKur() {
     auto satir = [&](int s, const QString& baslik, QLabel*& deger, const char* ad, bool kalin) {
         auto* b = new QLabel(baslik, mesajGrubu);
         deger = new QLabel(mesajGrubu);
+        deger->setTextFormat(Qt::PlainText);
         deger->setObjectName(QString::fromUtf8(ad));
         deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         deger->setMinimumWidth(110);
@@ -582,10 +584,8 @@ void SepetSekmesi::setKilitli(bool evet) {
 }
 
 void SepetSekmesi::Button2Click() {
-    // The user learns where the file went.
-    int kesilen = 0;
-    const QString yol = IzgaraKaydet(cxGrid2, ortam_.pencere, QStringLiteral("sepet"), &kesilen);
-    if (!yol.isEmpty() && ortam_.durumBildir) ortam_.durumBildir(kaydedildiMesaji(yol, kesilen));
+    // The export says where the file went, as every window's does.
+    IzgaraKaydet(cxGrid2, ortam_.pencere, QStringLiteral("sepet"));
 }
 
 void SepetSekmesi::musteriTipineUyarla(int tip) {

@@ -79,6 +79,7 @@ Tstokayarinti::Tstokayarinti(QWidget* ust)
     auto etiket = [&](int satir, const QString& metin, QLabel*& deger, const char* ad) {
         ust_->addWidget(new QLabel(metin, this), satir, 0, Qt::AlignRight);
         deger = new QLabel(this);
+        deger->setTextFormat(Qt::PlainText);  // the part's data from the server
         deger->setObjectName(QLatin1String(ad));
         deger->setWordWrap(true);
         QFont f = deger->font();

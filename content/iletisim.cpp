@@ -203,6 +203,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
         sifre->setEchoMode(goster ? QLineEdit::Normal : QLineEdit::Password);
     });
     lblid = new QLabel(this);
+    lblid->setTextFormat(Qt::PlainText);
     lblid->setObjectName(QStringLiteral("lblid"));
     lblid->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* dugmeler = dugmeSatiri(this, Button2, Button1);

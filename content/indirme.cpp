@@ -44,6 +44,7 @@ QLabel* mesajEtiketi(QWidget* ust, int piksel) {
     l->setStyleSheet(QStringLiteral("color: rgb(67, 76, 88);"));
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);  // a document's description comes from the server
     return l;
 }
 

@@ -74,6 +74,8 @@ QMessageBox* mesajKutusu(const QString& metin, int tur, int dugmeler, int odak) 
                                                   QMessageBox::Information, QMessageBox::Question};
     const int t = std::clamp(tur, 0, 3);
     auto* k = new QMessageBox(kSimgeler[t], QString::fromUtf8(kBasliklar[t]), metin);
+    // Messages carry the server's texts too: shown as they are, never read as markup.
+    k->setTextFormat(Qt::PlainText);
     QFont f = k->font();
     f.setPixelSize(gYaziBoyutu);
     k->setFont(f);

@@ -144,7 +144,12 @@ QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenA
     SaveDialog1.setDirectory(QFileInfo(oneri).absolutePath());
     SaveDialog1.selectFile(QFileInfo(oneri).fileName());
     if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return {};
-    return IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first(), kesilen);
+    int kesik = 0;
+    const QString yol = IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first(), &kesik);
+    if (kesilen) *kesilen = kesik;
+    // Every window's export says where the file went and what was cut, the same way.
+    if (!yol.isEmpty()) MesajGoster(kaydedildiMesaji(yol, kesik), kesik > 0 ? mtUyari : mtBilgi);
+    return yol;
 }
 
 }  // namespace velmora

@@ -12,8 +12,9 @@ class IzgaraGorunumu;
 // Exports the grid as an Excel 97-2003 workbook: the visible columns in their displayed
 // order under their captions, every row the view shows, the footer row. With a save
 // dialog (the shared "Excel Kaydet" of every exporting window) or to a given file. The
-// dialog proposes `onerilenAd` with today's date in the documents folder. The path written,
-// or "" when nothing was.
+// dialog proposes `onerilenAd` with today's date in the documents folder; after the save a
+// message says where the file is and how many texts were cut. The path written, or "" when
+// nothing was.
 QString IzgaraKaydet(IzgaraGorunumu* izgara, QWidget* sahip, const QString& onerilenAd,
                      int* kesilen = nullptr);
 // What the dialog proposes: <documents>/<name>-<yyyy-MM-dd>.xls.

@@ -242,6 +242,16 @@ class TstBakiyeler : public QObject {
         QTest::newRow("satıcı") << 1 << true;
         QTest::newRow("fiyatçı") << 2 << true;
     }
+    // The line's texts come from the server: shown as they are, never as markup.
+    void degerlerDuzMetin() {
+        BakiyeSatiri s;
+        s.aciklama = QStringLiteral("<img src=\"file:///etc/passwd\">");
+        Tbakiyedegistir p;
+        p.doldur(s, 0);
+        QCOMPARE(p.adi->textFormat(), Qt::PlainText);
+        QCOMPARE(p.adi->text(), s.aciklama);
+    }
+
     void miktarPenceresi() {
         QFETCH(int, tip);
         QFETCH(bool, eldekiGorunur);

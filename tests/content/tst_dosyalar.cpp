@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <thread>
 
+#include "acilisreklam.h"
 #include "aktaransunucu.h"
 #include "denemesunucusu.h"
 #include "dosyakurallari.h"
@@ -323,6 +324,21 @@ class TstDosyalar : public QObject {
         }
         beklenen.sort();
         QCOMPARE(d.dosyalar(), beklenen);
+    }
+
+    // The server's description and file name show as plain text: markup in them loads no
+    // local file and opens no link.
+    void sunucuMetniDuzMetin() {
+        Deneme d;
+        const QString aciklama =
+            QStringLiteral("<img src=\"file:///etc/passwd\"><a href=\"x\">y</a>");
+        Tbelgeindir p(nullptr, 1, aciklama, d.oturum.sbilgi, d.oturum.bagc.klonla());
+        QCOMPARE(p.sLabel1->textFormat(), Qt::PlainText);
+        QVERIFY(p.sLabel1->text().contains(aciklama));
+        QCOMPARE(p.bilgi->textFormat(), Qt::PlainText);
+        Tacilisreklam r;
+        QCOMPARE(r.Label1->textFormat(), Qt::PlainText);
+        QCOMPARE(r.Label2->textFormat(), Qt::PlainText);
     }
 
     void bosBelge() {

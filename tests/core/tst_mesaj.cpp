@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 
 #include "arkaplan.h"
 #include "mesaj.h"
@@ -63,6 +64,15 @@ class TstMesaj : public QObject {
         QVERIFY(k->defaultButton());
         QCOMPARE(k->defaultButton()->text(), odakBasligi);
         QCOMPARE(k->font().pixelSize(), 15);
+    }
+
+    // A server's text in a message is shown as it is: a picture tag loads nothing.
+    void sunucuMetniDuzMetin() {
+        const QString metin =
+            QStringLiteral("Hata: <img src=\"file:///etc/passwd\"> <a href=\"x\">y</a>");
+        std::unique_ptr<QMessageBox> k(mesajKutusu(metin, mtHata, kTamamDugmesi, mbTamam));
+        QCOMPARE(k->textFormat(), Qt::PlainText);
+        QCOMPARE(k->text(), metin);
     }
 
     void enterOdaktakiniSecer() {

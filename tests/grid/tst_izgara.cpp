@@ -3,8 +3,10 @@
 #include <freexl.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -14,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -606,6 +609,53 @@ class TstIzgara : public QObject {
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY(mesajlar[0].contains(QStringLiteral("/olmayan/klasor/sepet.xls")));
         setMesajYanitlayici({});
+    }
+
+    // Every window's "Excel Kaydet" ends with one message: where the file is, and how many
+    // texts were cut at the 32,767 characters a cell holds (only the cart's said so).
+    void kaydetmeMesaji_data() {
+        QTest::addColumn<int>("uzunluk");
+        QTest::addColumn<int>("tur");
+        QTest::newRow("kesilmeden") << 10 << int(mtBilgi);
+        QTest::newRow("bir hücre kesildi") << 40000 << int(mtUyari);
+    }
+    void kaydetmeMesaji() {
+        QFETCH(int, uzunluk);
+        QFETCH(int, tur);
+        BellekTablo t;
+        doldur(t, 2);
+        t.setMetin(0, t.sutunBul(u"STOKADI"), QString(uzunluk, u'a'));
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        QList<MesajIstegi> mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m;
+            return int(mrTamam);
+        });
+        // The name the dialog proposes, taken as it is, in a home folder of the test's own.
+        const QByteArray ev = qgetenv("HOME");
+        qputenv("HOME", dizin_.path().toUtf8());
+        const QString yol = kaydetmeOnerisi(QStringLiteral("deneme"), QDate::currentDate());
+        QVERIFY(yol.startsWith(dizin_.path()));
+        QDir().mkpath(QFileInfo(yol).absolutePath());
+        QFile::remove(yol);
+        QTimer::singleShot(50, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                    QMetaObject::invokeMethod(d, "accept");
+        });
+        const QString kaydedilen = IzgaraKaydet(&g, nullptr, QStringLiteral("deneme"));
+        qputenv("HOME", ev);
+        setMesajYanitlayici({});
+        QCOMPARE(kaydedilen, yol);
+        QCOMPARE(mesajlar.size(), 1);
+        QCOMPARE(mesajlar[0].tur, tur);
+        QCOMPARE(mesajlar[0].metin,
+                 uzunluk > 32767
+                     ? QStringLiteral("Kaydedildi: %1 (1 hücrenin metni 32.767 karakterde kesildi)")
+                           .arg(QDir::toNativeSeparators(yol))
+                     : QStringLiteral("Kaydedildi: %1").arg(QDir::toNativeSeparators(yol)));
     }
 
     void kaydetmeOnerisiBelgelerde() {
