@@ -327,6 +327,18 @@ class TstUctanUca : public QObject {
         QCOMPARE(
             sunucudanTablo(pencere.bagc, [&](auto& v) { return v.SepetVer(carino); }).satirSayisi(),
             0);
+        // The counts follow the order: the 5 pieces ordered are open now, and the
+        // "Bakiyeler" badge says so (it used to keep the count from the start).
+        appserver::Veritabani db(d.d.filePath(QStringLiteral("uctanuca.db")).toStdString());
+        appserver::Sorgu q(db,
+                           "SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN "
+                           "siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > 0 "
+                           "AND o.durum < 7");
+        q.bagla(1, carino).adim();
+        const QString bakiye = QString::number(q.ondalik(0)) + QStringLiteral("=Bakiyeler");
+        q.sifirla();
+        QTRY_COMPARE_WITH_TIMEOUT(pencere.sPageControl1->baslik(pencere.sayfa("sTabbakiyeler")),
+                                  bakiye, 10000);
     }
 
     // "Siparişleri Göster" on a found part opens its order lines, with that part's number.
@@ -647,6 +659,21 @@ class TstUctanUca : public QObject {
         // The other customer is chosen while customer 4's prices are on their way.
         pencere.oturum.cariSec(7, QStringLiteral("120.01.007"), QStringLiteral("YEDİ"));
         QCOMPARE(onceki->ONCEKILER->satirSayisi(), 0);
+        // The counts are asked again: the "Bakiyeler" badge is customer 7's open quantity
+        // (it used to keep customer 4's).
+        auto acikMiktar = [&](int carino) {
+            appserver::Veritabani db(d.d.filePath(QStringLiteral("uctanuca.db")).toStdString());
+            appserver::Sorgu q(db,
+                               "SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN "
+                               "siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > "
+                               "0 AND o.durum < 7");
+            q.bagla(1, carino).adim();
+            return q.ondalik(0);
+        };
+        QVERIFY(acikMiktar(7) != acikMiktar(4));
+        QTRY_COMPARE_WITH_TIMEOUT(pencere.sPageControl1->baslik(pencere.sayfa("sTabbakiyeler")),
+                                  QString::number(acikMiktar(7)) + QStringLiteral("=Bakiyeler"),
+                                  10000);
         {
             std::lock_guard k(kilit);
             tut = false;
