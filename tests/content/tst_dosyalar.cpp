@@ -409,6 +409,12 @@ class TstDosyalar : public QObject {
             QVERIFY2(p->bilgi->text().startsWith(QStringLiteral("Hata: DosyaAdiHatasi: ")),
                      qPrintable(p->bilgi->text()));
             QVERIFY(!p->bilgi->text().contains(QLatin1Char('\n')));
+            // The heading says it failed, and the long reason wraps whole inside the window
+            // (it was cut at the window's fixed width).
+            QVERIFY(p->sLabel1->text().endsWith(QStringLiteral("İndirilemedi")));
+            QVERIFY(p->bilgi->wordWrap());
+            QVERIFY(p->bilgi->heightForWidth(p->bilgi->width()) <= p->bilgi->height());
+            QCOMPARE(p->ProgressBar1->value(), 0);
             QVERIFY(d.dosyalar().isEmpty());
             QVERIFY(d.acilanlar.isEmpty());
         } else {
