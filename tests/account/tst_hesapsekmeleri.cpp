@@ -77,6 +77,18 @@ struct Deneme {
     }
     ~Deneme() { setMesajYanitlayici({}); }
 
+    // "Siparişi Sepete Kopyala" on the order `idno` of the previous orders: its summary, null
+    // when it did not end.
+    QString kopyala(qint64 idno) {
+        if (!yukle(onceki->yukleme, *onceki) ||
+            !odakla(onceki->cxGrid3, *onceki->ONCEKILER, "IDNO", idno))
+            return {};
+        QSignalSpy bitti(onceki.get(), &OncekiSekmesi::kopyalamaBitti);
+        onceki->SepeteKopyalaClick();
+        if (!bitti.wait(30000)) return {};
+        return bitti.first().first().toString();
+    }
+
     bool yukle(SekmeYukleme* y, Sekme& s) {
         QSignalSpy bitti(y, &SekmeYukleme::bitti);
         s.goster();
@@ -380,12 +392,8 @@ class TstHesapSekmeleri : public QObject {
             d.ondalik("SELECT miktar FROM siparis_satirlari WHERE idno = " + n +
                       " AND stokno = " + std::to_string(sepette));
 
-        QVERIFY(d.yukle(d.onceki->yukleme, *d.onceki));
-        QVERIFY(Deneme::odakla(d.onceki->cxGrid3, *d.onceki->ONCEKILER, "IDNO", idno));
-        QSignalSpy bitti(d.onceki.get(), &OncekiSekmesi::kopyalamaBitti);
-        d.onceki->SepeteKopyalaClick();
-        QVERIFY(bitti.wait(30000));
-        const QString ozet = bitti.first().first().toString();
+        const QString ozet = d.kopyala(idno);
+        QVERIFY(!ozet.isNull());
         QVERIFY2(ozet.contains(QStringLiteral("%1 satırdan %2 satır sepete kopyalandı")
                                    .arg(satirSayisi)
                                    .arg(satirSayisi - 1)),
@@ -427,12 +435,8 @@ class TstHesapSekmeleri : public QObject {
         d.sql("UPDATE cariler SET indirim = 5 WHERE carino = 2");
         d.sql("UPDATE siparis_satirlari SET birimfiyat = 100, indirimorani1 = 20 WHERE idno = " +
               n);
-        QVERIFY(d.yukle(d.onceki->yukleme, *d.onceki));
-        QVERIFY(Deneme::odakla(d.onceki->cxGrid3, *d.onceki->ONCEKILER, "IDNO", idno));
-        QSignalSpy bitti(d.onceki.get(), &OncekiSekmesi::kopyalamaBitti);
-        d.onceki->SepeteKopyalaClick();
-        QVERIFY(bitti.wait(30000));
-        const QString ozet = bitti.first().first().toString();
+        const QString ozet = d.kopyala(idno);
+        QVERIFY(!ozet.isNull());
         QVERIFY2(ozet.contains(QStringLiteral("Fiyatı değişenler")), qPrintable(ozet));
         // 100 less 20 % was 80,00 a piece; less 5 % it is 95,00 (in the locale's format).
         QVERIFY2(ozet.contains(

@@ -113,6 +113,20 @@ struct Deneme {
         });
     }
 
+    // SATICI logs in and works for customer `carino` (the customer choice answered so).
+    static bool saticiGirer(TForm1& pencere, int carino) {
+        girisPencereleri().cariSecimi = [carino](QWidget*, SunucuBaglantisi&,
+                                                 TSonucBilgisi& bilgi) {
+            bilgi.setCARINO(carino);
+            return true;
+        };
+        const bool girdi = girisYap(pencere, QStringLiteral("SATICI"), QStringLiteral("1234"));
+        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
+            return true;
+        };
+        return girdi && pencere.sbilgi.CARINO() == carino;
+    }
+
     // The login window answered as a user would; the window shown.
     static bool girisYap(TForm1& pencere, const QString& adi, const QString& sifre) {
         acilincaYap<Tgirisform>([adi, sifre](Tgirisform* giris) {
@@ -617,15 +631,8 @@ class TstUctanUca : public QObject {
     // change is made, so the order of events does not depend on timing.
     void cariDegisinceEskiSonucDusurulur() {
         Deneme d(QStringLiteral("SATICI"));
-        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi& bilgi) {
-            bilgi.setCARINO(4);
-            return true;
-        };
         TForm1 pencere(true);
-        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("SATICI"), QStringLiteral("1234")));
-        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
-            return true;
-        };
+        QVERIFY(Deneme::saticiGirer(pencere, 4));
         std::mutex kilit;
         std::condition_variable kosul;
         bool tut = true, tutuldu = false;
@@ -704,15 +711,8 @@ class TstUctanUca : public QObject {
     // window with its customer, "Evet" ends the program. (It used to end it at once.)
     void baskaCariVazgec() {
         Deneme d(QStringLiteral("SATICI"));
-        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi& bilgi) {
-            bilgi.setCARINO(4);
-            return true;
-        };
         TForm1 pencere(true);
-        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("SATICI"), QStringLiteral("1234")));
-        girisPencereleri().cariSecimi = [](QWidget*, SunucuBaglantisi&, TSonucBilgisi&) {
-            return true;
-        };
+        QVERIFY(Deneme::saticiGirer(pencere, 4));
         QCOMPARE(pencere.sbilgi.CARINO(), 4);
         int bitisler = 0;
         Deneme::bitisleriSay(bitisler);

@@ -4,6 +4,7 @@
 # refusing to start a release step without its version.
 #   surum_testi.sh <velmora-appserver> <scripts/surum.sh>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../ortak/sunucu_portu.sh"
 SUNUCU_PROGRAMI="$1"
 SURUM="$2"
 GECICI="$(mktemp -d)"
@@ -37,14 +38,7 @@ fi
     --update-key "$GECICI/veri/sunucu-anahtari" --update-release "$GECICI/surum3" \
     --program-version 3 > "$GECICI/sunucu.log" 2>&1 &
 SUNUCU=$!
-PORT=""
-for _ in $(seq 300); do
-    PORT=$(sed -n 's/^velmora-appserver listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$GECICI/sunucu.log")
-    [ -n "$PORT" ] && break
-    kill -0 "$SUNUCU" 2>/dev/null || { cat "$GECICI/sunucu.log"; hata "server ended"; }
-    sleep 0.1
-done
-[ -n "$PORT" ] || { cat "$GECICI/sunucu.log"; hata "server did not listen"; }
+PORT=$(sunucu_portu "$GECICI/sunucu.log" "$SUNUCU") || hata "no server"
 curl -s -o "$GECICI/gelen" -d '{"_parameters":[]}' \
     "http://127.0.0.1:$PORT/datasnap/rest/TServerMethods1/DosyaIndir"
 cmp -s "$GECICI/gelen" "$GECICI/surum3" || hata "the server did not serve the release file as it is"

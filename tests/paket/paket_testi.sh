@@ -4,6 +4,7 @@
 # desktop entry, the AppStream data, the service unit, lintian, and the installed server
 # answering when started from its installed path. Usage: paket_testi.sh <build> <source>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../ortak/sunucu_portu.sh"
 DERLEME="$1"
 KAYNAK="$2"
 GECICI="$(mktemp -d)"
@@ -84,14 +85,7 @@ done
 QT_QPA_PLATFORM=offscreen "$KOK/usr/bin/velmora-appserver" --config "$GECICI/ayar.conf" \
     >"$GECICI/sunucu.log" 2>&1 &
 SUNUCU=$!
-PORT=""
-for _ in $(seq 300); do
-    PORT=$(sed -n 's/^velmora-appserver listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$GECICI/sunucu.log")
-    [ -n "$PORT" ] && break
-    kill -0 "$SUNUCU" 2>/dev/null || { cat "$GECICI/sunucu.log"; hata "server ended"; }
-    sleep 0.1
-done
-[ -n "$PORT" ] || { cat "$GECICI/sunucu.log"; hata "server did not listen"; }
+PORT=$(sunucu_portu "$GECICI/sunucu.log" "$SUNUCU") || hata "no server"
 CEVAP=$(curl -s -d '{"_parameters":["abc"]}' \
     "http://127.0.0.1:$PORT/datasnap/rest/TServerMethods1/ReverseString")
 echo "ReverseString: $CEVAP"
