@@ -102,6 +102,18 @@ struct Deneme {
         sunucu->sunucu().durdur();
     }
 
+    // The quantity still to be delivered of a customer's open orders, as the database holds
+    // it (what the "Bakiyeler" badge counts).
+    double acikMiktar(int carino) {
+        appserver::Veritabani db(d.filePath(QStringLiteral("uctanuca.db")).toStdString());
+        appserver::Sorgu q(db,
+                           "SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN "
+                           "siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > 0 "
+                           "AND o.durum < 7");
+        q.bagla(1, carino).adim();
+        return q.ondalik(0);
+    }
+
     // Counts the program's ends; at the first, the login window (which stays up when the
     // program does not really end) is closed. Undone with setProgramiBitir({}).
     static void bitisleriSay(int& bitisler) {
@@ -343,14 +355,7 @@ class TstUctanUca : public QObject {
             0);
         // The counts follow the order: the 5 pieces ordered are open now, and the
         // "Bakiyeler" badge says so (it used to keep the count from the start).
-        appserver::Veritabani db(d.d.filePath(QStringLiteral("uctanuca.db")).toStdString());
-        appserver::Sorgu q(db,
-                           "SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN "
-                           "siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > 0 "
-                           "AND o.durum < 7");
-        q.bagla(1, carino).adim();
-        const QString bakiye = QString::number(q.ondalik(0)) + QStringLiteral("=Bakiyeler");
-        q.sifirla();
+        const QString bakiye = QString::number(d.acikMiktar(carino)) + QStringLiteral("=Bakiyeler");
         QTRY_COMPARE_WITH_TIMEOUT(pencere.sPageControl1->baslik(pencere.sayfa("sTabbakiyeler")),
                                   bakiye, 10000);
     }
@@ -668,18 +673,9 @@ class TstUctanUca : public QObject {
         QCOMPARE(onceki->ONCEKILER->satirSayisi(), 0);
         // The counts are asked again: the "Bakiyeler" badge is customer 7's open quantity
         // (it used to keep customer 4's).
-        auto acikMiktar = [&](int carino) {
-            appserver::Veritabani db(d.d.filePath(QStringLiteral("uctanuca.db")).toStdString());
-            appserver::Sorgu q(db,
-                               "SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN "
-                               "siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > "
-                               "0 AND o.durum < 7");
-            q.bagla(1, carino).adim();
-            return q.ondalik(0);
-        };
-        QVERIFY(acikMiktar(7) != acikMiktar(4));
+        QVERIFY(d.acikMiktar(7) != d.acikMiktar(4));
         QTRY_COMPARE_WITH_TIMEOUT(pencere.sPageControl1->baslik(pencere.sayfa("sTabbakiyeler")),
-                                  QString::number(acikMiktar(7)) + QStringLiteral("=Bakiyeler"),
+                                  QString::number(d.acikMiktar(7)) + QStringLiteral("=Bakiyeler"),
                                   10000);
         {
             std::lock_guard k(kilit);
