@@ -141,6 +141,26 @@ QString FiyatBilgisi(const BellekTablo& t, int r) {
     return s;
 }
 
+namespace {
+void sigdir(IzgaraGorunumu& g, int genislik) {
+    int toplam = 0, metinler = 0;
+    for (int c = 0; c < g.modeli()->columnCount(); ++c) {
+        if (g.isColumnHidden(c)) continue;
+        toplam += g.columnWidth(c);
+        if (g.modeli()->kolon(c).tur == KolonTanimi::Tur::Metin) metinler += g.columnWidth(c);
+    }
+    const int fazla = toplam - genislik;
+    if (fazla <= 0 || metinler <= 0) return;
+    constexpr int kEnDar = 40;
+    for (int c = 0; c < g.modeli()->columnCount(); ++c) {
+        if (g.isColumnHidden(c) || g.modeli()->kolon(c).tur != KolonTanimi::Tur::Metin) continue;
+        const int w = g.columnWidth(c);
+        g.setColumnWidth(c,
+                         std::max(kEnDar, w - static_cast<int>(qint64(fazla) * w / metinler) - 1));
+    }
+}
+}  // namespace
+
 QFont fiyatBilgisiYazisi(const QFont& izgaraYazisi) {
     QFont f = izgaraYazisi;
     f.setPixelSize(10);
@@ -176,6 +196,10 @@ void StokKolonAyarla(IzgaraGorunumu& g, int pencereGenisligi, int kaydirmaCubugu
         }
         const int k = g.modeli()->kolonBul(u"FiyatBilgisi");
         if (k >= 0) g.setColumnWidth(k, std::max(150 - kaydirmaCubugu, fiyatBilgisiGenisligi(g)));
+        // The prices stay in sight: where the fixed widths push the row past the window, the
+        // wrapping text columns give up the difference (a price cut off at the window's edge
+        // reads as another price just as one cut in its column does).
+        sigdir(g, pencereGenisligi - kaydirmaCubugu - 10);
     }
     g.horizontalScrollBar()->setValue(0);
     g.guncellemeBitir();

@@ -148,6 +148,12 @@ class TstIzgaralar : public QObject {
         StokKolonAyarla(g, genislik, cubuk);
         const int c = g.modeli()->kolonBul(u"FiyatBilgisi");
         QVERIFY(c >= 0 && !g.isColumnHidden(c));
+        // And the row stays within the window: a price cut off at its edge reads as another.
+        int toplam = 0;
+        for (int k = 0; k < g.modeli()->columnCount(); ++k)
+            if (!g.isColumnHidden(k)) toplam += g.columnWidth(k);
+        QVERIFY2(toplam <= genislik - cubuk - 10,
+                 qPrintable(QStringLiteral("%1 > %2").arg(toplam).arg(genislik - cubuk - 10)));
         const QFontMetrics olcer(fiyatBilgisiYazisi(g.font()));
         for (int r = 0; r < t.satirSayisi(); ++r)
             for (const QString& satir :
