@@ -130,13 +130,13 @@ class Tseccari : public QDialog {
     IzgaraBagi izgaraBagi_;
 };
 
-// How "Cari Seçimi" was opened: at login "Vazgeç" ends the program; from the main window it
-// closes the window (CariSecimiAc then says so) and the main window asks whether to end.
-enum class CariSecimiYeri { Giris, AnaPencere };
+// How "Başka Cari Seç" was left: a customer chosen, the window closed, or "Vazgeç" (upon
+// which the main window asks whether to end the program).
 enum class CariSecimiSonucu { Secildi, Kapatildi, Vazgecildi };
 
-// Opens "Cari Seçimi" with its counters over `bag` and the live record `bilgim`; true when a
-// customer was chosen. `yaz` replaces how the choice is written (empty: into `bilgim`).
+// Opens "Cari Seçimi" at login with its counters over `bag` and the live record `bilgim`
+// ("Vazgeç" ends the program); true when a customer was chosen. `yaz` replaces how the
+// choice is written (empty: into `bilgim`).
 bool CariSecimiAc(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
                   std::function<void(qint32, const QString&, const QString&)> yaz = {});
 // The same from the main window: how the window was left.
