@@ -464,7 +464,12 @@ void Tseccari::odakDegisti() {
     fax2->setText(odakliAlan(u"FAX2"));
     gsm->setText(odakliAlan(u"GSM"));
     email->setText(odakliAlan(u"EMAIL"));
-    indirim->setText(odakliAlan(u"INDIRIM"));
+    // A number in the locale's format ("12,5", not the wire's "12.5").
+    const int indirimSutunu = CARILER->sutunBul(u"INDIRIM");
+    const int odakli = cxGrid1->odakliSatir();
+    indirim->setText(indirimSutunu < 0 || CARILER->bosDeger(odakli, indirimSutunu)
+                         ? QString()
+                         : genelSayi(CARILER->ondalik(odakli, indirimSutunu)));
     vade->setText(odakliAlan(u"VADE"));
     const int satir = cxGrid1->odakliSatir();
     const int k = CARILER->sutunBul(u"TLBAKIYE");

@@ -744,6 +744,7 @@ class TstBakiyeler : public QObject {
 
     void cariAramaVeAyrintilar() {
         Deneme d(QStringLiteral("SATICI"), 3, 1);
+        d.sql("UPDATE cariler SET indirim = 12.5");
         Tseccari p;
         p.bag = &d.bag;
         p.bilgim = &d.bilgi;
@@ -765,6 +766,8 @@ class TstBakiyeler : public QObject {
                  p.CARILER->metin(p.cxGrid1->odakliSatir(), p.CARILER->sutunBul(u"CARIKOD")));
         QVERIFY(p.ilce->text().contains(QLatin1Char('/')));
         QVERIFY(p.bakiye->text().contains(QLatin1Char(',')));
+        // The discount in the locale's format (it showed the wire's "12.5").
+        QCOMPARE(p.indirim->text(), QStringLiteral("12,5"));
         // A folded search: lower case and Turkish letters.
         for (const QChar c : QStringLiteral("çelik")) {
             QKeyEvent tus(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
