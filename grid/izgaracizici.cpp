@@ -16,16 +16,17 @@ QString sigmayanSayi(const QString& metin, const QFontMetrics& olcer, int genisl
     if (olcer.horizontalAdvance(metin) <= genislik) return metin;
     // A number cut on either side, or broken over two lines, reads as another number: what
     // does not fit shows as an ellipsis alone, which no one reads as a digit.
-    return QStringLiteral("…");
+    return kSigmayanSayi;
 }
 
 void OdakCercevesiz::sigmayanSayiyiGizle(QStyleOptionViewItem& k) const {
     if (k.text.isEmpty()) return;
     QStyle* stil = k.widget ? k.widget->style() : QApplication::style();
     const int pay = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, k.widget) + 1;
-    const QString metin = sigmayanSayi(k.text, QFontMetrics(k.font), k.rect.width() - 2 * pay);
-    if (metin == k.text) return;
-    k.text = metin;
+    // The text's width from the layout the painter keeps for it anyway: on every repaint of
+    // a number column, a lookup rather than measuring the text again.
+    if (hazirMetin(yaziBul(k.font), k.text).size().width() <= k.rect.width() - 2 * pay) return;
+    k.text = kSigmayanSayi;
     k.features &= ~QStyleOptionViewItem::WrapText;
 }
 

@@ -16,6 +16,7 @@ class IzgaraGorunumu;
 // A number or date text as a cell or footer `genislik` pixels wide shows it: whole, or, when
 // it does not fit, "…" alone (never a cut number that reads as another).
 QString sigmayanSayi(const QString& metin, const QFontMetrics& olcer, int genislik);
+inline const QString kSigmayanSayi = QStringLiteral("…");
 
 class OdakCercevesiz : public QStyledItemDelegate {
   public:
