@@ -21,6 +21,7 @@
 #include <array>
 #include <memory>
 
+#include "acilinca.h"
 #include "degerler.h"
 #include "izgara.h"
 #include "izgarabasligi.h"
@@ -640,11 +641,7 @@ class TstIzgara : public QObject {
         QVERIFY(yol.startsWith(dizin_.path()));
         QDir().mkpath(QFileInfo(yol).absolutePath());
         QFile::remove(yol);
-        QTimer::singleShot(50, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                    QMetaObject::invokeMethod(d, "accept");
-        });
+        acilincaYap<QFileDialog>([](QFileDialog* d) { QMetaObject::invokeMethod(d, "accept"); });
         const QString kaydedilen = IzgaraKaydet(&g, nullptr, QStringLiteral("deneme"));
         qputenv("HOME", ev);
         setMesajYanitlayici({});
