@@ -158,7 +158,7 @@ void Tbakiyedegistir::doldur(const BakiyeSatiri& s, int musteriTipi) {
     eskibakiye->setText(genelSayi(s.kalan));
     elimizde->setText(s.eldeki);
     // The stock on hand is the dealer's; a plain customer sees the caption only.
-    elimizde->setVisible(musteriTipi != 0);
+    elimizde->setVisible(musteriTipi != kod(MusteriTipi::Musteri));
     // No more than is still to be delivered can be typed.
     teslimEdilecek_ = teslimEdilecek(s.miktar, s.teslimedilen);
     adet->setMaximum(std::max(teslimEdilecek_, 1));
@@ -313,18 +313,18 @@ Tbakiyesiparisler::~Tbakiyesiparisler() = default;
 
 void Tbakiyesiparisler::kullanimaUyarla(BakiyeKullanimi kullanim, int musteriTipi) {
     tip_ = musteriTipi;
-    if (musteriTipi == 2) {
+    if (fiyatYetkilisiMi(musteriTipi)) {
         cxGrid2->setKolonGorunur(QStringLiteral("ILKFIYAT"), true, true);
         F1->setVisible(true);
     }
-    const bool satici = saticiTipi(musteriTipi);
+    const bool satici = saticiMi(musteriTipi);
     if (kullanim == BakiyeKullanimi::BaskaCari || satici)
         cxGrid2->setKolonGorunur(QStringLiteral("ELDEKI"), true, true);
     // The orders taken and placed are the salesperson's figures of the tab and the workspace.
     if (kullanim == BakiyeKullanimi::BaskaCari || (satici && kullanim == BakiyeKullanimi::Sekme))
         for (const char* ad : {"ALINANSIPARIS", "VERILENSIPARIS"})
             cxGrid2->setKolonGorunur(QString::fromUtf8(ad), true, true);
-    if (musteriTipi == 3 && kullanim != BakiyeKullanimi::BaskaCari)
+    if (stokDurumuGizliMi(musteriTipi) && kullanim != BakiyeKullanimi::BaskaCari)
         cxGrid2->setKolonGorunur(QStringLiteral("DURUM"), false, false);
     if (kullanim == BakiyeKullanimi::Sekme) {
         setWindowFlags(Qt::Widget);
@@ -398,7 +398,7 @@ void Tbakiyesiparisler::TutarlariHesapla() {
 
 void Tbakiyesiparisler::DipBilgileriYaz() {
     // The salesperson's note is for salespeople only.
-    if (!saticiTipi(tip_)) asagi.setSaticiNotu(QString());
+    if (!saticiMi(tip_)) asagi.setSaticiNotu(QString());
     dipYaz(asagi);
 }
 

@@ -25,6 +25,7 @@
 #include "cikis.h"
 #include "degerler.h"
 #include "hesapkurallari.h"
+#include "kodlar.h"
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -609,7 +610,9 @@ void Tseccari::CariTopluAlacakVadeleri1Click() {
     if (mesgul_ || !bilgim) return;
     QDate t1, t2;
     if (!tarihSor(this, false, t1, t2)) return;
-    RaporAl(6, 0, t1, t1, bilgim->MusteriTipi() == 1 ? bilgim->ADI() : QStringLiteral("."));
+    RaporAl(
+        6, 0, t1, t1,
+        bilgim->MusteriTipi() == kod(MusteriTipi::Satici) ? bilgim->ADI() : QStringLiteral("."));
 }
 
 bool CariSecimiAc(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,

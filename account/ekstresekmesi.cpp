@@ -156,11 +156,11 @@ void EkstreSekmesi::H1Click() {
     if (tur < 0 || id < 0) return;
     const int idno = EKSTRE->tamsayi(satir, id);
     switch (HareketTuruBul(EKSTRE->metin(satir, tur))) {
-        case 2:
+        case HareketTuru::Fatura:
             return FaturaGoster(idno);
-        case 1:
+        case HareketTuru::Odeme:
             return TahsilatGoster(idno);
-        default:
+        case HareketTuru::Diger:
             return;
     }
 }

@@ -60,10 +60,11 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami) {
     return static_cast<double>(*b - *a) / 100.0;
 }
 
-int HareketTuruBul(const QString& turAdi) {
-    if (turAdi == QLatin1String("Tediye") || turAdi == QLatin1String("Tahsilat")) return 1;
-    if (turAdi.contains(QLatin1String("Fatura"))) return 2;
-    return 0;
+HareketTuru HareketTuruBul(const QString& turAdi) {
+    if (turAdi == QLatin1String("Tediye") || turAdi == QLatin1String("Tahsilat"))
+        return HareketTuru::Odeme;
+    if (turAdi.contains(QLatin1String("Fatura"))) return HareketTuru::Fatura;
+    return HareketTuru::Diger;
 }
 
 ToplamBlogu siparisToplamlari(const BellekTablo& satirlar) {

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "kodlar.h"
 #include "tutarlar.h"
 
 namespace velmora {
@@ -31,7 +32,7 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami);
 // Which window a movement opens, by its kind's text: 1 for exactly "Tediye" or "Tahsilat"
 // (the collection window), else 2 when the text contains "Fatura" (the invoice window),
 // else 0 (none). Case and blanks count.
-int HareketTuruBul(const QString& turAdi);
+HareketTuru HareketTuruBul(const QString& turAdi);
 
 // The totals block of an order's lines (TUTAR, INDIRIMTUTAR, KDV): sums rounded after every
 // line, VAT at each line's own rate.
@@ -76,10 +77,5 @@ inline bool raporGecerli(const QByteArray& basi, const QByteArray& sonu, qint64 
 // What the user is told when a report was not stored (`hata`: the server's text); empty for
 // a stored one.
 QString raporMesaji(RaporSonucu sonuc, const QString& hata);
-
-// Customer types that see the salesperson's note and the salesperson's columns.
-inline bool saticiTipi(int musteriTipi) {
-    return musteriTipi == 1 || musteriTipi == 2;
-}
 
 }  // namespace velmora

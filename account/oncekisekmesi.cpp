@@ -121,7 +121,7 @@ void OncekiSekmesi::goster() {
 
 void OncekiSekmesi::musteriTipineUyarla(int tip) {
     tip_ = tip;
-    if (!saticiTipi(tip)) return;
+    if (!saticiMi(tip)) return;
     cxGrid3->setKolonGorunur(QStringLiteral("SATICINOTU"), true, true);
     const int k = cxGrid3->modeli()->kolonBul(u"SATICINOTU");
     if (k >= 0) cxGrid3->setColumnWidth(k, 200);
@@ -144,7 +144,7 @@ void OncekiSekmesi::SiparisAyrintisiAl(OturumAnligi& anlik, int idno, SiparisAyr
         // The footer is asked with customer 0: the order's number names it.
         if (const TSiparisDipAyrinti* d = vekil.SiparisAytintisiDip(0, idno)) a.dip = *d;
         // The salesperson's note is for salespeople only.
-        if (!saticiTipi(anlik.bilgi.MusteriTipi())) a.dip.setSaticiNotu(QString());
+        if (!saticiMi(anlik.bilgi.MusteriTipi())) a.dip.setSaticiNotu(QString());
     });
 }
 

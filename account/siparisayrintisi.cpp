@@ -29,57 +29,13 @@ std::vector<OzetTanimi> satirOzetleri() {
 }
 
 std::vector<KolonTanimi> siparisSatiriKolonlari() {
-    return kolonlarKur({{"VERILISTARIHI", "Sipariş Tarihi", true, true, 1, T::Tarih},
-                        {"SIRANO", nullptr, false, false, 0, T::Metin},
-                        {"SIPARISNO", "Sipariş No", false, true, 0, T::Metin},
-                        {"CARINO", nullptr, false, false, 0, T::Metin},
-                        {"TARIH", "Tarih", false, true, 1, T::Tarih},
-                        {"AKTAR", nullptr, false, false, 0, T::Metin},
-                        {"STOKNO", nullptr, false, false, 0, T::Metin},
-                        {"BARKOD", "Barkod", true, true, 2, T::Metin},
-                        {"FINISHKOD", "FinishKod", true, true, 2, T::Metin},
-                        {"OEMNO", "OEMNo", true, true, 2, T::Metin},
-                        {"STOKADI", "Stok Açıklama", true, true, 3, T::Metin},
-                        {"MIKTAR", "Miktar", true, true, 1, T::Sayi},
-                        {"BIRIMFIYAT", "Birim Fiyat", true, true, 1, T::Sayi},
-                        {"TUTAR", "Tutar", true, true, 1, T::Sayi},
-                        {"INDIRIMORANI1", "İn.Oranı%", true, true, 1, T::Sayi},
-                        {"INDIRIMORANI2", nullptr, false, false, 1, T::Sayi},
-                        {"INDIRIMORANI3", nullptr, false, false, 1, T::Sayi},
-                        {"INDIRIMTUTAR", "İndirim Tutar", false, false, 1, T::Sayi},
-                        {"NETBIRIMFIYAT", "Net Fiyat", true, true, 1, T::Sayi},
-                        {"KDV", nullptr, true, true, 1, T::Sayi},
-                        {"VERGITUTARI", "Vergi Tutarı", true, true, 1, T::Sayi},
-                        {"NETTUTAR", "Net Tutar", true, true, 1, T::Sayi},
-                        {"KUR", "Kur", false, true, 1, T::Metin},
-                        {"KURTL", nullptr, false, false, 1, T::Sayi},
-                        {"VERENIDNO", nullptr, false, false, 1, T::Metin},
-                        {"SAAT", "Saat", false, true, 1, T::Metin},
-                        {"TESLIMID", nullptr, false, false, 1, T::Metin},
-                        {"KARGOID", nullptr, false, false, 1, T::Metin},
-                        {"ACIKLAMA", "Açıklama", false, true, 1, T::Metin},
-                        {"IDNO", nullptr, false, false, 1, T::Metin},
-                        {"VERENSIRANO", nullptr, false, false, 1, T::Metin},
-                        {"VEREN", "Veren", true, true, 1, T::Metin},
-                        {"CARIKOD", "Cari Kod", false, false, 1, T::Metin},
-                        {"CARIADI", "Cari Adı", false, false, 1, T::Metin},
-                        {"OEM1", nullptr, false, true, 1, T::Metin},
-                        {"OEM2", nullptr, false, true, 1, T::Metin},
-                        {"OEM3", nullptr, false, true, 1, T::Metin},
-                        {"OEM4", nullptr, false, true, 1, T::Metin},
-                        {"STOK_STOKNO", nullptr, false, false, 1, T::Metin},
-                        {"URETICIKODU", nullptr, false, false, 1, T::Metin},
-                        {"DIGERADI", nullptr, false, true, 1, T::Metin},
-                        {"DPKOD", nullptr, false, true, 1, T::Metin},
-                        {"MARKA", "Marka", false, true, 1, T::Metin},
-                        {"MODEL", "Model", false, true, 1, T::Metin},
-                        {"ANAGRUP", "Ana Grup", false, true, 1, T::Metin},
-                        {"OZELKOD", "Özel Kod", false, true, 1, T::Metin},
-                        {"PKOD", nullptr, false, true, 1, T::Metin},
-                        {"TESLIM", nullptr, false, false, 0, T::Metin},
-                        {"KARGO", nullptr, false, false, 0, T::Metin},
-                        {"TESLIMEDILEN", "Teslim Edilen", true, true, 1, T::Sayi},
-                        {"KALAN", "Kalan Bakiye", true, true, 1, T::Sayi}});
+    auto k = kolonlarKur(siparisSatiriSutunlari());
+    const auto son = kolonlarKur({{"TESLIM", nullptr, false, false, 0, T::Metin},
+                                  {"KARGO", nullptr, false, false, 0, T::Metin},
+                                  {"TESLIMEDILEN", "Teslim Edilen", true, true, 1, T::Sayi},
+                                  {"KALAN", "Kalan Bakiye", true, true, 1, T::Sayi}});
+    k.insert(k.end(), son.begin(), son.end());
+    return k;
 }
 
 std::vector<KolonTanimi> tumSiparisKolonlari() {
@@ -266,8 +222,8 @@ Ttumsiparisler::Ttumsiparisler(QWidget* ust) : QDialog(ust) {
 }
 
 void Ttumsiparisler::musteriTipineUyarla(int tip) {
-    if (saticiTipi(tip)) cxGrid1->setKolonGorunur(QStringLiteral("ELDEKI"), true, true);
-    if (tip == 3) cxGrid1->setKolonGorunur(QStringLiteral("DURUM"), false, false);
+    if (saticiMi(tip)) cxGrid1->setKolonGorunur(QStringLiteral("ELDEKI"), true, true);
+    if (stokDurumuGizliMi(tip)) cxGrid1->setKolonGorunur(QStringLiteral("DURUM"), false, false);
 }
 
 void Ttumsiparisler::Getir() {

@@ -25,6 +25,7 @@
 #include "icerikkurallari.h"
 #include "iletisim.h"
 #include "kayanyazi.h"
+#include "kodlar.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
@@ -91,7 +92,13 @@ void TForm1::arayuzuKur() {
     araedit->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Children outlive the members (Qt deletes them in ~QWidget), and a tab reaches the
+    // login state and `hizmetler` as it goes: the tabs go first, the last made first.
+    for (auto s = sekmeler_.rbegin(); s != sekmeler_.rend(); ++s)
+        delete *s;
+    sekmeler_.clear();
+}
 
 void TForm1::ustBantKur() {
     Panel1 = new QWidget(this);
@@ -306,19 +313,16 @@ bool TForm1::GirisYap() {
 }
 
 void TForm1::MusteriTipineUyarla(int tip) {
-    if (tip == 1 || tip == 2) musteritus->setVisible(true);
+    if (saticiMi(tip)) musteritus->setVisible(true);
     for (Sekme* s : sekmeler_)
         s->musteriTipineUyarla(tip);
 }
 
 void TForm1::AnaBilgiAl() {
-    ArayuzdeCalistir([this] {
-        kullanicilbl->setText(sbilgi.ADI());
-        cariadilbl->setText(sbilgi.CariAdi());
-        saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") +
-                           sbilgi.SaticiTelefon() + QStringLiteral(" email: ") +
-                           sbilgi.SaticiMail());
-    });
+    kullanicilbl->setText(sbilgi.ADI());
+    cariadilbl->setText(sbilgi.CariAdi());
+    saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") + sbilgi.SaticiTelefon() +
+                       QStringLiteral(" email: ") + sbilgi.SaticiMail());
 }
 
 void TForm1::CariDegistir() {
@@ -335,6 +339,7 @@ void TForm1::BaslangicYukle() {
     // the number of advertisements, the balloons; then the advertisements are offered, also
     // when a step failed (its error is reported after).
     BaslangicHedefi hedef;
+    hedef.baglam = this;
     hedef.kullaniciBilgileri = [this] { AnaBilgiAl(); };
     hedef.kayanYazi = [this](const QString& html) { kayanyazi->setMetin(html); };
     hedef.banner = [this](const QByteArray& gif) { RxGIFAnimator1->setGif(gif); };

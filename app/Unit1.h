@@ -54,7 +54,7 @@ class TForm1 : public QMainWindow {
     // "Başka Cari Seç": the salesperson chooses the customer to work for; every area
     // follows the login state's change.
     void CariDegistir();
-    void AnaBilgiAl();   // the three top labels, handed over to the user-interface thread
+    void AnaBilgiAl();  // the three top labels
     // The tabs' count captions asked again (another customer, an order sent); a count of a
     // customer no longer shown is dropped.
     void BalonlariYenile();

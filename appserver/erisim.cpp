@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <atomic>
 
+#include "kodlar.h"
 #include "sifreler.h"
 #include "veritabani.h"
 
@@ -176,8 +177,8 @@ const Kimlik& Erisim::gerekli(const Cagri& cagri) {
 
 bool Erisim::cariGorebilir(const Kimlik& k, qint64 carino) {
     if (carino == k.carino) return true;
-    if (k.tip == 2) return true;
-    if (k.tip != 1) return false;
+    if (fiyatYetkilisiMi(k.tip)) return true;
+    if (!saticiMi(k.tip)) return false;
     auto& s = kaynak_.db().hazir("SELECT 1 FROM cariler WHERE carino = ?1 AND saticino = ?2");
     s.bagla(1, carino).bagla(2, k.saticino);
     const bool var = s.adim();

@@ -4,6 +4,7 @@
 
 #include "baglantiu.h"
 #include "cizimler.h"
+#include "kodlar.h"
 #include "metotortak.h"
 #include "sema.h"
 
@@ -18,8 +19,8 @@ const char* const kDurumlar =
 // The customers a caller may see, as an SQL condition on cariler `c` with ?9 = the
 // caller's salesperson and ?8 = its own customer.
 QString kapsam(const Kimlik& k) {
-    if (k.tip == 2) return QStringLiteral("1");
-    if (k.tip == 1) return QStringLiteral("(c.saticino = ?9 OR c.carino = ?8)");
+    if (fiyatYetkilisiMi(k.tip)) return QStringLiteral("1");
+    if (saticiMi(k.tip)) return QStringLiteral("(c.saticino = ?9 OR c.carino = ?8)");
     return QStringLiteral("c.carino = ?8");
 }
 
@@ -269,7 +270,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                            [&](Sorgu& s) { s.bagla(1, yeni).bagla(2, c.tamsayi(2)); }));
     });
     sunucu.isleyiciEkle("BakiyeFiyatDegistir", [&b](Cagri& c, Cevap& r) {
-        if (Erisim::gerekli(c).tip != 2)
+        if (!fiyatYetkilisiMi(Erisim::gerekli(c).tip))
             throw CagriHatasi(403, QStringLiteral("Fiyat değiştirme yetkiniz yok"));
         bakiyeSatiriDenetle(b, c, c.tamsayi(2));
         const double fiyat = c.ondalik(7), ind = c.ondalik(8);
@@ -491,7 +492,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             CASE WHEN ?2 THEN (SELECT COUNT(*) FROM stoklar WHERE kampfiyat > 0) ELSE 0 END, (SELECT COUNT(*) FROM duyurular),
             (SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno
              WHERE o.carino = ?1 AND l.kalan > 0 AND o.durum < 7))");
-        s.bagla(1, carino).bagla(2, k.tip != 4 ? 1 : 0);
+        s.bagla(1, carino).bagla(2, kampanyaGizliMi(k.tip) ? 0 : 1);
         r.json(r.sonuc(),
                sorguTablosu(s, {T("SEPET"), T("YENI"), T("KAMPANYA"), T("DUYURU"), O("BAKIYE")}));
     });
@@ -504,7 +505,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             CASE WHEN ?2 THEN (SELECT COUNT(*) FROM stoklar WHERE kampfiyat > 0) ELSE 0 END, (SELECT COUNT(*) FROM duyurular),
             (SELECT COUNT(*) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > 0 AND o.durum < 7),
             (SELECT COUNT(*) FROM belgeler))");
-        s.bagla(1, c.tamsayi(0)).bagla(2, k.tip != 4 ? 1 : 0);
+        s.bagla(1, c.tamsayi(0)).bagla(2, kampanyaGizliMi(k.tip) ? 0 : 1);
         s.adim();
         for (int i = 0; i < 6; ++i)
             r.tamsayi(i + 1, s.tamsayi(i));

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "cizimler.h"
+#include "kodlar.h"
 #include "metotortak.h"
 #include "mobilstokunit.h"
 #include "sema.h"
@@ -19,7 +20,7 @@ namespace {
 FiyatBaglami fiyatBaglami(Baglam& b, const Cagri& c, qint64 carino) {
     FiyatBaglami f;
     f.indirim = cariIndirimi(b.db(), carino);
-    f.kampanya = Erisim::gerekli(c).tip != 4;
+    f.kampanya = !kampanyaGizliMi(Erisim::gerekli(c).tip);
     return f;
 }
 

@@ -1,4 +1,5 @@
 // The cart, its choices, and turning it into an order.
+#include "kodlar.h"
 #include "metotortak.h"
 #include "mobilstokunit.h"
 #include "sinirlar.h"
@@ -52,8 +53,8 @@ SatirFiyati satirFiyati(Veritabani& db, const Kimlik& k, qint64 carino, qint64 s
     Sorgu s(db, "SELECT listefiyat, kampfiyat FROM stoklar WHERE stokno = ?1");
     s.bagla(1, stokno);
     if (!s.adim()) throw CagriHatasi(404, QStringLiteral("Stok bulunamadı: %1").arg(stokno));
-    const bool kampanya = s.ondalik(1) > 0 && k.tip != 4;
-    if (k.tip == 1 || k.tip == 2) {
+    const bool kampanya = s.ondalik(1) > 0 && !kampanyaGizliMi(k.tip);
+    if (saticiMi(k.tip)) {
         fiyatDenetle(fiyat, indirim);
         return {fiyat, indirim, kampanya ? 1 : 0};
     }

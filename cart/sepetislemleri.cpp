@@ -111,10 +111,10 @@ YuklemeSonucu SepetiBosalt(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbil
         baglanti, [&](TServerMethods1Client& vekil) { vekil.SepetHepsiniSil(sbilgi.kopya()); });
 }
 
-bool SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
-                   int kargoTuru, int teslim, const QString& aciklama) {
+SiparisGonderimi SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
+                               int kargoTuru, int teslim, const QString& aciklama) {
     auto bilgi = sbilgi.kopya();
-    if (!BaglantiAc(baglanti, true)) return false;
+    if (!BaglantiAc(baglanti, false)) return SiparisGonderimi::BaglantiYok;
     // Closed on every path, the error's included.
     struct Kapat {
         SunucuBaglantisi& b;
@@ -124,7 +124,9 @@ bool SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int 
     const qint32 veren = bilgi->Sirano();
     TServerMethods1Client vekil(baglanti);
     return vekil.SiparisKaydet(std::move(bilgi), carino, teslim, kargoTuru, aciklama, veren,
-                               firmaNo);
+                               firmaNo)
+               ? SiparisGonderimi::Gonderildi
+               : SiparisGonderimi::Reddedildi;
 }
 
 }  // namespace velmora

@@ -22,6 +22,7 @@
 #include "gosterge.h"
 #include "izgara.h"
 #include "izgarakaydet.h"
+#include "kodlar.h"
 #include "mesaj.h"
 #include "onaysip.h"
 #include "ortak.h"
@@ -532,7 +533,7 @@ void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
     setKilitli(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     struct Sonuc {
-        bool gonderildi = false;
+        SiparisGonderimi gonderim = SiparisGonderimi::Reddedildi;
         bool belirsiz = false;  // the call failed: the order may or may not be saved
         QString hata;
     };
@@ -549,8 +550,8 @@ void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
         this,
         [=] {
             try {
-                sonuc->gonderildi = SiparisGonder(*anlik->baglanti, anlik->bilgi, firmaNo,
-                                                  kargoTuru, teslim, aciklama);
+                sonuc->gonderim = SiparisGonder(*anlik->baglanti, anlik->bilgi, firmaNo, kargoTuru,
+                                                teslim, aciklama);
             } catch (...) {
                 sonuc->belirsiz = true;
                 sonuc->hata = hataMetni(std::current_exception());
@@ -564,11 +565,14 @@ void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
                     MesajGoster(sonuc->hata + QStringLiteral("\n\n") + kBelirsizSonuc, mtHata);
                     bitir();
                 });
-            } else if (sonuc->gonderildi) {
+            } else if (sonuc->gonderim == SiparisGonderimi::Gonderildi) {
                 MesajGoster(kSiparisGonderildi, mtBilgi);
                 aciklamagir->clear();
                 SepetiAl([bitir](bool) { bitir(); });
             } else {
+                // Not sent: the connection's message first when it was the reason.
+                if (sonuc->gonderim == SiparisGonderimi::BaglantiYok)
+                    MesajGoster(kBaglantiKurulamiyor, mtHata);
                 MesajGoster(kSiparisHatasi, mtHata);
                 bitir();
             }
@@ -589,8 +593,8 @@ void SepetSekmesi::Button2Click() {
 }
 
 void SepetSekmesi::musteriTipineUyarla(int tip) {
-    if (tip == 1 || tip == 2) cxGrid2->setKolonGorunur(QStringLiteral("KALAN"), true, true);
-    if (tip == 3) cxGrid2->setKolonGorunur(QStringLiteral("DURUM"), false, false);
+    if (saticiMi(tip)) cxGrid2->setKolonGorunur(QStringLiteral("KALAN"), true, true);
+    if (stokDurumuGizliMi(tip)) cxGrid2->setKolonGorunur(QStringLiteral("DURUM"), false, false);
 }
 
 }  // namespace velmora

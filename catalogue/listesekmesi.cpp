@@ -8,6 +8,7 @@
 #include "arkaplan.h"
 #include "baglanti.h"
 #include "izgara.h"
+#include "kodlar.h"
 #include "ortak.h"
 #include "oturum.h"
 #include "proxim.h"
@@ -203,14 +204,14 @@ void ListeSekmesi::KolonAyarla() {
 }
 
 void ListeSekmesi::musteriTipineUyarla(int tip) {
-    if (tip == 1 || tip == 2)
+    if (saticiMi(tip))
         for (const char* ad : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"})
             izgara->setKolonGorunur(QString::fromUtf8(ad), true, true);
-    if (tip == 4 && tur == Tur::Yeniler)
+    if (kampanyaGizliMi(tip) && tur == Tur::Yeniler)
         for (const char* ad : {"K", "KAMPFIYAT"})
             izgara->setKolonGorunur(QString::fromUtf8(ad), false, false);
     // A customer without campaigns does not see the campaign list.
-    if (tip == 4 && tur == Tur::Kampanyalar) ortam_.setGorunur(false);
+    if (kampanyaGizliMi(tip) && tur == Tur::Kampanyalar) ortam_.setGorunur(false);
 }
 
 }  // namespace velmora

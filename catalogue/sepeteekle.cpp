@@ -8,6 +8,7 @@
 
 #include "arkaplan.h"
 #include "baglanti.h"
+#include "kodlar.h"
 #include "ortak.h"
 #include "stokayarinti.h"
 
@@ -58,7 +59,7 @@ bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
     d.marka->setText(metin(t, "MARKA"));
     d.finishkod->setText(metin(t, "FINISHKOD"));
     d.model->setText(metin(t, "MODEL"));
-    d.setDuzenlenebilir(sbilgi.MusteriTipi() == 1 || sbilgi.MusteriTipi() == 2);
+    d.setDuzenlenebilir(saticiMi(sbilgi.MusteriTipi()));
     const bool kampanyali = sayi(t, "K") > 0;
     const QString indirimMetni = QStringLiteral("İndirim:  % ") + SayiBicimle(sayi(t, "INDIRIM"));
     d.birimfiyat->setValue(sayi(t, "FIYAT"));
@@ -128,7 +129,7 @@ bool SepetSatiriPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantis
     d.finishkod->setText(metin(sepet, "FINISHKOD", satir));
     d.model->setText(metin(sepet, "MODEL", satir));
     d.kdvoran = sayi(sepet, "KDV", satir);
-    d.setDuzenlenebilir(sbilgi.MusteriTipi() == 1 || sbilgi.MusteriTipi() == 2);
+    d.setDuzenlenebilir(saticiMi(sbilgi.MusteriTipi()));
     d.birimfiyat->setValue(sayi(sepet, "BIRIMFIYAT", satir));
     const double kdvli =
         Yuvarla(sayi(sepet, "NETBIRIMFIYAT", satir) * (sayi(sepet, "KDV", satir) / 100 + 1));

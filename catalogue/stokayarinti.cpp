@@ -254,15 +254,19 @@ void Tstokayarinti::ResimGoster() {
     const int stokno = _stokno;
     QPointer<Tstokayarinti> bu(this);
     auto resim = std::make_shared<QImage>();
-    auto arayuzde = [bu, iptal](auto is) {
-        QMetaObject::invokeMethod(qApp, [bu, iptal, is] {
-            if (bu && !*iptal) is(bu.data());
+    auto baglanamadi = std::make_shared<bool>(false);
+    auto arayuzde = [bu, baglam = QPointer<QObject>(this), iptal](auto is) {
+        ArayuzeGonder(baglam, [bu, iptal, is] {
+            if (!*iptal) is(bu.data());
         });
     };
     ArkaPlandaCalistir(
         this,
-        [klon, iptal, stokno, resim, arayuzde] {
-            if (!BaglantiAc(*klon, true)) return;
+        [klon, iptal, stokno, resim, arayuzde, baglanamadi] {
+            if (!BaglantiAc(*klon, false)) {
+                *baglanamadi = true;
+                return;
+            }
             try {
                 if (*iptal) return klon->Close();
                 TServerMethods1Client vekil(*klon);
@@ -297,8 +301,11 @@ void Tstokayarinti::ResimGoster() {
             }
             klon->Close();
         },
-        [bu, iptal, resim] {
+        [bu, iptal, resim, baglanamadi] {
             if (*iptal) return;
+            // The connection's message on the interface; any other failure keeps the
+            // placeholder without one.
+            if (*baglanamadi) MesajGoster(kBaglantiKurulamiyor, mtHata);
             bu->ProgressBar1->setVisible(false);
             if (!resim->isNull()) {
                 bu->Image1->setPixmap(QPixmap::fromImage(*resim).scaled(

@@ -14,6 +14,7 @@
 #include "baglanti.h"
 #include "gosterge.h"
 #include "izgara.h"
+#include "kodlar.h"
 #include "mesaj.h"
 #include "oturum.h"
 #include "sepeteekle.h"
@@ -223,10 +224,10 @@ void StokSekmesi::StokKolonAyarla() {
 }
 
 void StokSekmesi::musteriTipineUyarla(int tip) {
-    if (tip == 1 || tip == 2)
+    if (saticiMi(tip))
         for (const char* ad : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"})
             cxGrid1->setKolonGorunur(QString::fromUtf8(ad), true, true);
-    if (tip == 4)
+    if (kampanyaGizliMi(tip))
         for (const char* ad : {"KAMPFIYAT", "K"})
             cxGrid1->setKolonGorunur(QString::fromUtf8(ad), false, false);
 }

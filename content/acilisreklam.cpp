@@ -93,7 +93,7 @@ void Tacilisreklam::Ac(const SunucuBaglantisi& bag, const TSonucBilgisi& bilgi) 
 }
 
 YuklemeSonucu Tacilisreklam::ReklamAl(OturumAnligi& anlik, int n, int& adet, Reklam& reklam) {
-    if (!BaglantiAc(*anlik.baglanti, true)) return YuklemeSonucu::baglantiYok();
+    if (!BaglantiAc(*anlik.baglanti, false)) return YuklemeSonucu::baglantiYok();
     try {
         TServerMethods1Client vekil(*anlik.baglanti);
         adet = vekil.AcilisReklamAdet();
@@ -129,7 +129,7 @@ void Tacilisreklam::REsimGoster(int n) {
         [n, reklam, yeniAdet](OturumAnligi& anlik) {
             return ReklamAl(anlik, n, *yeniAdet, *reklam);
         },
-        [this, reklam, yeniAdet](const YuklemeSonucu&) {
+        [this, reklam, yeniAdet](const YuklemeSonucu& sonuc) {
             adet = *yeniAdet;
             konumYaz();
             if (reklam->kayitVar) {
@@ -143,6 +143,8 @@ void Tacilisreklam::REsimGoster(int n) {
             Button2->setEnabled(true);
             gifstokara->GizleDurdur();
             yukleniyor_ = false;
+            // Only a connection that could not be opened is said; the window stays usable.
+            SonucuBildir(sonuc);
             emit yuklendi();
         });
 }

@@ -4,17 +4,21 @@
 #include "baglanti.h"
 #include "banner.h"
 #include "icerikkurallari.h"
+#include "mesaj.h"
 #include "oturum.h"
 #include "proxim.h"
 
 namespace velmora {
 
 namespace {
-// Opens the snapshot's connection (its message shown on failure), runs `is`, closes it on
-// every path; false when it could not be opened.
-bool baglantiylaCalistir(OturumAnligi& anlik,
+// Opens the snapshot's connection, runs `is`, closes it on every path; false when it could
+// not be opened, and then its message goes to the interface (a worker shows no dialog).
+bool baglantiylaCalistir(OturumAnligi& anlik, const BaslangicHedefi& hedef,
                          const std::function<void(TServerMethods1Client&)>& is) {
-    if (!BaglantiAc(*anlik.baglanti, true)) return false;
+    if (!BaglantiAc(*anlik.baglanti, false)) {
+        ArayuzeGonder(hedef.baglam, [] { MesajGoster(kBaglantiKurulamiyor, mtHata); });
+        return false;
+    }
     struct Kapat {
         SunucuBaglantisi& b;
         ~Kapat() { b.Close(); }
@@ -27,15 +31,16 @@ bool baglantiylaCalistir(OturumAnligi& anlik,
 
 void KayanYaziAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
     QString metin;
-    if (!baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) { metin = v.KayanYaziGetir(); }))
+    if (!baglantiylaCalistir(anlik, hedef,
+                             [&](TServerMethods1Client& v) { metin = v.KayanYaziGetir(); }))
         return;
-    if (hedef.kayanYazi) ArayuzdeCalistir([&] { hedef.kayanYazi(metin); });
+    if (hedef.kayanYazi) ArayuzeGonder(hedef.baglam, [f = hedef.kayanYazi, metin] { f(metin); });
 }
 
 void BannerREsimAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
     QByteArray gif;
     try {
-        baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) {
+        baglantiylaCalistir(anlik, hedef, [&](TServerMethods1Client& v) {
             qint64 boyut = 0;
             VeriAkisi akis = v.BannerResimVer(boyut);
             // Nothing, or more than a banner can be: the old banner stays, the rest unread.
@@ -55,15 +60,17 @@ void BannerREsimAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
         // The banner's errors are never reported: the old banner stays.
         return;
     }
-    if (!gif.isEmpty() && hedef.banner) ArayuzdeCalistir([&] { hedef.banner(gif); });
+    if (!gif.isEmpty() && hedef.banner)
+        ArayuzeGonder(hedef.baglam, [f = hedef.banner, gif] { f(gif); });
 }
 
 int AcilisReklamAdetAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
     int adet = 0;
     try {
-        if (!baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) {
+        if (!baglantiylaCalistir(anlik, hedef, [&](TServerMethods1Client& v) {
                 adet = v.AcilisReklamAdet();
-                if (hedef.duyuruSayisi) ArayuzdeCalistir([&] { hedef.duyuruSayisi(adet); });
+                if (hedef.duyuruSayisi)
+                    ArayuzeGonder(hedef.baglam, [f = hedef.duyuruSayisi, adet] { f(adet); });
             }))
             return 0;
     } catch (...) {
@@ -74,14 +81,14 @@ int AcilisReklamAdetAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
 
 void BalonYaz(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
     BellekTablo tablo;
-    if (!baglantiylaCalistir(anlik, [&](TServerMethods1Client& v) {
+    if (!baglantiylaCalistir(anlik, hedef, [&](TServerMethods1Client& v) {
             TabloOkuyucu o = v.BalonGetir(std::make_unique<TSonucBilgisi>(anlik.bilgi));
             TabloKopyala(o, tablo);
         }))
         return;
     // No row leaves every caption as it was.
     if (const auto basliklar = balonBasliklari(tablo); basliklar && hedef.balonlar)
-        ArayuzdeCalistir([&] { hedef.balonlar(*basliklar); });
+        ArayuzeGonder(hedef.baglam, [f = hedef.balonlar, b = *basliklar] { f(b); });
 }
 
 std::optional<std::array<QString, 5>> BalonlariAl(OturumAnligi& anlik) {
@@ -99,7 +106,7 @@ std::optional<std::array<QString, 5>> BalonlariAl(OturumAnligi& anlik) {
 
 void BaslangicAdimlari(OturumAnligi& anlik, const BaslangicHedefi& hedef, int& acilisAdet) {
     acilisAdet = 0;
-    if (hedef.kullaniciBilgileri) ArayuzdeCalistir(hedef.kullaniciBilgileri);
+    if (hedef.kullaniciBilgileri) ArayuzeGonder(hedef.baglam, hedef.kullaniciBilgileri);
     KayanYaziAl(anlik, hedef);
     BannerREsimAl(anlik, hedef);
     acilisAdet = AcilisReklamAdetAl(anlik, hedef);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -10,8 +12,11 @@ namespace velmora {
 
 struct OturumAnligi;
 
-// What the start-up loads hand to the main window; each runs on the user-interface thread.
+// What the start-up loads hand to the main window; each runs on the user-interface thread,
+// and only while `baglam` (the window they are for) lives: a window closed meanwhile gets
+// nothing, and no worker ever waits for the interface.
 struct BaslangicHedefi {
+    QPointer<QObject> baglam;
     std::function<void()> kullaniciBilgileri;                     // the three top labels
     std::function<void(const QString& html)> kayanYazi;           // the scrolling text
     std::function<void(const QByteArray& gif)> banner;            // a GIF that decodes
@@ -24,7 +29,7 @@ struct BaslangicHedefi {
 // balloons. `acilisAdet` gets that number as soon as it is known (0 when its load failed or
 // never ran). An error of the scrolling text or the balloons ends the sequence there and is
 // raised; the banner and the count keep theirs to themselves. A connection that cannot be
-// opened shows its message and skips the step.
+// opened skips the step, and its message is handed to the interface like the results.
 void BaslangicAdimlari(OturumAnligi& anlik, const BaslangicHedefi& hedef, int& acilisAdet);
 
 // The steps one by one (for tests).

@@ -61,10 +61,18 @@ void ArkaPlandaCalistir(QObject* baglam, std::function<void()> is,
     });
 }
 
-void ArayuzdeCalistir(const std::function<void()>& is) {
-    if (QThread::currentThread() == qApp->thread()) return is();
+void ArayuzeGonder(const QPointer<QObject>& baglam, std::function<void()> is) {
+    if (QThread::currentThread() == qApp->thread()) {
+        if (baglam) HataRaporla(is);
+        return;
+    }
+    // Posted to the application, as the completions are, so that the order holds.
     QMetaObject::invokeMethod(
-        qApp, [&is] { is(); }, Qt::BlockingQueuedConnection);
+        qApp,
+        [baglam, is = std::move(is)] {
+            if (baglam) HataRaporla(is);
+        },
+        Qt::QueuedConnection);
 }
 
 void HataRaporla(const std::function<void()>& is) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <exception>
 #include <functional>
 
@@ -15,9 +16,12 @@ namespace velmora {
 void ArkaPlandaCalistir(QObject* baglam, std::function<void()> is,
                         std::function<void()> tamamlandi = {});
 
-// The hand-over: runs `is` on the user-interface thread and waits for it (directly when
-// already there).
-void ArayuzdeCalistir(const std::function<void()>& is);
+// The hand-over of a step's result while a task still runs: `is` runs on the
+// user-interface thread while `baglam` lives (taken there, as a QPointer), and is dropped
+// once it is gone. From a worker it is queued after what that worker queued before (its
+// task's completion included) and never waited for; on the user-interface thread it runs
+// at once.
+void ArayuzeGonder(const QPointer<QObject>& baglam, std::function<void()> is);
 
 // Runs `is`; an error reaches the default error report (also used by event handlers).
 void HataRaporla(const std::function<void()>& is);

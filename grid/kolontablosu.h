@@ -1,9 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "izgara.h"
+#include "sutunlar.h"
 
 namespace velmora {
 
@@ -18,5 +20,16 @@ struct KolonSatiri {
 };
 // The grid's columns from a column table: texts wrap, numbers to the right, icons centred.
 std::vector<KolonTanimi> kolonlarKur(std::initializer_list<KolonSatiri> satirlar);
+
+// What one grid shows differently from a table's usual columns: whether a field shows and
+// is offered, and its own caption where it has one (nullptr: the usual one).
+struct KolonFarki {
+    const char* alan;
+    bool gorunur, sunulur;
+    const char* baslik = nullptr;
+};
+// The grid's columns for `sutunlar`, in their order, with `farklar` laid over them.
+std::vector<KolonTanimi> kolonlarKur(std::span<const Sutun> sutunlar,
+                                     std::initializer_list<KolonFarki> farklar = {});
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "ayarlar.h"
 #include "baglanti.h"
 #include "gosterge.h"
+#include "kodlar.h"
 #include "mesaj.h"
 #include "ortak.h"
 
@@ -267,7 +268,7 @@ void Tgirisform::girisTamamlandi(bool basarili) {
         return;
     }
     if (karar == GirisMantigi::Karar::Pasif) return hatali();
-    if (bilgim_.MusteriTipi() == 1 || bilgim_.MusteriTipi() == 2) {
+    if (saticiMi(bilgim_.MusteriTipi())) {
         if (!pencereler.cariSecimi(this, bagim_, bilgim_)) return ProgramiBitir();
     }
     suruyor_ = false;

@@ -1,5 +1,6 @@
 #include "baglanti.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include "degerler.h"
@@ -75,6 +76,7 @@ BaglantiAcKancalari& baglantiAcKancalari() {
 }
 
 bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster) {
+    Q_ASSERT(!hataGoster || !qApp || QThread::currentThread() == qApp->thread());
     auto& k = baglantiAcKancalari();
     try {
         baglanti.Close();

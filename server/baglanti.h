@@ -59,7 +59,8 @@ BaglantiAcKancalari varsayilanKancalar();
 
 // Opens `baglanti` with up to 11 attempts and a 500 ms pause after every failed one, the
 // last included. True when it is open. After the last failure, shows the connection
-// message when `hataGoster` is true. No error escapes.
+// message when `hataGoster` is true: only on the user-interface thread, since a worker
+// shows no dialog (it hands the failure back and its completion says it). No error escapes.
 bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster);
 
 }  // namespace velmora

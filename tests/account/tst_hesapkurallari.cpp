@@ -144,7 +144,7 @@ class TstHesapKurallari : public QObject {
     void hareketTurleri() {
         QFETCH(QString, tur);
         QFETCH(int, pencere);
-        QCOMPARE(HareketTuruBul(tur), pencere);
+        QCOMPARE(static_cast<int>(HareketTuruBul(tur)), pencere);
     }
 
     void siparisToplamlari_data() {
@@ -204,8 +204,7 @@ class TstHesapKurallari : public QObject {
     }
 
     void saticiTipleri() {
-        QCOMPARE((QList<bool>{saticiTipi(0), saticiTipi(1), saticiTipi(2), saticiTipi(3),
-                              saticiTipi(4)}),
+        QCOMPARE((QList<bool>{saticiMi(0), saticiMi(1), saticiMi(2), saticiMi(3), saticiMi(4)}),
                  (QList<bool>{false, true, true, false, false}));
     }
 

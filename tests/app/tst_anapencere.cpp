@@ -32,6 +32,23 @@ using namespace velmora;
 class TstAnaPencere : public QObject {
     Q_OBJECT
   private slots:
+    // A tab reaches the window's login state and services as it goes: every tab goes while
+    // the window is still whole (a main window, not a bare QWidget mid-destruction).
+    void sekmelerPenceredenOnceGider() {
+        auto* f = new TForm1;
+        QObject* pencere = f;
+        QStringList yarim;
+        int giden = 0;
+        for (Sekme* s : f->sekmeler())
+            connect(s, &QObject::destroyed, [&, pencere, ad = s->metaObject()->className()] {
+                ++giden;
+                if (!qobject_cast<TForm1*>(pencere)) yarim << QString::fromLatin1(ad);
+            });
+        delete f;
+        QCOMPARE(giden, 9);
+        QCOMPARE(yarim, QStringList());
+    }
+
     void cerceve() {
         TForm1 f;
         QCOMPARE(f.windowTitle(), QStringLiteral("TALVEKOR Otomotiv Sipariş Programı"));

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 #include "Unit1.h"
 #include "acilinca.h"
@@ -160,6 +162,43 @@ class TstBaslangic : public QObject {
         QVERIFY(!d.f.kayanyazi->ogeVar());
         QVERIFY(!d.f.RxGIFAnimator1->indirilmis());
         QCOMPARE(d.baslik("ssepet"), QStringLiteral("Sepet"));
+    }
+
+    // The window closes while the loads run: what they bring is dropped with it, and no
+    // step reaches the window afterwards (held on the scrolling text until it is gone).
+    void pencereGidinceSonucDusulur() {
+        DenemeSunucusu sunucu{300};
+        Kayitci kayit;
+        std::atomic<bool> birak{false};
+        kayit.yanit = [&](const std::string& metot) {
+            while (metot == "KayanYaziGetir" && !birak)
+                QThread::msleep(5);
+            return AktaranSunucu::Yanit::Ilet;
+        };
+        AktaranSunucu aktaran{sunucu.port, kayit.karar()};
+        QList<MesajIstegi> mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m;
+            return int(mrTamam);
+        });
+        auto* f = new TForm1;
+        sunucu.baglantiKur(f->bagc);
+        f->bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
+        f->sbilgi.setCARINO(2);
+        f->sbilgi.setADI(QStringLiteral("MUSTERI"));
+        f->show();
+        f->BaslangicYukle();
+        QTRY_VERIFY(!kayit.metot("KayanYaziGetir").empty());
+        delete f;
+        birak = true;
+        // The sequence runs to its end on its worker; then everything it handed over is
+        // delivered (or dropped).
+        QTRY_VERIFY_WITH_TIMEOUT(!kayit.metot("BalonGetir").empty(), 15000);
+        QTest::qWait(300);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<Tacilisreklam*>(w));
+        QVERIFY(mesajlar.isEmpty());
+        setMesajYanitlayici({});
     }
 
     void reklamYoksaPencereAcilmaz() {

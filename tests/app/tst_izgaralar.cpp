@@ -60,6 +60,32 @@ class TstIzgaralar : public QObject {
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
+    // The cart and an order's lines share the order line's columns and differ where they
+    // say so: the cart hides the finish and OEM codes (offered) and names the discount rate
+    // in full; the order detail shows both codes and the short caption.
+    void siparisSatiriFarklari() {
+        auto kolon = [](const std::vector<KolonTanimi>& k, const char* alan) {
+            for (const auto& c : k)
+                if (c.alan == QLatin1String(alan)) return c;
+            return KolonTanimi();
+        };
+        const auto sepet = sepetKolonlari(), siparis = siparisSatiriKolonlari();
+        QCOMPARE(sepet.front().alan, QStringLiteral("SEC"));
+        QCOMPARE(sepet.back().alan, QStringLiteral("KALAN"));
+        QCOMPARE(sepet.size(), std::size_t(50));
+        QCOMPARE(siparis.front().alan, QStringLiteral("VERILISTARIHI"));
+        QCOMPARE(siparis.back().basligi(), QStringLiteral("Kalan Bakiye"));
+        QCOMPARE(siparis.size(), std::size_t(51));
+        QCOMPARE(kolon(sepet, "INDIRIMORANI1").basligi(), QStringLiteral("İndirim Oranı %"));
+        QCOMPARE(kolon(siparis, "INDIRIMORANI1").basligi(), QStringLiteral("İn.Oranı%"));
+        for (const char* alan : {"FINISHKOD", "OEMNO"}) {
+            QVERIFY2(!kolon(sepet, alan).gorunur && kolon(sepet, alan).sunulur, alan);
+            QVERIFY2(kolon(siparis, alan).gorunur, alan);
+        }
+        QCOMPARE(kolon(sepet, "STOKADI").etiket, 3);
+        QCOMPARE(kolon(siparis, "BARKOD").etiket, 2);
+    }
+
     void sayilarKesilmez_data() {
         QTest::addColumn<void*>("kolonlar");
         QTest::addColumn<int>("genislik");

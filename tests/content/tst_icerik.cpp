@@ -389,7 +389,9 @@ class TstIcerik : public QObject {
             d.oturum.bagc.Params[QStringLiteral("Port")] = QString::number(kesen->port());
         }
         int gelen = 0;
+        QObject pencere;
         BaslangicHedefi hedef;
+        hedef.baglam = &pencere;
         hedef.banner = [&](const QByteArray& gif) {
             gelen++;
             QVERIFY(gif.startsWith("GIF"));

@@ -28,6 +28,7 @@
 #include "izgaracizici.h"
 #include "izgarakaydet.h"
 #include "izgaramodeli.h"
+#include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "serbestizgara.h"
@@ -80,6 +81,32 @@ class TstIzgara : public QObject {
     QTemporaryDir dizin_;
 
   private slots:
+    // A grid's columns from a table's usual columns with its own differences laid over:
+    // only what the grid names changes, in the table's order.
+    void kolonFarklari() {
+        using T = GosterimTuru;
+        const Sutun sutunlar[] = {{"A", "Alan A", T::Metin, 1, true, true},
+                                  {"B", nullptr, T::Sayi, 2, false, true},
+                                  {"C", "Tarihi", T::Tarih, 1, false, false},
+                                  {"D", nullptr, T::StokDurumu, 1, true, true}};
+        const auto k = kolonlarKur(sutunlar, {{"B", true, true, "Bee"}, {"C", false, true}});
+        QCOMPARE(k.size(), std::size_t(4));
+        QCOMPARE(k[0].basligi(), QStringLiteral("Alan A"));
+        QVERIFY(k[0].gorunur && k[0].sunulur);
+        QCOMPARE(k[1].alan, QStringLiteral("B"));
+        QCOMPARE(k[1].basligi(), QStringLiteral("Bee"));
+        QVERIFY(k[1].gorunur && k[1].sunulur);
+        QCOMPARE(k[1].etiket, 2);
+        QVERIFY(k[1].tur == KolonTanimi::Tur::Sayi);
+        QCOMPARE(k[1].hiza, Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(k[2].basligi(), QStringLiteral("Tarihi"));
+        QVERIFY(!k[2].gorunur && k[2].sunulur);
+        QVERIFY(k[2].tur == KolonTanimi::Tur::Tarih);
+        QCOMPARE(k[3].basligi(), QStringLiteral("D"));
+        QVERIFY(k[3].tur == KolonTanimi::Tur::DurumSimgesi);
+        QCOMPARE(k[3].hiza, Qt::Alignment(Qt::AlignCenter));
+    }
+
     void modelDenetimi() {
         BellekTablo t;
         doldur(t, 50);
