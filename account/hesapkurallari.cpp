@@ -85,7 +85,7 @@ double netFiyat(double fiyat, double iskonto) {
 }
 
 double kdvDahilFiyat(double net, std::optional<double> kdvOrani) {
-    return net * (1 + kdvOrani.value_or(ToplamHesabi::kVarsayilanKdv) / 100);
+    return net * (1 + kdvOrani.value_or(kVarsayilanKdv) / 100);
 }
 
 int teslimEdilecek(double miktar, double teslimedilen) {

@@ -11,6 +11,7 @@
 #include "kodlar.h"
 #include "ortak.h"
 #include "stokayarinti.h"
+#include "tutarlar.h"
 
 namespace velmora {
 
@@ -114,7 +115,7 @@ double MaliyetHesapla(QString m, double usdKur, double eurKur, bool* gecerli) {
     bool tamam = false;
     const double d = QLocale::c().toDouble(m, &tamam);
     if (gecerli) *gecerli = tamam;
-    return tamam ? Yuvarla(d / 1.18 * kur) : 0.0;
+    return tamam ? Yuvarla(d / (1 + kVarsayilanKdv / 100) * kur) : 0.0;
 }
 
 bool SepetSatiriPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,

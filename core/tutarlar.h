@@ -31,13 +31,15 @@ struct SatirTutarlari {
 SatirTutarlari satirTutarlari(double miktar, double birimFiyat, double indirimOrani,
                               double kdvOrani);
 
+// The VAT rate of a line that names none, and of a price that includes VAT without saying
+// its rate (a cost text), in percent.
+inline constexpr double kVarsayilanKdv = 18;
+
 // Sums rounded with Yuvarla after every addition. The VAT is worked out per rate: the net
 // amounts of the lines of one rate are summed, the group's VAT is rounded, and the groups'
 // VAT added up; a line without a rate counts at 18 %.
 class ToplamHesabi {
   public:
-    static constexpr double kVarsayilanKdv = 18;
-
     void ekle(double tutar, double indirim, std::optional<double> kdvOrani);
     ToplamBlogu sonuc() const;
 
