@@ -114,19 +114,15 @@ YuklemeSonucu SepetiBosalt(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbil
 SiparisGonderimi SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
                                int kargoTuru, int teslim, const QString& aciklama) {
     auto bilgi = sbilgi.kopya();
-    if (!BaglantiAc(baglanti, false)) return SiparisGonderimi::BaglantiYok;
-    // Closed on every path, the error's included.
-    struct Kapat {
-        SunucuBaglantisi& b;
-        ~Kapat() { b.Close(); }
-    } kapat{baglanti};
     const qint32 carino = bilgi->CARINO();
     const qint32 veren = bilgi->Sirano();
-    TServerMethods1Client vekil(baglanti);
-    return vekil.SiparisKaydet(std::move(bilgi), carino, teslim, kargoTuru, aciklama, veren,
-                               firmaNo)
-               ? SiparisGonderimi::Gonderildi
-               : SiparisGonderimi::Reddedildi;
+    bool kaydedildi = false;
+    if (!BaglantidaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
+            kaydedildi = vekil.SiparisKaydet(std::move(bilgi), carino, teslim, kargoTuru, aciklama,
+                                             veren, firmaNo);
+        }))
+        return SiparisGonderimi::BaglantiYok;
+    return kaydedildi ? SiparisGonderimi::Gonderildi : SiparisGonderimi::Reddedildi;
 }
 
 }  // namespace velmora

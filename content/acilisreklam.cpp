@@ -93,26 +93,26 @@ void Tacilisreklam::Ac(const SunucuBaglantisi& bag, const TSonucBilgisi& bilgi) 
 }
 
 YuklemeSonucu Tacilisreklam::ReklamAl(OturumAnligi& anlik, int n, int& adet, Reklam& reklam) {
-    if (!BaglantiAc(*anlik.baglanti, false)) return YuklemeSonucu::baglantiYok();
     try {
-        TServerMethods1Client vekil(*anlik.baglanti);
-        adet = vekil.AcilisReklamAdet();
-        if (const TAcilisEkran* e = vekil.AcilisREklamVer(n - 1)) {
-            // Only a JPEG is an advertisement's picture; anything else keeps the previous one.
-            const QByteArray baytlar = HexCoz(e->Resim());
-            QImage resim;
-            if (baytlar.size() <= kAzamiResimBoyutu && baytlar.startsWith("\xFF\xD8") &&
-                resim.loadFromData(baytlar, "JPEG")) {
-                reklam.resim = std::move(resim);
-                reklam.baslik = e->Baslik();
-                reklam.arama = e->Arama();
-                reklam.kayitVar = true;
+        const bool acildi = BaglantidaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+            adet = vekil.AcilisReklamAdet();
+            if (const TAcilisEkran* e = vekil.AcilisREklamVer(n - 1)) {
+                // Only a JPEG is an advertisement's picture; anything else keeps the previous one.
+                const QByteArray baytlar = HexCoz(e->Resim());
+                QImage resim;
+                if (baytlar.size() <= kAzamiResimBoyutu && baytlar.startsWith("\xFF\xD8") &&
+                    resim.loadFromData(baytlar, "JPEG")) {
+                    reklam.resim = std::move(resim);
+                    reklam.baslik = e->Baslik();
+                    reklam.arama = e->Arama();
+                    reklam.kayitVar = true;
+                }
             }
-        }
+        });
+        if (!acildi) return YuklemeSonucu::baglantiYok();
     } catch (...) {
         // Every other error is silent: the window keeps what it showed.
     }
-    anlik.baglanti->Close();
     return {};
 }
 

@@ -15,17 +15,9 @@ namespace {
 // not be opened, and then its message goes to the interface (a worker shows no dialog).
 bool baglantiylaCalistir(OturumAnligi& anlik, const BaslangicHedefi& hedef,
                          const std::function<void(TServerMethods1Client&)>& is) {
-    if (!BaglantiAc(*anlik.baglanti, false)) {
-        ArayuzeGonder(hedef.baglam, [] { MesajGoster(kBaglantiKurulamiyor, mtHata); });
-        return false;
-    }
-    struct Kapat {
-        SunucuBaglantisi& b;
-        ~Kapat() { b.Close(); }
-    } kapat{*anlik.baglanti};
-    TServerMethods1Client vekil(*anlik.baglanti);
-    is(vekil);
-    return true;
+    if (BaglantidaCalistir(*anlik.baglanti, is)) return true;
+    ArayuzeGonder(hedef.baglam, [] { MesajGoster(kBaglantiKurulamiyor, mtHata); });
+    return false;
 }
 }  // namespace
 
@@ -92,15 +84,12 @@ void BalonYaz(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
 }
 
 std::optional<std::array<QString, 5>> BalonlariAl(OturumAnligi& anlik) {
-    if (!BaglantiAc(*anlik.baglanti, false)) return std::nullopt;
-    struct Kapat {
-        SunucuBaglantisi& b;
-        ~Kapat() { b.Close(); }
-    } kapat{*anlik.baglanti};
-    TServerMethods1Client vekil(*anlik.baglanti);
     BellekTablo tablo;
-    TabloOkuyucu o = vekil.BalonGetir(std::make_unique<TSonucBilgisi>(anlik.bilgi));
-    TabloKopyala(o, tablo);
+    if (!BaglantidaCalistir(*anlik.baglanti, [&](TServerMethods1Client& v) {
+            TabloOkuyucu o = v.BalonGetir(std::make_unique<TSonucBilgisi>(anlik.bilgi));
+            TabloKopyala(o, tablo);
+        }))
+        return std::nullopt;
     return balonBasliklari(tablo);
 }
 

@@ -43,18 +43,26 @@ void cariyeBagla(SekmeYukleme& yukleme, const Oturum& oturum, std::function<void
     QObject::connect(o, &Oturum::cariDegisti, &yukleme, &SekmeYukleme::gecersizKil);
 }
 
+bool BaglantidaCalistir(SunucuBaglantisi& baglanti,
+                        const std::function<void(TServerMethods1Client&)>& is) {
+    if (!BaglantiAc(baglanti, false)) return false;
+    struct Kapat {
+        SunucuBaglantisi& b;
+        ~Kapat() { b.Close(); }
+    } kapat{baglanti};
+    TServerMethods1Client vekil(baglanti);
+    is(vekil);
+    return true;
+}
+
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
                                const std::function<void(TServerMethods1Client&)>& is) {
-    if (!BaglantiAc(baglanti, false)) return YuklemeSonucu::baglantiYok();
-    YuklemeSonucu sonuc;
     try {
-        TServerMethods1Client vekil(baglanti);
-        is(vekil);
+        if (!BaglantidaCalistir(baglanti, is)) return YuklemeSonucu::baglantiYok();
     } catch (...) {
-        sonuc = YuklemeSonucu::hatali(hataMetni(std::current_exception()));
+        return YuklemeSonucu::hatali(hataMetni(std::current_exception()));
     }
-    baglanti.Close();
-    return sonuc;
+    return {};
 }
 
 void OturumdaCalistir(QObject* baglam, const Oturum& oturum,

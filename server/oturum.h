@@ -62,9 +62,14 @@ class SekmeYukleme;
 // (or when a running load ends).
 void cariyeBagla(SekmeYukleme& yukleme, const Oturum& oturum, std::function<void()> bosalt);
 
-// Runs `is` with a proxy on `baglanti`: opened with BaglantiAc (its message left to the
-// caller, who reports the result), closed on every path; an error becomes the result's
-// text. For work steps.
+// Runs `is` with a proxy on `baglanti`: opened with BaglantiAc (nothing said), closed on
+// every path, the error's included; false when it could not be opened. An error of `is`
+// passes through, for a caller to whom it means more than a message.
+bool BaglantidaCalistir(SunucuBaglantisi& baglanti,
+                        const std::function<void(TServerMethods1Client&)>& is);
+
+// The same with the ending as a result: no connection, or an error as the result's text
+// (the caller reports it). For work steps.
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
                                const std::function<void(TServerMethods1Client&)>& is);
 
