@@ -526,23 +526,17 @@ RaporSonucu Tseccari::RaporIndir(OturumAnligi& anlik, int raporno, int carino, d
                 return;
             }
             QByteArray bas, son;
-            qint64 toplam = 0;
-            char blok[1024];
-            for (;;) {
-                const qint64 n = akis.Read(blok, sizeof blok);
-                if (n > 0) {
-                    if (bas.size() < 5) bas.append(blok, std::min<qint64>(n, 5 - bas.size()));
-                    son.append(blok, n);
-                    if (son.size() > 64) son.remove(0, son.size() - 64);
-                    if (dosya.write(blok, n) != n) {
-                        durum = RaporSonucu::DosyaHatasi;
-                        hata = QDir::toNativeSeparators(yol) + QStringLiteral(": ") +
-                               dosya.errorString();
-                        return;
-                    }
-                    toplam += n;
-                }
-                if (n < static_cast<qint64>(sizeof blok) || toplam > boyut) break;
+            bool yazildi = true;
+            const qint64 toplam = AkisiOku(akis, boyut, [&](const char* blok, qint64 n) {
+                if (bas.size() < 5) bas.append(blok, std::min<qint64>(n, 5 - bas.size()));
+                son.append(blok, n);
+                if (son.size() > 64) son.remove(0, son.size() - 64);
+                return yazildi = dosya.write(blok, n) == n;
+            });
+            if (!yazildi) {
+                durum = RaporSonucu::DosyaHatasi;
+                hata = QDir::toNativeSeparators(yol) + QStringLiteral(": ") + dosya.errorString();
+                return;
             }
             durum = raporDurumu(bas, son, toplam, boyut);
             if (durum == RaporSonucu::Kaydedildi && !dosya.commit()) {

@@ -280,21 +280,15 @@ void Tstokayarinti::ResimGoster() {
                         d->ProgressBar1->setVisible(true);
                     });
                 QByteArray tampon;
-                if (boy != 0) {
-                    char blok[1024];
-                    for (;;) {
-                        if (*iptal) return klon->Close();
-                        const qint64 n = akis.Read(blok, sizeof blok);
-                        if (n > 0) {
-                            tampon.append(blok, n);
-                            const qint64 toplam = tampon.size();
-                            arayuzde([toplam](Tstokayarinti* d) {
-                                d->ProgressBar1->setValue(static_cast<int>(toplam));
-                            });
-                        }
-                        if (n < static_cast<qint64>(sizeof blok)) break;
-                    }
-                }
+                if (boy != 0 && !*iptal)
+                    AkisiOku(akis, boy, [&](const char* blok, qint64 n) {
+                        tampon.append(blok, n);
+                        arayuzde([toplam = tampon.size()](Tstokayarinti* d) {
+                            d->ProgressBar1->setValue(static_cast<int>(toplam));
+                        });
+                        return !*iptal;
+                    });
+                if (*iptal) return klon->Close();
                 if (tampon.size() == boy && boy > 0) resim->loadFromData(tampon, "JPEG");
             } catch (...) {
                 // No picture: the placeholder stays, without a message.

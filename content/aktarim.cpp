@@ -118,36 +118,35 @@ AktarimDurumu AkisiKaydet(VeriAkisi& akis, qint64 boyut, const QString& yol,
         return std::nullopt;
     };
 
-    constexpr qint64 kBlok = 64 * 1024;
-    QByteArray blok(kBlok, Qt::Uninitialized);
+    auto iptalEdildi = [&] { return ayarlar.iptal && ayarlar.iptal->load(); };
+    if (iptalEdildi()) {
+        yazilan.vazgec();
+        return AktarimDurumu::Iptal;
+    }
     qint64 alinan = 0, sonYuzde = -1;
+    std::optional<AktarimDurumu> erken;  // how a transfer stopped before its end ended
     QElapsedTimer saat;
     saat.start();
-    for (;;) {
-        if (ayarlar.iptal && ayarlar.iptal->load()) {
-            yazilan.vazgec();
-            return AktarimDurumu::Iptal;
+    alinan = AkisiOku(akis, boyut, [&](const char* blok, qint64 n) {
+        alinan += n;
+        if (surumDosyasi && baslik.durum != SurumBasligi::Durum::Tamam) {
+            bas.append(blok, n);
+            if ((erken = basligiDenetle())) return false;
+        } else {
+            yaz(blok, n);
         }
-        const qint64 n = akis.Read(blok.data(), kBlok);
-        if (n > 0) {
-            alinan += n;
-            if (surumDosyasi && baslik.durum != SurumBasligi::Durum::Tamam) {
-                bas.append(blok.constData(), n);
-                if (const auto ret = basligiDenetle()) {
-                    yazilan.vazgec();
-                    return *ret;
-                }
-            } else {
-                yaz(blok.constData(), n);
-            }
-            const qint64 yuzde = alinan * 100 / boyut;
-            if (ilerleme && (yuzde != sonYuzde || saat.elapsed() >= 100)) {
-                ilerleme(alinan, boyut);
-                sonYuzde = yuzde;
-                saat.restart();
-            }
+        const qint64 yuzde = alinan * 100 / boyut;
+        if (ilerleme && (yuzde != sonYuzde || saat.elapsed() >= 100)) {
+            ilerleme(alinan, boyut);
+            sonYuzde = yuzde;
+            saat.restart();
         }
-        if (n < kBlok || alinan > boyut) break;
+        if (iptalEdildi()) erken = AktarimDurumu::Iptal;
+        return !erken;
+    });
+    if (erken) {
+        yazilan.vazgec();
+        return *erken;
     }
     if (ilerleme) ilerleme(alinan, boyut);
     if (alinan != boyut) {

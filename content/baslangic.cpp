@@ -39,12 +39,10 @@ void BannerREsimAl(OturumAnligi& anlik, const BaslangicHedefi& hedef) {
             if (boyut <= 0 || boyut > kAzamiResimBoyutu) return;
             QByteArray tampon;
             tampon.reserve(static_cast<qsizetype>(boyut));
-            char blok[1024];
-            for (;;) {
-                const qint64 n = akis.Read(blok, sizeof blok);
-                if (n > 0) tampon.append(blok, n);
-                if (n < static_cast<qint64>(sizeof blok) || tampon.size() > boyut) break;
-            }
+            AkisiOku(akis, boyut, [&](const char* blok, qint64 n) {
+                tampon.append(blok, n);
+                return true;
+            });
             // Decoded here, off the user-interface thread; only a whole GIF replaces it.
             if (tampon.size() == boyut && gifGecerli(tampon)) gif = std::move(tampon);
         });

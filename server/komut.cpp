@@ -26,6 +26,22 @@ qint64 VeriAkisi::Size() const {
     return durum_->boyut;
 }
 
+qint64 AkisiOku(VeriAkisi& akis, qint64 boyut,
+                const std::function<bool(const char* blok, qint64 n)>& blokta) {
+    constexpr qint64 kBlok = 64 * 1024;
+    QByteArray blok(kBlok, Qt::Uninitialized);
+    qint64 alinan = 0;
+    for (;;) {
+        const qint64 n = akis.Read(blok.data(), kBlok);
+        if (n > 0) {
+            alinan += n;
+            if (!blokta(blok.constData(), n)) break;
+        }
+        if (n < kBlok || alinan > boyut) break;
+    }
+    return alinan;
+}
+
 qint64 VeriAkisi::Read(char* hedef, qint64 azami) {
     if (!durum_) throw SunucuHatasi(QStringLiteral("Veri akışı yok"));
     if (durum_->gecerli && durum_->kalan <= 0) return 0;

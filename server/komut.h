@@ -41,6 +41,13 @@ class VeriAkisi {
     std::shared_ptr<AkisDurumu> durum_;
 };
 
+// Reads `akis` block by block and hands each block to `blokta`, until the stream ends or
+// comes short, more than `boyut` bytes have come (a server that sends more than it
+// announced; the caller sees the excess in the count), or `blokta` says false. Memory holds
+// one block. Returns the bytes read; errors as Read.
+qint64 AkisiOku(VeriAkisi& akis, qint64 boyut,
+                const std::function<bool(const char* blok, qint64 n)>& blokta);
+
 // A server callback: the server may call back with JSON values during the call. This
 // transport hands them over, in order, when the answer arrives.
 using GeriCagri = std::function<void(const QString& json)>;

@@ -336,6 +336,38 @@ class TstProtokol : public QObject {
         QCOMPARE(p.EchoString(QStringLiteral("sonra")), QStringLiteral("sonra"));
     }
 
+    // The shared block reader: everything announced, a short stream, and a reader that stops
+    // after its first block (the stream is left unread, the connection goes on).
+    void akisiOku_data() {
+        QTest::addColumn<int>("stokno");
+        QTest::addColumn<bool>("ilkteDur");
+        QTest::addColumn<qint64>("okunan");
+        QTest::newRow("0 bayt") << 0 << false << 0LL;
+        QTest::newRow("4096") << 1 << false << 4096LL;
+        QTest::newRow("duyurulandan kısa") << 2 << false << 1000LL;
+        QTest::newRow("2 MB") << 3 << false << 2097152LL;
+        QTest::newRow("2 MB, ilk blokta durur") << 3 << true << 65536LL;
+    }
+    void akisiOku() {
+        QFETCH(int, stokno);
+        QFETCH(bool, ilkteDur);
+        QFETCH(qint64, okunan);
+        auto b = baglanti();
+        TServerMethods1Client p(*b);
+        qint64 boy = -1;
+        VeriAkisi akis = p.ResimVer5(stokno, boy);
+        QByteArray veri;
+        const qint64 n = AkisiOku(akis, boy, [&](const char* blok, qint64 uzunluk) {
+            veri.append(blok, uzunluk);
+            return !ilkteDur;
+        });
+        QCOMPARE(n, okunan);
+        QCOMPARE(veri.size(), okunan);
+        for (int i = 0; i < veri.size(); i += 4099)
+            if (stokno == 1 || stokno == 3) QCOMPARE(veri[i], static_cast<char>(i * 7));
+        QCOMPARE(p.EchoString(QStringLiteral("sonra")), QStringLiteral("sonra"));
+    }
+
     void okunmamisAkisYenidenCalisinca() {
         auto b = baglanti();
         TServerMethods1Client p(*b);
