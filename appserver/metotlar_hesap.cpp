@@ -201,28 +201,28 @@ QString tutarMetni(double v) {
 
 void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     auto oncekiler = [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
-        r.json(r.sonuc(), siparislerTablosu(b.db(), c.tamsayi(0)));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
+        r.json(r.sonuc(), siparislerTablosu(b.db(), c.tamsayi("carino")));
     };
     sunucu.isleyiciEkle("OncekiSiparisler", oncekiler);
     sunucu.isleyiciEkle("OncekiSiparisler2", oncekiler);
     sunucu.isleyiciEkle("Oncekiler", oncekiler);
 
     sunucu.isleyiciEkle("SiparisAyrintisi", [&b](Cagri& c, Cevap& r) {
-        const qint64 carino = siparisCarisi(b, c, c.tamsayi(1));
-        r.json(r.sonuc(),
-               satirlarTablosu(b.db(), "o.carino = ?1 AND o.idno = ?2", carino, c.tamsayi(1)));
+        const qint64 carino = siparisCarisi(b, c, c.tamsayi("idnosu"));
+        r.json(r.sonuc(), satirlarTablosu(b.db(), "o.carino = ?1 AND o.idno = ?2", carino,
+                                          c.tamsayi("idnosu")));
     });
     sunucu.isleyiciEkle("TumSiparislerVer", [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
         r.json(r.sonuc(), satirlarTablosu(b.db(), "o.carino = ?1 AND (?2 = 0 OR u.stokno = ?2)",
-                                          c.tamsayi(0), c.tamsayi(1)));
+                                          c.tamsayi("carino"), c.tamsayi("stokno")));
     });
     sunucu.isleyiciEkle("BakiyelerVer", [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
         r.json(r.sonuc(),
                satirlarTablosu(b.db(), "o.carino = ?1 AND u.kalan > 0 AND o.durum < 7 AND ?2 = 0",
-                               c.tamsayi(0), 0));
+                               c.tamsayi("carino"), 0));
     });
     sunucu.isleyiciEkle("SiparisAytintisiDip", [&b](Cagri& c, Cevap& r) {
         Erisim::gerekli(c);
@@ -232,7 +232,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             JOIN teslim_turleri tt ON tt.sirano = o.teslimid JOIN kargo_turleri kt ON kt.sirano = o.kargoid
             LEFT JOIN kargo_firmalari kf ON kf.sirano = o.kargofirmaid LEFT JOIN kullanicilar k ON k.sirano = o.verenid
             WHERE o.idno = ?1)");
-        s.bagla(1, c.tamsayi(1));
+        s.bagla(1, c.tamsayi("siranosu"));
         if (!s.adim()) return r.json(r.sonuc(), "null");
         b.erisim.cariDenetle(c, s.tamsayi(0));
         TSiparisDipAyrinti d;
@@ -248,16 +248,16 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     });
 
     sunucu.isleyiciEkle("BakiyeDuzenle", [&b](Cagri& c, Cevap& r) {
-        bakiyeSatiriDenetle(b, c, c.tamsayi(2));
+        bakiyeSatiriDenetle(b, c, c.tamsayi("sepetsirano"));
         r.tamsayi(r.sonuc(),
                   tekYazim(b.db(), "UPDATE siparis_satirlari SET kalan = 0 WHERE sirano = ?1",
-                           [&](Sorgu& s) { s.bagla(1, c.tamsayi(2)); }));
+                           [&](Sorgu& s) { s.bagla(1, c.tamsayi("sepetsirano")); }));
     });
     sunucu.isleyiciEkle("BakiyeDegistir", [&b](Cagri& c, Cevap& r) {
-        const BakiyeSatiri satir = bakiyeSatiriDenetle(b, c, c.tamsayi(2));
+        const BakiyeSatiri satir = bakiyeSatiriDenetle(b, c, c.tamsayi("sepetsirano"));
         // The new balance is what stays open of the line: a whole number from 1 up to what
         // was ordered and not yet delivered. The ordered quantity stays.
-        const double yeni = c.ondalik(5);
+        const double yeni = c.ondalik("Bakiye");
         const double acik = satir.miktar - satir.teslimedilen;
         if (!(yeni >= 1) || yeni > acik || yeni != std::floor(yeni))
             throw CagriHatasi(
@@ -267,42 +267,44 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                          : QStringLiteral("Bu satırın teslim edilmemiş miktarı yok"));
         r.tamsayi(r.sonuc(),
                   tekYazim(b.db(), "UPDATE siparis_satirlari SET kalan = ?1 WHERE sirano = ?2",
-                           [&](Sorgu& s) { s.bagla(1, yeni).bagla(2, c.tamsayi(2)); }));
+                           [&](Sorgu& s) { s.bagla(1, yeni).bagla(2, c.tamsayi("sepetsirano")); }));
     });
     sunucu.isleyiciEkle("BakiyeFiyatDegistir", [&b](Cagri& c, Cevap& r) {
         if (!fiyatYetkilisiMi(Erisim::gerekli(c).tip))
             throw CagriHatasi(403, QStringLiteral("Fiyat değiştirme yetkiniz yok"));
-        bakiyeSatiriDenetle(b, c, c.tamsayi(2));
-        const double fiyat = c.ondalik(7), ind = c.ondalik(8);
+        bakiyeSatiriDenetle(b, c, c.tamsayi("sepetsirano"));
+        const double fiyat = c.ondalik("fiyat"), ind = c.ondalik("ind");
         fiyatDenetle(fiyat, ind);
         r.tamsayi(r.sonuc(), tekYazim(b.db(),
                                       "UPDATE siparis_satirlari SET birimfiyat = ?1, indirimorani1 "
                                       "= ?2 WHERE sirano = ?3",
                                       [&](Sorgu& s) {
-                                          s.bagla(1, fiyat).bagla(2, ind).bagla(3, c.tamsayi(2));
+                                          s.bagla(1, fiyat).bagla(2, ind).bagla(
+                                              3, c.tamsayi("sepetsirano"));
                                       }));
     });
 
     sunucu.isleyiciEkle("CariEkstreVer", [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
-        r.json(r.sonuc(), ekstreTablosu(b.db(), c.tamsayi(0), -1e9, 1e9));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
+        r.json(r.sonuc(), ekstreTablosu(b.db(), c.tamsayi("carino"), -1e9, 1e9));
     });
     sunucu.isleyiciEkle("CariEkstreVer2", [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
-        r.json(r.sonuc(), ekstreTablosu(b.db(), c.tamsayi(0), c.ondalik(1), c.ondalik(2) + 1));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
+        r.json(r.sonuc(), ekstreTablosu(b.db(), c.tamsayi("carino"), c.ondalik("TARIH1"),
+                                        c.ondalik("TARIH2") + 1));
     });
     sunucu.isleyiciEkle("CariEkstreVer2Baslik", [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
         Sorgu s(
             b.db(),
             R"(SELECT ?1, COALESCE(SUM(borc), 0), COALESCE(SUM(alacak), 0), ROUND(COALESCE(SUM(borc - alacak), 0), 2)
             FROM cari_hareketleri WHERE carino = ?1 AND tarih < ?2)");
-        s.bagla(1, c.tamsayi(0)).bagla(2, c.ondalik(1));
+        s.bagla(1, c.tamsayi("carino")).bagla(2, c.ondalik("tarih1"));
         r.json(r.sonuc(), sorguTablosu(s, {T("CARINO"), O("BORC"), O("ALACAK"), O("BAKIYE")}));
     });
     sunucu.isleyiciEkle("FaturaGetir", [&b](Cagri& c, Cevap& r) {
-        const qint64 carino = hareketCarisi(b, c, c.tamsayi(1));
-        if (carino != c.tamsayi(0))
+        const qint64 carino = hareketCarisi(b, c, c.tamsayi("idnosu"));
+        if (carino != c.tamsayi("carino"))
             throw CagriHatasi(403, QStringLiteral("Bu hareket bu cariye ait değil"));
         Sorgu s(b.db(), R"(
             WITH t AS (SELECT f.*, ROUND(f.miktar * f.birimfiyat, 2) AS tutar,
@@ -317,7 +319,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             FROM t JOIN stoklar s ON s.stokno = t.stokno JOIN cari_hareketleri h ON h.idno = t.hareket
             JOIN cariler c ON c.carino = h.carino LEFT JOIN saticilar st ON st.sirano = h.saticino
             ORDER BY t.sirano)");
-        s.bagla(1, c.tamsayi(1));
+        s.bagla(1, c.tamsayi("idnosu"));
         r.json(r.sonuc(), sorguTablosu(s, {M("OEMNO"),
                                            M("STOKADI", 120),
                                            M("FINISHKOD"),
@@ -383,25 +385,25 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                                            T("IDNO")}));
     });
     sunucu.isleyiciEkle("FaturaAltGetir", [&b](Cagri& c, Cevap& r) {
-        hareketCarisi(b, c, c.tamsayi(0));
+        hareketCarisi(b, c, c.tamsayi("idnosu"));
         Sorgu s(b.db(), R"(
             WITH t AS (SELECT ROUND(miktar * birimfiyat, 2) AS tutar,
                               ROUND(miktar * birimfiyat * (1 - indirim1 / 100.0) * (1 - indirim2 / 100.0), 2) AS net, kdv
                        FROM fatura_satirlari WHERE hareket = ?1)
             SELECT COALESCE(SUM(tutar), 0), COALESCE(SUM(tutar - net), 0), COALESCE(SUM(net), 0),
                    COALESCE(SUM(ROUND(net * kdv / 100.0, 2)), 0), COALESCE(SUM(net + ROUND(net * kdv / 100.0, 2)), 0) FROM t)");
-        s.bagla(1, c.tamsayi(0));
+        s.bagla(1, c.tamsayi("idnosu"));
         r.json(r.sonuc(), sorguTablosu(s, {O("TOPLAM"), O("TOPLAMINDIRIM"), O("MATRAH"),
                                            O("KDVTUTAR"), O("KDVDAHIL")}));
     });
     sunucu.isleyiciEkle("Tahsilat", [&b](Cagri& c, Cevap& r) {
-        hareketCarisi(b, c, c.tamsayi(0));
+        hareketCarisi(b, c, c.tamsayi("idnosu"));
         Sorgu s(
             b.db(),
             R"(SELECT tarih, turadi, cins, evrak, tarih + vade, CASE WHEN alacak > 0 THEN alacak ELSE borc END,
             'TL', 1.0, aciklama, 0.0, 'R' || idno, strftime('%H:%M', tarih + 2415018.5) FROM cari_hareketleri
             WHERE idno = ?1 AND turadi IN ('Tahsilat', 'Tediye'))");
-        s.bagla(1, c.tamsayi(0));
+        s.bagla(1, c.tamsayi("idnosu"));
         r.json(r.sonuc(),
                sorguTablosu(s, {Z("Tarih"), M("Türü"), M("Cins"), M("EvrakNo"), Z("Vade"),
                                 O("Tutar"), M("Kur"), O("KurTL"), M("Açıklama", 250),
@@ -426,7 +428,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     });
     sunucu.isleyiciEkle("CariSepetVer", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
-        const int n = c.tamsayi(1);
+        const int n = c.tamsayi("n");
         if (n < 1 || n > 7)
             throw CagriHatasi(400, QStringLiteral("Geçersiz durum kodu: %1").arg(n));
         r.json(r.sonuc(),
@@ -498,14 +500,14 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     });
     sunucu.isleyiciEkle("BalonGetir2", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
-        b.erisim.cariDenetle(c, c.tamsayi(0));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
         Sorgu s(
             b.db(),
             R"(SELECT (SELECT COUNT(*) FROM sepet WHERE carino = ?1), (SELECT COUNT(*) FROM stoklar WHERE yeni > 0),
             CASE WHEN ?2 THEN (SELECT COUNT(*) FROM stoklar WHERE kampfiyat > 0) ELSE 0 END, (SELECT COUNT(*) FROM duyurular),
             (SELECT COUNT(*) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > 0 AND o.durum < 7),
             (SELECT COUNT(*) FROM belgeler))");
-        s.bagla(1, c.tamsayi(0)).bagla(2, kampanyaGizliMi(k.tip) ? 0 : 1);
+        s.bagla(1, c.tamsayi("carino")).bagla(2, kampanyaGizliMi(k.tip) ? 0 : 1);
         s.adim();
         for (int i = 0; i < 6; ++i)
             r.tamsayi(i + 1, s.tamsayi(i));
@@ -514,10 +516,10 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("RaporGetir", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
-        const int raporno = c.tamsayi(0);
-        const qint64 carino = c.tamsayi(3);
+        const int raporno = c.tamsayi("raporno");
+        const qint64 carino = c.tamsayi("carino");
         if (carino != 0) b.erisim.cariDenetle(c, carino);
-        const double t1 = c.ondalik(5), t2 = c.ondalik(6);
+        const double t1 = c.ondalik("tarih1"), t2 = c.ondalik("tarih2");
         auto& db = b.db();
         std::string pdf;
         if (raporno == 6 && carino != 0) {
@@ -540,7 +542,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                 satirlar, QStringLiteral("Bakiye: %1 TL").arg(tutarMetni(bakiye)));
         } else if (raporno == 6) {
             // Receivables of every customer in reach, optionally of one salesperson by name.
-            const QString satici = c.metin(4).trimmed();
+            const QString satici = c.metin("saticiadi").trimmed();
             Sorgu s(
                 db,
                 QStringLiteral(
@@ -571,7 +573,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                 satirlar.append({s.qmetin(0), s.qmetin(1), QString::number(s.ondalik(2)),
                                  tutarMetni(s.ondalik(3))});
             pdf = pdfBelge(QStringLiteral("Cari Alış Satış Tablosu %1 – %2 (%3)")
-                               .arg(tarihMetni(t1), tarihMetni(t2), c.metin(4)),
+                               .arg(tarihMetni(t1), tarihMetni(t2), c.metin("saticiadi")),
                            {QStringLiteral("Kod"), QStringLiteral("Açıklama"),
                             QStringLiteral("Miktar"), QStringLiteral("Tutar")},
                            satirlar);
@@ -591,7 +593,10 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             QStringLiteral(R"(, (SELECT COUNT(*) FROM siparis_satirlari WHERE idno = o.idno)
                 FROM siparisler o JOIN cariler c ON c.carino = o.carino WHERE %1 AND o.tarih >= ?1 AND o.tarih < ?2 + 1 ORDER BY o.tarih)");
         Sorgu s(b.db(), sql.arg(raporKapsami(k)).toStdString());
-        s.bagla(1, c.ondalik(1)).bagla(2, c.ondalik(2)).bagla(8, k.carino).bagla(9, k.saticino);
+        s.bagla(1, c.ondalik("tarih1"))
+            .bagla(2, c.ondalik("tarih2"))
+            .bagla(8, k.carino)
+            .bagla(9, k.saticino);
         r.json(r.sonuc(), sorguTablosu(s, {T("IDNO"), Z("TARIH"), M("CARIKOD"), M("CARIADI", 120),
                                            M("DURUM"), T("KALEM")}));
     });
@@ -603,7 +608,10 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                 WHERE %1 AND o.tarih >= ?1 AND o.tarih < ?2 + 1 GROUP BY s.stokno ORDER BY 4 DESC LIMIT 100)")
                             .arg(raporKapsami(k))
                             .toStdString());
-        s.bagla(1, c.ondalik(1)).bagla(2, c.ondalik(2)).bagla(8, k.carino).bagla(9, k.saticino);
+        s.bagla(1, c.ondalik("tarih1"))
+            .bagla(2, c.ondalik("tarih2"))
+            .bagla(8, k.carino)
+            .bagla(9, k.saticino);
         r.json(r.sonuc(), sorguTablosu(s, {T("STOKNO"), M("KOD"), M("ADI", 120), O("MIKTAR")}));
     });
 }

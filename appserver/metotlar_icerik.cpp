@@ -98,13 +98,13 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             COALESCE(st.sirano, 0), COALESCE(st.adi, ''), COALESCE(st.telefon, ''), COALESCE(st.mail, '')
             FROM kullanicilar u JOIN cariler c ON c.carino = u.carino LEFT JOIN saticilar st ON st.sirano = COALESCE(u.saticino, c.saticino)
             WHERE u.bilgisayarid = ?1)");
-        s.bagla(1, c.metin(0));
+        s.bagla(1, c.metin("idsi"));
         if (s.adim()) {
             k.setVarmi(true);
             const Kimlik* kim = Erisim::kimlik(c);
             // The whole record only for the user of this workstation who proved its password.
             if (kim && kim->sirano == s.tamsayi(0)) {
-                k.setBILGISAYARID(c.metin(0));
+                k.setBILGISAYARID(c.metin("idsi"));
                 k.setSirano(static_cast<qint32>(s.tamsayi(0)));
                 k.setADI(s.qmetin(1));
                 k.setSIFRE(kim->sifre);
@@ -174,8 +174,8 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         Sorgu s(b.db(),
                 "SELECT sirano, baslik, resim, arama FROM duyurular WHERE acilis = 1 ORDER BY "
                 "sirano LIMIT 1 OFFSET ?1");
-        s.bagla(1, c.tamsayi(0));
-        if (c.tamsayi(0) < 0 || !s.adim()) return r.json(r.sonuc(), "null");
+        s.bagla(1, c.tamsayi("sira"));
+        if (c.tamsayi("sira") < 0 || !s.adim()) return r.json(r.sonuc(), "null");
         const TAcilisEkran e = ekran(s);
         r.json(r.sonuc(), nesneJson(&e));
     });
@@ -203,9 +203,9 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("DosyaListesi2", dosyaListesi);
     auto belge = [&b](Cagri& c, Cevap& r) {
         Sorgu s(b.db(), "SELECT adi, icerik FROM belgeler WHERE sirano = ?1");
-        s.bagla(1, c.tamsayi(0));
+        s.bagla(1, c.tamsayi("sirano"));
         if (!s.adim())
-            throw CagriHatasi(404, QStringLiteral("Belge bulunamadı: %1").arg(c.tamsayi(0)));
+            throw CagriHatasi(404, QStringLiteral("Belge bulunamadı: %1").arg(c.tamsayi("sirano")));
         std::string veri(s.blob(1));
         r.tamsayi(1, static_cast<qint64>(veri.size()));
         r.metin(2, s.qmetin(0));
@@ -246,7 +246,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             sinirliMetin(c, i, kAzamiFormAlani);
         b.erisim.acikYazmaDenetle(c);
         // The same form asks for a new user or a new password: each filed as what it is.
-        const bool sifre = c.metin(1) == QStringLiteral("Şifre Değiştirme İsteği");
+        const bool sifre = c.metin("baslik") == QStringLiteral("Şifre Değiştirme İsteği");
         postaKaydet(b.db(), sifre ? "sifre-degisikligi" : "yeni-kullanici", c, 16);
         r.tamsayi(r.sonuc(), 1);
     });
@@ -261,7 +261,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("MobilCariBilgisiGetir", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
         // Only the caller's own workstation: the record names its user.
-        if (c.metin(1) != k.bilgisayarId) return r.json(r.sonuc(), "null");
+        if (c.metin("_idsi") != k.bilgisayarId) return r.json(r.sonuc(), "null");
         Sorgu s(
             b.db(),
             R"(SELECT c.carino, c.carikod, c.cariadi, c.yetkili, c.ozelkod, c.anagrup, c.altgrup, c.adres1, c.adres2,
@@ -324,7 +324,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                     "INSERT INTO giden_posta (tarih, tur, idsi, baslik, alanlar) VALUES (?1, "
                     "'sifre-sifirlama', ?2, ?3, ?4)");
             p.bagla(1, simdi())
-                .bagla(2, c.metin(0))
+                .bagla(2, c.metin("idsi"))
                 .bagla(3, QStringLiteral("Şifre sıfırlama isteği"))
                 .bagla(4, QString::fromUtf8(QJsonDocument(alanlar).toJson(QJsonDocument::Compact)))
                 .calistir();

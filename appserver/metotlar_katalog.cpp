@@ -308,7 +308,7 @@ void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("StokAraPelvo", arama);
     sunucu.isleyiciEkle("StokAra", [&b](Cagri& c, Cevap& r) {
         bool gecerli = false;
-        const qint64 carino = c.metin(1).trimmed().toLongLong(&gecerli);
+        const qint64 carino = c.metin("carino").trimmed().toLongLong(&gecerli);
         if (!gecerli) throw CagriHatasi(400, QStringLiteral("Geçersiz cari numarası"));
         b.erisim.cariDenetle(c, carino);
         r.json(r.sonuc(), aramaTablosu(b, c, aramaMetni(c, 0), carino));
@@ -318,29 +318,30 @@ void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     });
 
     auto yeniler = [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
-        r.json(r.sonuc(), yenilerTablosu(b, c, c.tamsayi(0)));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
+        r.json(r.sonuc(), yenilerTablosu(b, c, c.tamsayi("carino")));
     };
     sunucu.isleyiciEkle("YenilerVer", yeniler);
     sunucu.isleyiciEkle("PelvoYenilerVer", yeniler);
     sunucu.isleyiciEkle("YenilerVerMobile", yeniler);
     auto kampanyalar = [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
-        r.json(r.sonuc(), kampanyaTablosu(b, c, c.tamsayi(0)));
+        b.erisim.cariDenetle(c, c.tamsayi("cario"));
+        r.json(r.sonuc(), kampanyaTablosu(b, c, c.tamsayi("cario")));
     };
     sunucu.isleyiciEkle("KampanyaliVer", kampanyalar);
     sunucu.isleyiciEkle("PelvoKampanyaliVer", kampanyalar);
     sunucu.isleyiciEkle("KampanyaliVermMobil", kampanyalar);
 
     sunucu.isleyiciEkle("ResimVer5", [&b](Cagri& c, Cevap& r) {
-        std::string jpeg = stokResmi(b.db(), c.tamsayi(0));
+        std::string jpeg = stokResmi(b.db(), c.tamsayi("stokno"));
         r.tamsayi(1, static_cast<qint64>(jpeg.size()));
         r.akis(std::move(jpeg));
     });
-    sunucu.isleyiciEkle("HttpResimVer",
-                        [&b](Cagri& c, Cevap& r) { r.akis(stokResmi(b.db(), c.tamsayi(0))); });
+    sunucu.isleyiciEkle("HttpResimVer", [&b](Cagri& c, Cevap& r) {
+        r.akis(stokResmi(b.db(), c.tamsayi("stokno")));
+    });
     sunucu.isleyiciEkle("ResimVer6", [&b](Cagri& c, Cevap& r) {
-        const std::string jpeg = stokResmi(b.db(), c.tamsayi(0));
+        const std::string jpeg = stokResmi(b.db(), c.tamsayi("stokno"));
         std::string dizi = "[";
         for (std::size_t i = 0; i < jpeg.size(); ++i) {
             if (i) dizi += ',';
@@ -351,17 +352,17 @@ void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         r.json(r.sonuc(), std::move(dizi));
     });
     sunucu.isleyiciEkle("BuyukResimVer", [&b](Cagri& c, Cevap& r) {
-        const std::string jpeg = stokResmi(b.db(), c.tamsayi(0));
+        const std::string jpeg = stokResmi(b.db(), c.tamsayi("stokno"));
         r.tamsayi(1, static_cast<qint64>(jpeg.size()));
         r.metin(r.sonuc(), QString::fromLatin1(QByteArray::fromStdString(jpeg).toHex()));
     });
     sunucu.isleyiciEkle("KucukResimVer", [&b](Cagri& c, Cevap& r) {
         auto& db = b.db();
         Sorgu p(db, "SELECT adi, kod, anagrup FROM stoklar WHERE stokno = ?1 AND resimvar = 1");
-        p.bagla(1, c.tamsayi(0));
-        const std::string jpeg =
-            p.adim() ? parcaResmi(c.tamsayi(0), p.qmetin(0), p.qmetin(1), p.qmetin(2), 160, 120, 70)
-                     : std::string();
+        p.bagla(1, c.tamsayi("stokno"));
+        const std::string jpeg = p.adim() ? parcaResmi(c.tamsayi("stokno"), p.qmetin(0),
+                                                       p.qmetin(1), p.qmetin(2), 160, 120, 70)
+                                          : std::string();
         r.metin(r.sonuc(), QString::fromLatin1(QByteArray::fromStdString(jpeg).toHex()));
     });
 
@@ -374,14 +375,14 @@ void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     };
     sunucu.isleyiciEkle("MobilStokara", [mobilListe](Cagri& c, Cevap& r) {
         TMobilStoklar liste;
-        mobilListe(c, aramaMetni(c, 0), c.tamsayi(2), c.tamsayi(3), liste);
+        mobilListe(c, aramaMetni(c, 0), c.tamsayi("neresi"), c.tamsayi("nekadar"), liste);
         r.json(r.sonuc(), nesneJson(&liste));
     });
     sunucu.isleyiciEkle("MobilStokaraAdimli", [mobilListe, &b](Cagri& c, Cevap& r) {
         TMobilStoklar liste;
-        const int ilk = static_cast<int>(
-            std::clamp<qint64>(qint64(c.tamsayi(2)) + c.tamsayi(4), 0, kAzamiAramaSatiri));
-        mobilListe(c, aramaMetni(c, 0), ilk, c.tamsayi(5), liste);
+        const int ilk = static_cast<int>(std::clamp<qint64>(
+            qint64(c.tamsayi("neresi")) + c.tamsayi("ilk"), 0, kAzamiAramaSatiri));
+        mobilListe(c, aramaMetni(c, 0), ilk, c.tamsayi("Adet"), liste);
         // The total is counted up to the search limit.
         TMobilStoklar hepsi;
         const int toplam = mobilListe(c, aramaMetni(c, 0), 0, kAzamiAramaSatiri, hepsi);
@@ -392,7 +393,7 @@ void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     });
     sunucu.isleyiciEkle("MobilStokaraGeri", [mobilListe](Cagri& c, Cevap& r) {
         TMobilStoklar liste;
-        mobilListe(c, aramaMetni(c, 0), c.tamsayi(2), c.tamsayi(3), liste);
+        mobilListe(c, aramaMetni(c, 0), c.tamsayi("neresi"), c.tamsayi("nekadar"), liste);
         for (const auto& m : liste.FItems)
             r.geriCagir(nesneJson(&m));
         r.tamsayi(r.sonuc(), static_cast<qint64>(liste.FItems.size()));
@@ -402,7 +403,7 @@ void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         const FiyatBaglami f = fiyatBaglami(b, c, carino);
         Sorgu s(b.db(),
                 std::string("SELECT ") + kStokSecimi + " FROM stoklar s WHERE s.stokno = ?1");
-        s.bagla(1, c.tamsayi(0));
+        s.bagla(1, c.tamsayi("stokno"));
         if (!s.adim()) return r.json(r.sonuc(), "null");
         const TMobilStok m = mobilStok(s, f);
         r.json(r.sonuc(), nesneJson(&m));

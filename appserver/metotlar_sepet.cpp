@@ -89,15 +89,16 @@ std::string sepetTablosu(Veritabani& db, qint64 carino) {
 
 void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("SepetVer", [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
-        r.json(r.sonuc(), sepetTablosu(b.db(), c.tamsayi(0)));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
+        r.json(r.sonuc(), sepetTablosu(b.db(), c.tamsayi("carino")));
     });
 
     sunucu.isleyiciEkle("SepetEkle", [&b](Cagri& c, Cevap& r) {
         const auto [k, carino, miktar] = satirIstegi(b, c);
         auto& db = b.db();
         Islem islem(db);
-        const SatirFiyati f = satirFiyati(db, k, carino, c.tamsayi(2), c.ondalik(7), c.ondalik(8));
+        const SatirFiyati f = satirFiyati(db, k, carino, c.tamsayi("stokno"), c.ondalik("fiyat"),
+                                          c.ondalik("indirim"));
         Sorgu ekle(
             db,
             R"(INSERT INTO sepet (carino, stokno, miktar, kdv, birimfiyat, indirimorani1, kampanyali, verenid, tarih)
@@ -109,7 +110,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             .bagla(5, f.kampanyali)
             .bagla(6, k.sirano)
             .bagla(7, simdi())
-            .bagla(8, c.tamsayi(2));
+            .bagla(8, c.tamsayi("stokno"));
         ekle.calistir();
         const qint64 sirano = db.sonEklenen();
         islem.onayla();
@@ -121,10 +122,10 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         auto& db = b.db();
         Islem islem(db);
         Sorgu satir(db, "SELECT stokno FROM sepet WHERE sirano = ?1 AND carino = ?2");
-        satir.bagla(1, c.tamsayi(10)).bagla(2, carino);
+        satir.bagla(1, c.tamsayi("_sepetsirano")).bagla(2, carino);
         if (!satir.adim()) return r.tamsayi(r.sonuc(), 0);
         const SatirFiyati f =
-            satirFiyati(db, k, carino, satir.tamsayi(0), c.ondalik(7), c.ondalik(8));
+            satirFiyati(db, k, carino, satir.tamsayi(0), c.ondalik("fiyat"), c.ondalik("indirim"));
         satir.sifirla();
         Sorgu guncelle(db,
                        "UPDATE sepet SET miktar = ?1, birimfiyat = ?2, indirimorani1 = ?3, verenid "
@@ -133,7 +134,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             .bagla(2, f.fiyat)
             .bagla(3, f.indirim)
             .bagla(4, k.sirano)
-            .bagla(5, c.tamsayi(10))
+            .bagla(5, c.tamsayi("_sepetsirano"))
             .bagla(6, carino);
         guncelle.calistir();
         const int n = db.degisen();
@@ -145,7 +146,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         const qint64 carino = bilgiCarisi(b, c, 0);
         r.tamsayi(r.sonuc(),
                   tekYazim(b.db(), "DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2",
-                           [&](Sorgu& s) { s.bagla(1, c.tamsayi(1)).bagla(2, carino); }));
+                           [&](Sorgu& s) { s.bagla(1, c.tamsayi("satirno")).bagla(2, carino); }));
     });
 
     sunucu.isleyiciEkle("SepetHepsiniSil", [&b](Cagri& c, Cevap& r) {
@@ -158,25 +159,27 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         auto& db = b.db();
         Islem islem(db);
         Sorgu satir(db, "SELECT carino FROM sepet WHERE sirano = ?1");
-        satir.bagla(1, c.tamsayi(0));
+        satir.bagla(1, c.tamsayi("sirano"));
         if (!satir.adim()) throw CagriHatasi(404, QStringLiteral("Sepet satırı bulunamadı"));
         b.erisim.cariDenetle(c, satir.tamsayi(0));
         satir.sifirla();
         Sorgu g(db, "UPDATE sepet SET sec = ?1 WHERE sirano = ?2");
-        g.bagla(1, c.tamsayi(1) ? 1 : 0).bagla(2, c.tamsayi(0)).calistir();
+        g.bagla(1, c.tamsayi("secim") ? 1 : 0).bagla(2, c.tamsayi("sirano")).calistir();
         islem.onayla();
     });
 
     sunucu.isleyiciEkle("SiparisKaydet", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
         sinirliMetin(c, 4, kEnUzunSiparisNotu);
-        const qint64 carino = c.tamsayi(1);
+        const qint64 carino = c.tamsayi("_carino");
         b.erisim.cariDenetle(c, carino);
         auto& db = b.db();
         Islem islem(db);
         Sorgu secim(db, R"(SELECT (SELECT COUNT(*) FROM teslim_turleri WHERE sirano = ?1),
                                   (SELECT COUNT(*) FROM kargo_firmalari WHERE sirano = ?2 AND turu = ?3))");
-        secim.bagla(1, c.tamsayi(2)).bagla(2, c.tamsayi(6)).bagla(3, c.tamsayi(3));
+        secim.bagla(1, c.tamsayi("_teslim"))
+            .bagla(2, c.tamsayi("_kargoyeni"))
+            .bagla(3, c.tamsayi("_kargo"));
         secim.adim();
         if (secim.tamsayi(0) == 0) throw CagriHatasi(400, QStringLiteral("Geçersiz teslim şekli"));
         if (secim.tamsayi(1) == 0)
@@ -192,11 +195,11 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             VALUES (?1, ?2, ?3, ?4, ?5, ?6, 2, ?7))");
         siparis.bagla(1, carino)
             .bagla(2, simdi())
-            .bagla(3, c.tamsayi(2))
-            .bagla(4, c.tamsayi(3))
-            .bagla(5, c.tamsayi(6))
+            .bagla(3, c.tamsayi("_teslim"))
+            .bagla(4, c.tamsayi("_kargo"))
+            .bagla(5, c.tamsayi("_kargoyeni"))
             .bagla(6, k.sirano)
-            .bagla(7, c.metin(4));
+            .bagla(7, c.metin("_aciklama"));
         siparis.calistir();
         const qint64 idno = db.sonEklenen();
         Sorgu satirlar(
@@ -215,7 +218,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         Sorgu s(b.db(),
                 "SELECT carino, (SELECT COUNT(*) FROM siparis_satirlari WHERE idno = ?1) FROM "
                 "siparisler WHERE idno = ?1");
-        s.bagla(1, c.tamsayi(0));
+        s.bagla(1, c.tamsayi("idnosu"));
         if (!s.adim()) return r.tamsayi(r.sonuc(), 0);
         b.erisim.cariDenetle(c, s.tamsayi(0));
         r.tamsayi(r.sonuc(), s.tamsayi(1));
@@ -232,14 +235,14 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("KargolarVer", [&b](Cagri& c, Cevap& r) {
         Sorgu s(b.db(),
                 "SELECT sirano, adi, uyari FROM kargo_firmalari WHERE turu = ?1 ORDER BY sirano");
-        s.bagla(1, c.tamsayi(0));
+        s.bagla(1, c.tamsayi("gn"));
         r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"), M("ADI"), M("UYARI", 250)}));
     });
 
     sunucu.isleyiciEkle("SepetMobilVer", [&b](Cagri& c, Cevap& r) {
-        b.erisim.cariDenetle(c, c.tamsayi(0));
+        b.erisim.cariDenetle(c, c.tamsayi("carino"));
         Sorgu s(b.db(), kSepetSorgusu);
-        s.bagla(1, c.tamsayi(0));
+        s.bagla(1, c.tamsayi("carino"));
         TMobilSepetler liste;
         while (s.adim()) {
             TMobilSepet m;

@@ -33,6 +33,15 @@ const element& Cagri::e(int sira, DegerTuru tur) const {
     return *girdiler_[static_cast<std::size_t>(sira)];
 }
 
+int Cagri::sira(std::string_view ad) const {
+    for (std::size_t i = 0; i < metot.parametreler.size(); ++i)
+        if (ad == metot.parametreler[i].ad) return static_cast<int>(i);
+    throw CagriHatasi(500,
+                      QStringLiteral("%1: \"%2\" diye bir parametre yok")
+                          .arg(QLatin1String(metot.ad),
+                               QString::fromUtf8(ad.data(), static_cast<qsizetype>(ad.size()))));
+}
+
 QString Cagri::metin(int sira) const {
     return jsonMetin(std::string_view(e(sira, DegerTuru::Metin)));
 }

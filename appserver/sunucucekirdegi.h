@@ -28,8 +28,10 @@ class CagriHatasi : public std::runtime_error {
     QString mesaj;
 };
 
-// One call as a handler sees it: the method, the caller, and the input values by ordinal
-// (out parameters count in the ordinals but carry nothing).
+// One call as a handler sees it: the method, the caller, and the input values, by the
+// parameter's name in the method catalogue (as handlers read them) or by ordinal (for
+// helpers shared by several methods; out parameters count in the ordinals but carry
+// nothing).
 class Cagri {
   public:
     const MetotTanimi& metot;
@@ -49,6 +51,20 @@ class Cagri {
     std::string nesneJson(int sira) const;
     template <class K>
     std::unique_ptr<K> nesne(int sira) const;
+
+    // The ordinal of the parameter named `ad`; a name the method does not have is the
+    // handler's mistake (an error of the server, 500).
+    int sira(std::string_view ad) const;
+    QString metin(std::string_view ad) const { return metin(sira(ad)); }
+    qint32 tamsayi(std::string_view ad) const { return tamsayi(sira(ad)); }
+    qint64 buyukTamsayi(std::string_view ad) const { return buyukTamsayi(sira(ad)); }
+    double ondalik(std::string_view ad) const { return ondalik(sira(ad)); }
+    bool mantiksal(std::string_view ad) const { return mantiksal(sira(ad)); }
+    std::string nesneJson(std::string_view ad) const { return nesneJson(sira(ad)); }
+    template <class K>
+    std::unique_ptr<K> nesne(std::string_view ad) const {
+        return nesne<K>(sira(ad));
+    }
 
     Cagri(const MetotTanimi& m, std::vector<const simdjson::dom::element*> girdiler)
         : metot(m), girdiler_(std::move(girdiler)) {}

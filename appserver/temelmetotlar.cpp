@@ -7,10 +7,11 @@
 namespace velmora::appserver {
 
 void temelMetotlariKaydet(MetotYonlendirici& sunucu) {
-    sunucu.isleyiciEkle("EchoString", [](Cagri& c, Cevap& r) { r.metin(r.sonuc(), c.metin(0)); });
+    sunucu.isleyiciEkle("EchoString",
+                        [](Cagri& c, Cevap& r) { r.metin(r.sonuc(), c.metin("Value")); });
     sunucu.isleyiciEkle("ReverseString", [](Cagri& c, Cevap& r) {
         // By characters, so that a Turkish letter or an emoji stays whole.
-        auto harfler = c.metin(0).toUcs4();
+        auto harfler = c.metin("Value").toUcs4();
         std::reverse(harfler.begin(), harfler.end());
         // Put together by hand: QString::fromUcs4 takes a leading byte-order mark for the
         // encoding's and drops it ("abc\uFEFF" came back "cba").

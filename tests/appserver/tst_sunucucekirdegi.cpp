@@ -105,6 +105,18 @@ class TstSunucuCekirdegi : public QObject {
         sunucu_->isleyiciEkle(
             "SepetVer", [](Cagri&, Cevap&) { throw std::runtime_error("veritabanı kapalı"); });
         sunucu_->isleyiciEkle("KayanYaziGetir", [](Cagri&, Cevap&) {});  // forgets its result
+        // Inputs by name: BelgeIndir2's record comes after its two outs (ordinal 3).
+        sunucu_->isleyiciEkle("BelgeIndir2", [](Cagri& c, Cevap& r) {
+            auto b = c.nesne<TSonucBilgisi>("bilgi");
+            r.metin(2, QString::number(c.tamsayi("sirano")) + QLatin1Char('/') +
+                           QString::number(b ? b->CARINO() : -1));
+            r.tamsayi(1, 2);
+            r.akis(std::string("ok"));
+        });
+        sunucu_->isleyiciEkle("SepetSatirSil", [](Cagri& c, Cevap& r) {
+            r.tamsayi(r.sonuc(), c.tamsayi("satirno"));  // "satirno" is there, "yok" is not:
+            r.tamsayi(r.sonuc(), c.tamsayi("yok"));
+        });
         port_ = sunucu_->bagla();
         QVERIFY(port_ > 0);
         sunucu_->arkaPlanda();
@@ -155,6 +167,9 @@ class TstSunucuCekirdegi : public QObject {
         QTest::newRow("işleyici yok")
             << QByteArray("TeslimVer") << QByteArray("{\"_parameters\":[]}") << 501
             << "TeslimVer bu sunucuda yok";
+        QTest::newRow("bilinmeyen parametre adı")
+            << QByteArray("SepetSatirSil") << QByteArray("{\"_parameters\":[null,7,\"a\"]}") << 500
+            << "SepetSatirSil: \\\"yok\\\" diye bir parametre yok";
         QTest::newRow("işleyici hatası")
             << QByteArray("SepetVer") << QByteArray("{\"_parameters\":[1]}") << 500
             << "veritabanı kapalı";
@@ -183,6 +198,22 @@ class TstSunucuCekirdegi : public QObject {
         // The server goes on answering, on the same connection where it kept it open.
         const auto iyi = k.gonder(yol("EchoString"), R"({"_parameters":["tamam"]})");
         QCOMPARE(iyi.durum, 200);
+    }
+
+    void girdilerAdiyla() {
+        SunucuBaglantisi b;
+        b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+        b.Params[QStringLiteral("Port")] = QString::number(port_);
+        b.Open();
+        TServerMethods1Client p(b);
+        auto bilgi = std::make_unique<TSonucBilgisi>();
+        bilgi->setCARINO(31);
+        qint64 boyut = 0;
+        QString adi;
+        VeriAkisi akis = p.BelgeIndir2(12, boyut, adi, std::move(bilgi));
+        QCOMPARE(adi, QStringLiteral("12/31"));
+        QCOMPARE(boyut, 2);
+        QCOMPARE(akis.hepsiniOku(), QByteArray("ok"));
     }
 
     void metinlerOlduguGibi() {
