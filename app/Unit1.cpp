@@ -25,6 +25,7 @@
 #include "icerikkurallari.h"
 #include "iletisim.h"
 #include "kayanyazi.h"
+#include "kisalanetiket.h"
 #include "kodlar.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -35,6 +36,7 @@
 #include "simgeler.h"
 #include "stoksekmesi.h"
 #include "yapilandirma.h"
+#include "yerlesim.h"
 
 namespace velmora {
 
@@ -82,6 +84,9 @@ void TForm1::arayuzuKur() {
     dikey->addWidget(sPageControl1, 1);
     dikey->addWidget(Panel3);
     dikey->addWidget(Panel5);
+    // Set, so that the layout does not derive the window's least height from its wrapping
+    // texts at their narrowest (which made the window taller than a 768-pixel screen).
+    setMinimumSize(760, 480);
     webItem->setText(yapilandirma().webAdresi);
     // Another customer: the top band and the tabs' counts follow; the tabs follow on their
     // own. An order changes the counts too.
@@ -90,6 +95,34 @@ void TForm1::arayuzuKur() {
     if (SepetSekmesi* s = sekme<SepetSekmesi>())
         connect(s, &SepetSekmesi::siparisBitti, this, &TForm1::BalonlariYenile);
     araedit->setFocus();
+}
+
+void TForm1::resizeEvent(QResizeEvent* olay) {
+    QMainWindow::resizeEvent(olay);
+    duzeniUyarla();
+}
+
+void TForm1::duzeniUyarla() {
+    if (!arayuzVar_) return;
+    const bool sikisik = sikisikMi(size());
+    if (sikisik == sikisik_) return;
+    sikisik_ = sikisik;
+    const int bant = sikisik ? 60 : 100;
+    Panel1->setFixedHeight(bant);
+    RxGIFAnimator2->setMaximumSize(sikisik ? 185 : 308, bant);
+    RxGIFAnimator2->setMinimumSize(sikisik ? 72 : 120, bant);
+    RxGIFAnimator1->setMaximumSize(sikisik ? 275 : 458, bant);
+    RxGIFAnimator1->setMinimumSize(sikisik ? 96 : 160, bant);
+    QFont f = tahoma();
+    if (sikisik) f.setPixelSize(11);
+    for (QLabel* l : GridPanel1->findChildren<QLabel*>()) {
+        l->setFont(f);
+        if (auto* k = dynamic_cast<KisalanEtiket*>(l); k && k != carikodlbl) k->setKisalt(sikisik);
+    }
+    GridPanel1->layout()->setContentsMargins(4, sikisik ? 1 : 4, 4, sikisik ? 1 : 4);
+    static_cast<QGridLayout*>(GridPanel1->layout())->setVerticalSpacing(sikisik ? 0 : 2);
+    Button3->setIconSize(sikisik ? QSize(32, 32) : QSize(48, 48));
+    sPageControl1->cubuk()->setSikisik(sikisik);
 }
 
 TForm1::~TForm1() {
@@ -120,21 +153,35 @@ void TForm1::ustBantKur() {
     auto* izgara = new QGridLayout(GridPanel1);
     izgara->setContentsMargins(4, 4, 4, 4);
     izgara->setVerticalSpacing(2);
-    auto satir = [&](int s, const QString& baslik, QLabel*& deger, const char* ad) {
-        auto* b = new QLabel(baslik, GridPanel1);
-        b->setFont(tahoma());
-        deger = new QLabel(GridPanel1);
+    auto etiket = [&](const char* ad) {
+        auto* deger = new KisalanEtiket(GridPanel1);
         deger->setTextFormat(Qt::PlainText);  // names from the server, never markup
         deger->setObjectName(QString::fromUtf8(ad));
         deger->setFont(tahoma());
         deger->setWordWrap(true);
         deger->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return deger;
+    };
+    auto satir = [&](int s, const QString& baslik, QLabel*& deger, const char* ad) {
+        auto* b = new QLabel(baslik, GridPanel1);
+        b->setFont(tahoma());
+        deger = etiket(ad);
         izgara->addWidget(b, s, 0, Qt::AlignRight | Qt::AlignVCenter);
         izgara->addWidget(deger, s, 1);
     };
     satir(0, QStringLiteral("Kullanıcı: "), kullanicilbl, "kullanicilbl");
     satir(1, QStringLiteral("Firma: "), cariadilbl, "cariadilbl");
     satir(2, QStringLiteral("Temsilci: "), saticilbl, "saticilbl");
+    // The account code right after the name, in the same row.
+    izgara->removeWidget(cariadilbl);
+    auto* firma = new QHBoxLayout;
+    firma->setSpacing(6);
+    firma->addWidget(cariadilbl);
+    carikodlbl = etiket("carikodlbl");
+    carikodlbl->setWordWrap(false);
+    firma->addWidget(carikodlbl);
+    firma->addStretch(1);
+    izgara->addLayout(firma, 1, 1);
     izgara->setColumnStretch(1, 1);
     yatay->addWidget(GridPanel1, 1);
 
@@ -321,6 +368,8 @@ void TForm1::MusteriTipineUyarla(int tip) {
 void TForm1::AnaBilgiAl() {
     kullanicilbl->setText(sbilgi.ADI());
     cariadilbl->setText(sbilgi.CariAdi());
+    carikodlbl->setText(sbilgi.carikod().isEmpty() ? QString()
+                                                   : QStringLiteral("(%1)").arg(sbilgi.carikod()));
     saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") + sbilgi.SaticiTelefon() +
                        QStringLiteral(" email: ") + sbilgi.SaticiMail());
 }

@@ -87,6 +87,7 @@ class TForm1 : public QMainWindow {
     QWidget* GridPanel1;
     QLabel* kullanicilbl;
     QLabel* cariadilbl;
+    QLabel* carikodlbl;  // the customer's account code beside its name (branches share names)
     QLabel* saticilbl;
     BannerResmi* RxGIFAnimator1;
     QToolButton* Button3;
@@ -112,14 +113,21 @@ class TForm1 : public QMainWindow {
     QWidget* Panel5;
     KayanYazi* kayanyazi;
 
+    // Compact below 1200 x 800 (sikisikMi): a lower top band with smaller pictures and
+    // one-line texts cut with their whole text as a tooltip, one row of smaller tabs.
+    bool sikisik() const { return sikisik_; }
+
   signals:
     // The start-up loads have ended and the advertisements were offered (for tests).
     void baslangicBitti();
 
   protected:
     void closeEvent(QCloseEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
 
   private:
+    void duzeniUyarla();
+    bool sikisik_ = false;
     void ustBantKur();
     void aramaCubuguKur();
     void sekmeleriKur();

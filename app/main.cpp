@@ -7,6 +7,7 @@
 #include "girispencereleri.h"
 #include "stil.h"
 #include "yerel.h"
+#include "yerlesim.h"
 
 namespace {
 // With VELMORA_ACILIS_IZI set, the program tells on stderr when the login window and the
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("VELMORA_ACILIS_IZI")) app.installEventFilter(&iz);
     velmora::YerelAyarlariKur(app);
     velmora::StilUygula();
+    velmora::pencereleriEkranaSigdir();
     velmora::GirisPencereleriniKur();
     velmora::TForm1 pencere(true);
     if (!pencere.GirisYap()) return 0;

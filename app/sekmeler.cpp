@@ -86,17 +86,34 @@ void SekmeCubugu::olc(Sekme& s) const {
             : fm.horizontalAdvance(QStringLiteral("(") + t.sayiMetni + QStringLiteral(")"));
 }
 
+void SekmeCubugu::setSikisik(bool evet) {
+    if (evet == sikisik()) return;
+    yukseklik_ = evet ? kSikiYukseklik : kYukseklik;
+    simge_ = evet ? kSikiSimge : 32;
+    enDar_ = evet ? kSikiGenislik : kGenislik;
+    // A smaller caption; the font change measures the captions anew.
+    QFont f = font();
+    if (evet)
+        f.setPixelSize(11);
+    else
+        f = QFont();
+    setFont(f);
+    yerlestir();
+}
+
 int SekmeCubugu::genislik(const Sekme& s) const {
-    // Icon 38, caption, badge beside it, margins.
-    const int gerekli = 38 + s.yaziGenisligi + (s.rozetGenisligi ? s.rozetGenisligi + 4 : 0) + 8;
-    return std::max(kGenislik, gerekli);
+    // Icon, caption, badge beside it, margins.
+    const int gerekli =
+        simge_ + 6 + s.yaziGenisligi + (s.rozetGenisligi ? s.rozetGenisligi + 4 : 0) + 8;
+    return std::max(enDar_, gerekli);
 }
 
 QRect SekmeCubugu::yaziAlani(int i) const {
     const auto& s = sekmeler_.at(static_cast<std::size_t>(i));
     if (s.alan.isEmpty()) return {};
     const int sag = s.rozetGenisligi ? s.rozetGenisligi + 6 : 2;
-    return s.alan.adjusted(38, 5, -sag, -5);
+    const int pay = sikisik() ? 2 : 5;
+    return s.alan.adjusted(simge_ + 6, pay, -sag, -pay);
 }
 
 QRect SekmeCubugu::rozetAlani(int i) const {
@@ -146,7 +163,7 @@ int SekmeCubugu::heightForWidth(int w) const {
         }
         x += g;
     }
-    return satir * kYukseklik + 2;
+    return satir * yukseklik_ + 2;
 }
 
 QSize SekmeCubugu::sizeHint() const {
@@ -168,9 +185,9 @@ void SekmeCubugu::yerlestir() {
         const int g = genislik(s);
         if (x > 0 && x + g > width()) {
             x = 0;
-            y += kYukseklik;
+            y += yukseklik_;
         }
-        s.alan = QRect(x, y, g, kYukseklik);
+        s.alan = QRect(x, y, g, yukseklik_);
         x += g;
     }
     const int yukseklik = heightForWidth(width());
@@ -243,7 +260,7 @@ void SekmeCubugu::paintEvent(QPaintEvent*) {
         if (i == aktif_ && hasFocus()) o.state |= QStyle::State_HasFocus;
         o.position = QStyleOptionTab::Middle;
         style()->drawControl(QStyle::CE_TabBarTabShape, &o, &p, this);
-        const QRect simgeAlani(s.alan.left() + 4, s.alan.center().y() - 16, 32, 32);
+        const QRect simgeAlani(s.alan.left() + 4, s.alan.center().y() - simge_ / 2, simge_, simge_);
         s.simge.paint(&p, simgeAlani, Qt::AlignCenter, i == aktif_ ? QIcon::Active : QIcon::Normal);
 
         const TSonuc t = sekmeBasligiCoz(s.baslik);

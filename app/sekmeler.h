@@ -41,9 +41,14 @@ class SekmeCubugu : public QWidget {
     QStringList yaziSatirlari(int i) const;
 
     static constexpr int kGenislik = 110, kYukseklik = 50;
+    // Compact, for low screens: tabs 36 high with a 20 x 20 icon and as narrow as their
+    // captions allow, so that every tab fits one row at 1024 pixels.
+    static constexpr int kSikiYukseklik = 36, kSikiSimge = 20, kSikiGenislik = 64;
+    void setSikisik(bool evet);
+    bool sikisik() const { return yukseklik_ == kSikiYukseklik; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {kGenislik, kYukseklik}; }
+    QSize minimumSizeHint() const override { return {enDar_, yukseklik_}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override;
 
@@ -74,6 +79,7 @@ class SekmeCubugu : public QWidget {
     void yerlestir();
     int sekmeAt(QPoint p) const;
     std::vector<Sekme> sekmeler_;
+    int yukseklik_ = kYukseklik, simge_ = 32, enDar_ = kGenislik;
     int aktif_ = -1;
     int uzerinde_ = -1;
 };

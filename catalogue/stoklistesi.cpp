@@ -8,6 +8,7 @@
 #include "ortak.h"
 #include "oturum.h"
 #include "proxim.h"
+#include "yerlesim.h"
 
 namespace velmora {
 
@@ -179,13 +180,25 @@ int fiyatBilgisiGenisligi(const IzgaraGorunumu& g) {
     return enGenis + 2 * kFiyatBilgisiPayi + 1;
 }
 
-void StokKolonAyarla(IzgaraGorunumu& g, int pencereGenisligi, int kaydirmaCubugu) {
+int fiyatBilgisiYuksekligi(const IzgaraGorunumu& g) {
+    qsizetype satirlar = 4;
+    if (const BellekTablo* t = g.modeli()->tablo())
+        for (int r = 0; r < t->satirSayisi(); ++r)
+            satirlar = std::max(satirlar,
+                                FiyatBilgisi(*t, r).trimmed().split(QStringLiteral("\r\n")).size());
+    return static_cast<int>(satirlar) * QFontMetrics(fiyatBilgisiYazisi(g.font())).lineSpacing() +
+           6;
+}
+
+void StokKolonAyarla(IzgaraGorunumu& g, int pencereGenisligi, int kaydirmaCubugu,
+                     int pencereYuksekligi) {
     g.guncellemeBaslat();
     const bool genis = pencereGenisligi > 1152;
     for (const char* ad : {"LISTEFIYAT1", "KAMPFIYAT", "INDIRIM", "NETFIYAT", "KDVDAHIL"})
         g.setKolonGorunur(QString::fromUtf8(ad), genis);
     g.setKolonGorunur(QStringLiteral("FiyatBilgisi"), !genis);
-    g.setSatirYuksekligi(genis ? 60 : 100);
+    const bool alcak = pencereYuksekligi > 0 && pencereYuksekligi < kSikisikYukseklik;
+    g.setSatirYuksekligi(genis ? 60 : alcak ? fiyatBilgisiYuksekligi(g) : 100);
     g.agirlikliGenislik(kaydirmaCubugu + 10);
     if (!genis) {
         const std::pair<const char*, int> kGenislikler[] = {

@@ -49,9 +49,15 @@ QString FiyatBilgisi(const BellekTablo& stok, int satir);
 QFont fiyatBilgisiYazisi(const QFont& izgaraYazisi);
 inline constexpr int kFiyatBilgisiPayi = 10;
 int fiyatBilgisiGenisligi(const IzgaraGorunumu& izgara);
+// The height its rows need: the most lines a row of the table has (at least four), each a
+// line of its type.
+int fiyatBilgisiYuksekligi(const IzgaraGorunumu& izgara);
 
 // The layout pass: wide above 1152 pixels of window width (the five price columns, rows of
-// 60), narrow otherwise (the summary column, rows of 100, at least as wide as its lines).
-void StokKolonAyarla(IzgaraGorunumu& izgara, int pencereGenisligi, int kaydirmaCubugu);
+// 60), narrow otherwise (the summary column, rows of 100, at least as wide as its lines). A
+// window lower than 800 pixels (`pencereYuksekligi`; 0: not known) has narrow rows only as
+// high as the summary needs, so that a 768-pixel screen shows a page of parts, not four.
+void StokKolonAyarla(IzgaraGorunumu& izgara, int pencereGenisligi, int kaydirmaCubugu,
+                     int pencereYuksekligi = 0);
 
 }  // namespace velmora

@@ -220,7 +220,8 @@ void StokSekmesi::sepeteEkle() {
 
 void StokSekmesi::StokKolonAyarla() {
     velmora::StokKolonAyarla(*cxGrid1, ortam_.pencere->width(),
-                             cxGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+                             cxGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                             ortam_.pencere->height());
 }
 
 void StokSekmesi::musteriTipineUyarla(int tip) {

@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
@@ -23,6 +22,7 @@
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
+#include "yerlesim.h"
 
 namespace velmora {
 
@@ -67,8 +67,7 @@ void basarisiz(QDialog* d, QLabel* baslik, QProgressBar* cubuk, const QString& m
     baslik->setText(metin);
     cubuk->setValue(0);
     d->adjustSize();
-    if (const QScreen* ekran = d->screen())
-        d->resize(d->size().boundedTo(ekran->availableGeometry().size()));
+    ekranaSigdir(d);
 }
 
 // The bar counts bytes while they fit its range, else in proportion.
@@ -85,11 +84,9 @@ void aracPenceresiYap(QDialog* d) {
     d->setModal(true);
 }
 
-void ortala(QWidget* w) {
-    if (const QScreen* ekran = w->screen()) {
-        const QRect alan = ekran->availableGeometry();
-        w->move(alan.center() - w->rect().center());
-    }
+// In the middle of the screen, whatever opened it.
+void ekranOrtasinda(QWidget* w) {
+    w->move(ekranAlani(w).center() - w->rect().center());
 }
 
 }  // namespace
@@ -142,7 +139,7 @@ Tbelgeindir::~Tbelgeindir() {
 
 void Tbelgeindir::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
-    ortala(this);
+    ekranOrtasinda(this);
     // The first showing starts the download, once.
     QTimer::singleShot(0, this, &Tbelgeindir::BelgeyiIndir);
 }
@@ -339,7 +336,7 @@ void Tdosyaindir::hata(const QString& metin) {
 
 void Tdosyaindir::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
-    ortala(this);
+    ekranOrtasinda(this);
     QTimer::singleShot(0, this, &Tdosyaindir::ProgramIndir);
 }
 

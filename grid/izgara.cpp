@@ -96,6 +96,25 @@ void IzgaraGorunumu::setIcerigeGoreSatir(bool evet) {
 
 void IzgaraGorunumu::enIyiGenislik() {
     resizeColumnsToContents();
+    basliklaraYerAc();
+}
+
+void IzgaraGorunumu::basliklaraYerAc() {
+    const auto* b = static_cast<const FiltreBasligi*>(horizontalHeader());
+    int bos = viewport()->width() - b->length();
+    if (bos <= 0) return;
+    std::vector<std::pair<int, int>> eksikler;  // (lack, column)
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int eksik = b->gerekenGenislik(c) - columnWidth(c);
+        if (eksik > 0) eksikler.emplace_back(eksik, c);
+    }
+    std::sort(eksikler.begin(), eksikler.end());
+    for (const auto& [eksik, c] : eksikler) {
+        if (eksik > bos) break;
+        setColumnWidth(c, columnWidth(c) + eksik);
+        bos -= eksik;
+    }
 }
 
 int IzgaraGorunumu::sizeHintForColumn(int kolon) const {
@@ -178,6 +197,7 @@ void IzgaraGorunumu::agirlikliGenislik(int kenar) {
         if (!ozetler_.empty()) genislik = std::max(genislik, alt_->gerekenGenislik(i));
         setColumnWidth(i, genislik);
     }
+    basliklaraYerAc();
 }
 
 void IzgaraGorunumu::setKolonGorunur(const QString& ad, bool gorunur, std::optional<bool> sunulur) {
@@ -410,6 +430,8 @@ void IzgaraGorunumu::mouseReleaseEvent(QMouseEvent* e) {
 void IzgaraGorunumu::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     updateGeometries();
+    // Wider, with no sizing pass of its own: the room it gained goes to cut captions first.
+    if (e->size().width() > e->oldSize().width()) basliklaraYerAc();
 }
 
 void IzgaraGorunumu::scrollContentsBy(int dx, int dy) {

@@ -41,6 +41,9 @@ class IzgaraGorunumu : public QTableView {
     // Unit = integer part of (width - kenar) / sum of the visible columns' weights; each
     // visible column gets weight x unit, a number or date column at least its content's width.
     void agirlikliGenislik(int kenar);
+    // The room the columns leave goes to captions that do not fit, those that lack least
+    // first (both passes end with it): a header is not cut while the grid has room for it.
+    void basliklaraYerAc();
     // The width a column's cells need, as QTableView::sizeHintForColumn finds it over the
     // same rows, but with the delegate asked only for the longest texts (a number column's
     // widest text is among them) instead of laying out every cell.

@@ -90,12 +90,15 @@ QSize FiltreBasligi::sectionSizeFromContents(int bolum) const {
     return boy;
 }
 
-bool FiltreBasligi::baslikSigiyor(int bolum) const {
+int FiltreBasligi::gerekenGenislik(int bolum) const {
     const QString baslik =
         model() ? model()->headerData(bolum, orientation()).toString() : QString();
-    const int yer = sectionSize(bolum) - kDugmePayi -
-                    2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    return fontMetrics().horizontalAdvance(baslik) <= yer;
+    return fontMetrics().horizontalAdvance(baslik) + kDugmePayi +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+}
+
+bool FiltreBasligi::baslikSigiyor(int bolum) const {
+    return gerekenGenislik(bolum) <= sectionSize(bolum);
 }
 
 QString FiltreBasligi::ipucu(int bolum) const {

@@ -18,6 +18,8 @@ class FiltreBasligi : public QHeaderView {
     static constexpr int kDugmePayi = 16;  // the filter button's room at the right
     // The caption of a section fits beside its button.
     bool baslikSigiyor(int bolum) const;
+    // The width at which it does.
+    int gerekenGenislik(int bolum) const;
     // The tooltip of a section: its whole caption when it does not fit, else nothing.
     QString ipucu(int bolum) const;
 
