@@ -362,6 +362,8 @@ void Tbakiyesiparisler::kilitle(bool evet) {
 
 void Tbakiyesiparisler::BakiyeAlalim() {
     if (!bagim) return;
+    setWindowTitle(
+        cariliBaslik(QStringLiteral("Bakiye Siparişler"), bilgi.CariAdi(), bilgi.carikod()));
     kilitle(true);
     auto tablo = std::make_shared<BellekTablo>(QStringLiteral("bakiyesepet"));
     AnliktaCalistir(

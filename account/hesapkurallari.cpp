@@ -60,6 +60,13 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami) {
     return static_cast<double>(*b - *a) / 100.0;
 }
 
+QString cariliBaslik(const QString& baslik, const QString& cariAdi, const QString& cariKod) {
+    const QString ad = cariAdi.trimmed(), kod = cariKod.trimmed();
+    if (ad.isEmpty()) return baslik;
+    return baslik + QStringLiteral(" — ") + ad +
+           (kod.isEmpty() ? QString() : QStringLiteral(" (") + kod + QLatin1Char(')'));
+}
+
 HareketTuru HareketTuruBul(const QString& turAdi) {
     if (turAdi == QLatin1String("Tediye") || turAdi == QLatin1String("Tahsilat"))
         return HareketTuru::Odeme;

@@ -34,6 +34,10 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami);
 // else 0 (none). Case and blanks count.
 HareketTuru HareketTuruBul(const QString& turAdi);
 
+// A window's title with the customer it is about: "<title> — <name> (<code>)". Branches of
+// one firm share its name; the code tells them apart. Without a name, the title alone.
+QString cariliBaslik(const QString& baslik, const QString& cariAdi, const QString& cariKod);
+
 // The totals block of an order's lines (TUTAR, INDIRIMTUTAR, KDV): sums rounded after every
 // line, VAT at each line's own rate.
 ToplamBlogu siparisToplamlari(const BellekTablo& satirlar);

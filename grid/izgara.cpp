@@ -26,6 +26,10 @@ IzgaraGorunumu::IzgaraGorunumu(QWidget* ust)
     filtre_->setSourceModel(model_);
     setModel(filtre_);
     setHorizontalHeader(new FiltreBasligi(this));
+    // Every list sorts on a header click, and shows its rows in the server's order until
+    // then (no column is sorted to begin with).
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
     setItemDelegate(new OdakCercevesiz(&odakCercevesi_, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

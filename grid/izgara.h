@@ -32,6 +32,8 @@ class IzgaraGorunumu : public QTableView {
     void guncellemeBaslat();
     void guncellemeBitir();
 
+    // Sorting on a header click, on unless a list turns it off (one whose order means
+    // something, as a running balance's).
     void setSiralanabilir(bool evet) { setSortingEnabled(evet); }
     void setOdakCercevesi(bool evet) { odakCercevesi_ = evet; }
     void setBaslikYuksekligi(int piksel);

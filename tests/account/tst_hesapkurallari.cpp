@@ -141,6 +141,23 @@ class TstHesapKurallari : public QObject {
         QTest::newRow("virman") << "Virman" << 0;
         QTest::newRow("boş") << "" << 0;
     }
+    void cariliBasliklar_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("ad ve kod") << "KORKMAZ OTOMOTİV LTD. ŞTİ." << "120.01.016"
+                                   << "Bakiye Siparişler — KORKMAZ OTOMOTİV LTD. ŞTİ. (120.01.016)";
+        QTest::newRow("kodsuz") << "KORKMAZ OTOMOTİV" << " "
+                                << "Bakiye Siparişler — KORKMAZ OTOMOTİV";
+        QTest::newRow("adsız") << "" << "120.01.016" << "Bakiye Siparişler";
+    }
+    void cariliBasliklar() {
+        QFETCH(QString, ad);
+        QFETCH(QString, kod);
+        QFETCH(QString, baslik);
+        QCOMPARE(cariliBaslik(QStringLiteral("Bakiye Siparişler"), ad, kod), baslik);
+    }
+
     void hareketTurleri() {
         QFETCH(QString, tur);
         QFETCH(int, pencere);

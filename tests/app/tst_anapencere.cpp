@@ -154,6 +154,45 @@ class TstAnaPencere : public QObject {
         QCOMPARE(f.saticilbl->text(), QStringLiteral("MEHMET YILMAZ Telefonu: 0532 email: m@x"));
     }
 
+    // Below 1200 x 800 the window is compact: a lower top band whose long lines are cut
+    // with the whole text as a tooltip, one row of tabs; the account code stands right after
+    // the customer's name either way.
+    void sikisikDuzen_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<bool>("sikisik");
+        QTest::newRow("1024x700") << QSize(1024, 700) << true;
+        QTest::newRow("1366x740") << QSize(1366, 740) << true;
+        QTest::newRow("1300x850") << QSize(1300, 850) << false;
+    }
+    void sikisikDuzen() {
+        QFETCH(QSize, boyut);
+        QFETCH(bool, sikisik);
+        TForm1 f;
+        f.sbilgi.setCariAdi(QStringLiteral("KORKMAZ OTOMOTİV LTD. ŞTİ."));
+        f.sbilgi.setcarikod(QStringLiteral("120.01.016"));
+        f.sbilgi.setSaticiAdi(QStringLiteral("MEHMET YILMAZ"));
+        f.sbilgi.setSaticiTelefon(QStringLiteral("0532 410 22 33"));
+        f.sbilgi.setSaticiMail(QString(60, QLatin1Char('m')) + QStringLiteral("@talvekor.com.tr"));
+        f.AnaBilgiAl();
+        f.resize(boyut);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.sikisik(), sikisik);
+        QCOMPARE(f.Panel1->height(), sikisik ? 60 : 100);
+        QCOMPARE(f.sPageControl1->cubuk()->height(), (sikisik ? 36 : 50) + 2);
+        QCOMPARE(f.carikodlbl->text(), QStringLiteral("(120.01.016)"));
+        const QRect ad = f.cariadilbl->geometry(), kod = f.carikodlbl->geometry();
+        QVERIFY(kod.left() >= ad.right() && kod.left() - ad.right() < 20);
+        QVERIFY(kod.top() < ad.bottom() && ad.top() < kod.bottom());
+        // The salesperson's line is longer than the band: cut with its whole text as the
+        // tooltip when compact, wrapped (no tooltip) otherwise.
+        QCOMPARE(f.saticilbl->toolTip().isEmpty(), !sikisik);
+        if (sikisik) {
+            QCOMPARE(f.saticilbl->toolTip(), f.saticilbl->text());
+            QVERIFY(f.saticilbl->height() < 2 * f.saticilbl->fontMetrics().height());
+        }
+    }
+
     void sekmeYuklemeUstUsteBinmez() {
         // A second showing while a load runs never fills the table at the same time: it
         // runs after the first, once.

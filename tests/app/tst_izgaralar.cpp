@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "Unit1.h"
 #include "bakiyesiparisler.h"
 #include "carisecimi.h"
 #include "ekstresekmesi.h"
@@ -84,6 +85,31 @@ class TstIzgaralar : public QObject {
         }
         QCOMPARE(kolon(sepet, "STOKADI").etiket, 3);
         QCOMPARE(kolon(siparis, "BARKOD").etiket, 2);
+    }
+
+    // Every list of the program sorts on a header click, except the statement, whose order
+    // is its running balance's.
+    void herIzgaraSiralanir() {
+        TForm1 f;
+        std::vector<std::unique_ptr<QWidget>> pencereler;
+        pencereler.emplace_back(new Tseccari);
+        pencereler.emplace_back(new Tbakiyesiparisler);
+        pencereler.emplace_back(new Tayrinti_siparis);
+        pencereler.emplace_back(new Ttumsiparisler);
+        pencereler.emplace_back(new Tayrinti_fatura);
+        pencereler.emplace_back(new Tayrinti_tahsilat);
+        QList<IzgaraGorunumu*> izgaralar = f.findChildren<IzgaraGorunumu*>();
+        for (const auto& p : pencereler)
+            izgaralar += p->findChildren<IzgaraGorunumu*>();
+        QVERIFY(izgaralar.size() >= 13);
+        QStringList siralanmayan;
+        for (IzgaraGorunumu* g : izgaralar) {
+            const QString ad = g->window()->objectName() + QLatin1Char('/') +
+                               (g->parentWidget() ? g->parentWidget()->objectName() : QString()) +
+                               QLatin1Char('/') + g->objectName();
+            if (!g->isSortingEnabled()) siralanmayan << ad;
+        }
+        QCOMPARE(siralanmayan, QStringList{QStringLiteral("Form1/sccariekstre/cxGrid5")});
     }
 
     void sayilarKesilmez_data() {
