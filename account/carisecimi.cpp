@@ -380,16 +380,17 @@ void Tseccari::TusSonuclari() {
 }
 
 void Tseccari::listele(std::function<TabloOkuyucu(TServerMethods1Client&, OturumAnligi&)> cagri,
-                       bool aramaKutusunaDon) {
+                       bool aramaKutusunaDon, const QString& aranan) {
     if (!bag || !bilgim || mesgul_) return;
     kilitle(true);
     auto tablo = std::make_shared<BellekTablo>(QStringLiteral("CARILER"));
     AnliktaCalistir(
         this, anlikAl(*bag, *bilgim),
-        [tablo, cagri = std::move(cagri)](OturumAnligi& anlik) {
+        [tablo, aranan, cagri = std::move(cagri)](OturumAnligi& anlik) {
             return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
                 TabloOkuyucu o = cagri(vekil, anlik);
                 TabloKopyala(o, *tablo);
+                carileriSirala(*tablo, aranan);
                 SayiBicimlendir(*tablo);
             });
         },
@@ -421,7 +422,7 @@ void Tseccari::CarileriAra() {
         [aranan](TServerMethods1Client& vekil, OturumAnligi& anlik) {
             return vekil.CariAra(std::make_unique<TSonucBilgisi>(anlik.bilgi), aranan);
         },
-        true);
+        true, aranan);
 }
 
 void Tseccari::CarileriListele(int n) {

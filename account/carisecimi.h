@@ -119,7 +119,7 @@ class Tseccari : public QDialog {
 
   private:
     void listele(std::function<TabloOkuyucu(TServerMethods1Client&, OturumAnligi&)> cagri,
-                 bool aramaKutusunaDon);
+                 bool aramaKutusunaDon, const QString& aranan = {});
     void odakDegisti();
     void kilitle(bool evet);
     // The focused row's CARINO (0 when there is none) and a text field of it.

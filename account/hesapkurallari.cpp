@@ -1,11 +1,14 @@
 #include "hesapkurallari.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "bellektablo.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "yerel.h"
 
 namespace velmora {
 
@@ -58,6 +61,45 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami) {
     // does not); anything else is still subtracted, never wrapped.
     if (!b || !a) return oku(borcToplami) - oku(alacakToplami);
     return static_cast<double>(*b - *a) / 100.0;
+}
+
+void carileriSirala(BellekTablo& cariler, const QString& aranan) {
+    const int kod = cariler.sutunBul(u"CARIKOD"), ad = cariler.sutunBul(u"CARIADI");
+    if (kod < 0 || ad < 0 || cariler.satirSayisi() < 2) return;
+    const QString metin = aranan.trimmed();
+    auto derece = [&](int r) {
+        const QString k = cariler.metin(r, kod).trimmed();
+        if (metin.isEmpty()) return 2;
+        if (k.compare(metin, Qt::CaseInsensitive) == 0) return 0;
+        if (k.endsWith(QLatin1Char('.') + metin, Qt::CaseInsensitive)) return 1;
+        return 2;
+    };
+    const QCollator siralayici = turkceSiralayici();
+    std::vector<int> sira(static_cast<std::size_t>(cariler.satirSayisi()));
+    std::iota(sira.begin(), sira.end(), 0);
+    std::vector<int> dereceler(sira.size());
+    for (int r : sira)
+        dereceler[static_cast<std::size_t>(r)] = derece(r);
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
+        const int da = dereceler[static_cast<std::size_t>(a)],
+                  db = dereceler[static_cast<std::size_t>(b)];
+        if (da != db) return da < db;
+        const int c = siralayici.compare(cariler.metin(a, ad), cariler.metin(b, ad));
+        if (c != 0) return c < 0;
+        return siralayici.compare(cariler.metin(a, kod), cariler.metin(b, kod)) < 0;
+    });
+    if (std::is_sorted(sira.begin(), sira.end())) return;
+    BellekTablo yeni(cariler.ad());
+    for (int c = 0; c < cariler.sutunSayisi(); ++c)
+        yeni.sutunEkle(cariler.sutun(c));
+    yeni.rezerve(cariler.satirSayisi());
+    for (int r : sira) {
+        const int y = yeni.satirEkle();
+        for (int c = 0; c < cariler.sutunSayisi(); ++c)
+            yeni.setDeger(y, c, cariler.deger(r, c));
+    }
+    yeni.ilk();
+    cariler = std::move(yeni);
 }
 
 QString cariliBaslik(const QString& baslik, const QString& cariAdi, const QString& cariKod) {

@@ -34,6 +34,12 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami);
 // else 0 (none). Case and blanks count.
 HareketTuru HareketTuruBul(const QString& turAdi);
 
+// The customers found for `aranan` in the order a person looks for them: the one whose
+// account code is the text first, then those whose code ends in it ("010" finds
+// 120.01.010), then the rest; each group by name in Turkish alphabetical order (KOÇ before
+// KORKMAZ), then by code. The server's order is not relied on.
+void carileriSirala(BellekTablo& cariler, const QString& aranan);
+
 // A window's title with the customer it is about: "<title> — <name> (<code>)". Branches of
 // one firm share its name; the code tells them apart. Without a name, the title alone.
 QString cariliBaslik(const QString& baslik, const QString& cariAdi, const QString& cariKod);

@@ -25,4 +25,10 @@ bool YerelAyarlariKur(QCoreApplication& uygulama) {
     return true;
 }
 
+QCollator turkceSiralayici() {
+    QCollator t(QLocale(QLocale::Turkish, QLocale::Turkey));
+    t.setNumericMode(false);
+    return t;
+}
+
 }  // namespace velmora

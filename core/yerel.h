@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QLocale>
 
 class QCoreApplication;
@@ -15,5 +16,9 @@ QLocale programYerelAyari(const QLocale& sistem = QLocale::system());
 // standard dialogs and the names of shortcuts speak Turkish. True when the translations
 // were found.
 bool YerelAyarlariKur(QCoreApplication& uygulama);
+
+// Turkish alphabetical order (Ç after C, İ after I, Ş after S, Ö and Ü where they belong),
+// for the lists' sorting. A collator of its own for each thread that sorts.
+QCollator turkceSiralayici();
 
 }  // namespace velmora

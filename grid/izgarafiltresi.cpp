@@ -5,16 +5,14 @@
 #include <QLocale>
 
 #include "izgaramodeli.h"
+#include "yerel.h"
 
 namespace velmora {
 
 namespace {
+// The interface thread's; sorting happens there only.
 const QCollator& turkceSiralama() {
-    static const QCollator c = [] {
-        QCollator t(QLocale(QLocale::Turkish, QLocale::Turkey));
-        t.setNumericMode(false);
-        return t;
-    }();
+    static const QCollator c = turkceSiralayici();
     return c;
 }
 bool sayiMi(const QVariant& v) {

@@ -141,6 +141,55 @@ class TstHesapKurallari : public QObject {
         QTest::newRow("virman") << "Virman" << 0;
         QTest::newRow("boş") << "" << 0;
     }
+    // The customers found: the exact code first, then codes ending in the text, then by name
+    // in Turkish order (Ç after C, Ş after S, both before Z); a list without a text by name.
+    void carilerinSirasi_data() {
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<QStringList>("kodlar");
+        // Two codes end in "010": KOÇ before ZEYTİN; then CEYLAN (001 before 016), KORKMAZ,
+        // ŞAHİN.
+        QTest::newRow("010") << "010" << QStringList{"120.02.010", "120.01.010", "120.01.001",
+                                                     "120.01.016", "120.01.100", "120.01.005"};
+        QTest::newRow("tam kod") << "120.01.016"
+                                 << QStringList{"120.01.016", "120.01.001", "120.02.010",
+                                                "120.01.100", "120.01.005", "120.01.010"};
+        QTest::newRow("metinsiz") << "" << QStringList{"120.01.001", "120.01.016", "120.02.010",
+                                                       "120.01.100", "120.01.005", "120.01.010"};
+    }
+    void carilerinSirasi() {
+        QFETCH(QString, aranan);
+        QFETCH(QStringList, kodlar);
+        BellekTablo t(QStringLiteral("CARILER"));
+        t.sutunEkle({QStringLiteral("CARINO"), dbx::Int32});
+        t.sutunEkle({QStringLiteral("CARIKOD"), dbx::WideString});
+        t.sutunEkle({QStringLiteral("CARIADI"), dbx::WideString});
+        t.sutunEkle({QStringLiteral("TLBAKIYE"), dbx::Double});
+        // As a server sorting by bytes sends them: Ç, Ş and Z after every other letter.
+        const std::tuple<int, const char*, const char*> satirlar[] = {
+            {1, "120.01.100", "KORKMAZ OTOMOTİV"}, {2, "120.01.010", "ZEYTİN OTO"},
+            {3, "120.01.016", "CEYLAN OTO"},       {4, "120.01.001", "CEYLAN OTO"},
+            {5, "120.02.010", "KOÇ OTOMOTİV"},     {6, "120.01.005", "ŞAHİN PARÇA"}};
+        for (const auto& [no, kod, ad] : satirlar) {
+            const int r = t.satirEkle();
+            t.setTamsayi(r, 0, no);
+            t.setMetin(r, 1, QString::fromUtf8(kod));
+            t.setMetin(r, 2, QString::fromUtf8(ad));
+            if (no != 3) t.setOndalik(r, 3, no * 10.5);
+        }
+        carileriSirala(t, aranan);
+        QStringList sira;
+        for (int r = 0; r < t.satirSayisi(); ++r)
+            sira << t.metin(r, 1);
+        QCOMPARE(sira, kodlar);
+        // Whole rows move: a customer keeps its number, name and balance (a null one too).
+        for (int r = 0; r < t.satirSayisi(); ++r) {
+            const int no = t.tamsayi(r, 0);
+            QCOMPARE(t.metin(r, 1), QString::fromUtf8(std::get<1>(satirlar[no - 1])));
+            QCOMPARE(t.bosDeger(r, 3), no == 3);
+            if (no != 3) QCOMPARE(t.ondalik(r, 3), no * 10.5);
+        }
+    }
+
     void cariliBasliklar_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("kod");
