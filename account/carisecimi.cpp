@@ -115,12 +115,21 @@ Ttarihsec::Ttarihsec(QWidget* ust) : QDialog(ust, Qt::Tool) {
     Button1 = adliDugme(this, QStringLiteral("Seç"), "Button1");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Vazgec = adliDugme(this, QStringLiteral("Vazgeç"), "Vazgec");
+    connect(Vazgec, &QPushButton::clicked, this, &QDialog::reject);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(Button1);
+    dugmeler->addWidget(Vazgec);
     auto* f = new QGridLayout(this);
     f->addWidget(Label1, 0, 0);
     f->addWidget(DateTimePicker1, 0, 1);
     f->addWidget(Label2, 1, 0);
     f->addWidget(DateTimePicker2, 1, 1);
-    f->addWidget(Button1, 2, 1, Qt::AlignRight);
+    f->addLayout(dugmeler, 2, 0, 1, 2);
+    // Wide enough for its title in a window manager's bar, beside the bar's buttons.
+    setMinimumWidth(
+        std::max(minimumSizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + 120));
     DateTimePicker1->setFocus();
     ortala(this);
 }

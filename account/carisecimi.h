@@ -42,6 +42,7 @@ class Ttarihsec : public QDialog {
     QLabel *Label1, *Label2;
     QDateEdit *DateTimePicker1, *DateTimePicker2;
     QPushButton* Button1;  // "Seç"
+    QPushButton* Vazgec;   // "Vazgeç": no report (Esc does the same)
 };
 
 // "Cari Seçimi": the salesperson's workspace. Searches the customers in reach, lists those

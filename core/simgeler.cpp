@@ -1,6 +1,7 @@
 #include "simgeler.h"
 
 #include <array>
+#include <cmath>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,14 +90,31 @@ QIcon durumSimgesiCiz(int durum) {
             r.drawLine(6, 10, 9, 13), r.drawLine(9, 13, 14, 7);
             break;  // in stock
         case 2:
-            r.drawEllipse(QRectF(8, 7, 4, 6));
+            // A handset: its curved grip and, at either end, the ear and mouth pieces (a
+            // plain ring read as a zero).
+            r.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+            r.setBrush(Qt::NoBrush);
+            r.drawArc(QRectF(5.2, 4.8, 10, 10), 180 * 16, 90 * 16);
+            r.setPen(Qt::NoPen);
+            r.setBrush(Qt::white);
+            r.drawRoundedRect(QRectF(4.0, 5.0, 3.4, 4.4), 1.2, 1.2);
+            r.drawRoundedRect(QRectF(10.6, 12.6, 4.4, 3.4), 1.2, 1.2);
             break;  // call us
         case 3:
             r.drawLine(5, 10, 14, 10), r.drawLine(11, 7, 14, 10), r.drawLine(11, 13, 14, 10);
             break;  // on the way
-        case 4:
-            r.drawText(QRect(2, 2, 16, 16), Qt::AlignCenter, QStringLiteral("Ö"));
+        case 4: {
+            // A star: a letter this small lost its dots and read as another zero.
+            QPolygonF yildiz;
+            for (int i = 0; i < 10; ++i) {
+                const double aci = -M_PI / 2 + i * M_PI / 5, yaricap = i % 2 ? 2.6 : 6.0;
+                yildiz << QPointF(10 + yaricap * std::cos(aci), 10.4 + yaricap * std::sin(aci));
+            }
+            r.setPen(Qt::NoPen);
+            r.setBrush(Qt::white);
+            r.drawPolygon(yildiz);
             break;  // special order
+        }
         default:
             r.drawArc(QRectF(6, 6, 8, 8), 0, 270 * 16);
             break;  // being supplied

@@ -302,6 +302,13 @@ void IzgaraGorunumu::setGorunum(const QString& ad) {
     alt_->setPalette(p);
 }
 
+QColor IzgaraGorunumu::bosMetinRengi() const {
+    const QColor yazi = palette().color(QPalette::Text), zemin = palette().color(QPalette::Base);
+    auto karisim = [](int y, int z) { return (y * 65 + z * 35) / 100; };
+    return QColor(karisim(yazi.red(), zemin.red()), karisim(yazi.green(), zemin.green()),
+                  karisim(yazi.blue(), zemin.blue()));
+}
+
 QMenu* IzgaraGorunumu::kolonSecici(QWidget* ust) {
     auto* m = new QMenu(ust);
     for (int i = 0; i < model_->columnCount(); ++i) {
@@ -508,7 +515,7 @@ void IzgaraGorunumu::paintEvent(QPaintEvent* e) {
     }
     if (bosMetin_.isEmpty() || !model_->bagli() || model()->rowCount() > 0) return;
     QPainter p(viewport());
-    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.setPen(bosMetinRengi());
     QFont f = font();
     f.setPixelSize(16);
     p.setFont(f);

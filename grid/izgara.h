@@ -88,6 +88,9 @@ class IzgaraGorunumu : public QTableView {
     // A text shown in the middle of the grid while it has no rows ("" for none).
     void setBosMetin(const QString& metin);
     const QString& bosMetin() const { return bosMetin_; }
+    // The empty list's hint is drawn between the text's and the background's colours, nearer
+    // the text's: quieter than a row, readable on a light or a dark skin alike.
+    QColor bosMetinRengi() const;
 
   signals:
     void ciftTiklandi(int kaynakSatiri);

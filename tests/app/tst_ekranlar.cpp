@@ -7,10 +7,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "Unit1.h"
@@ -160,6 +162,14 @@ class TstEkranlar : public QObject {
                                 .arg(w->frameGeometry().height())));
         const QStringList kesik = kesilenler(w.get());
         QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(QStringLiteral("; "))));
+    }
+
+    // "Tarih Seç" can be left without a report: "Vazgeç" rejects it, as Esc does.
+    void tarihSecVazgec() {
+        Ttarihsec d(&sahip_);
+        QTimer::singleShot(0, &d, [&d] { QTest::mouseClick(d.Vazgec, Qt::LeftButton); });
+        QCOMPARE(d.exec(), int(QDialog::Rejected));
+        QCOMPARE(d.Vazgec->text(), QStringLiteral("Vazgeç"));
     }
 
     // The stock list after a search, in the main window on the whole screen: at least eight

@@ -1,5 +1,6 @@
 // Rounding, the amount format and the small table helpers.
 #include <QDateTime>
+#include <QKeySequence>
 #include <QTest>
 #include <cmath>
 #include <random>
@@ -213,7 +214,14 @@ class TstOrtak : public QObject {
                  QStringLiteral("Arama konumu:"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"),
                  QStringLiteral("Farklı Kaydet"));
-        QCOMPARE(QCoreApplication::translate("QShortcut", "Return"), QStringLiteral("Dönüş"));
+        // The Enter key as its cap reads, not Qt's "Dönüş" and "Giriş".
+        QCOMPARE(QCoreApplication::translate("QShortcut", "Return"), QStringLiteral("Enter"));
+        QCOMPARE(QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
+                 QStringLiteral("Enter"));
+        QCOMPARE(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
+                 QStringLiteral("Enter"));
+        QCOMPARE(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
+                 QStringLiteral("Sil"));
     }
 };
 

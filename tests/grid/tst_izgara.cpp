@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "acilinca.h"
@@ -105,6 +106,33 @@ class TstIzgara : public QObject {
         QCOMPARE(k[3].basligi(), QStringLiteral("D"));
         QVERIFY(k[3].tur == KolonTanimi::Tur::DurumSimgesi);
         QCOMPARE(k[3].hiza, Qt::Alignment(Qt::AlignCenter));
+    }
+
+    // The empty list's hint reads on every skin: at least 4.5 : 1 against the background
+    // (it was the palette's placeholder grey, about 1.5 : 1 on the dark skin).
+    void bosMetinOkunur_data() {
+        QTest::addColumn<QString>("gorunum");
+        QTest::newRow("Darkroom") << "Darkroom";
+        QTest::newRow("Office2010Blue") << "Office2010Blue";
+        QTest::newRow("Whiteprint") << "Whiteprint";
+    }
+    void bosMetinOkunur() {
+        QFETCH(QString, gorunum);
+        IzgaraGorunumu g;
+        g.setGorunum(gorunum);
+        auto parlaklik = [](const QColor& c) {
+            auto kanal = [](double v) {
+                v /= 255;
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+        };
+        const double a = parlaklik(g.bosMetinRengi()),
+                     b = parlaklik(g.palette().color(QPalette::Base));
+        const double oran = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(oran >= 4.5, qPrintable(QString::number(oran)));
+        // And quieter than a row's text.
+        QVERIFY(g.bosMetinRengi() != g.palette().color(QPalette::Text));
     }
 
     void modelDenetimi() {
