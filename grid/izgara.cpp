@@ -37,6 +37,7 @@ IzgaraGorunumu::IzgaraGorunumu(QWidget* ust)
     setAlternatingRowColors(true);
     setWordWrap(true);
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(ikiSatirYuksekligi());
     // The solid grid lines are drawn here (paintEvent), as filled rectangles: drawn as lines,
     // Qt's raster engine hands each long vertical line's spans to worker threads, and waking
     // them cost more than the drawing (a third of a screen's repaint on two cores). Another
@@ -89,8 +90,20 @@ void IzgaraGorunumu::setBaslikYuksekligi(int piksel) {
 }
 
 void IzgaraGorunumu::setSatirYuksekligi(int piksel) {
+    satirYuksekligiVerildi_ = true;
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(piksel);
+}
+
+int IzgaraGorunumu::ikiSatirYuksekligi() const {
+    // Two lines, the cell's margins above and below, and the grid line.
+    return 2 * fontMetrics().lineSpacing() + 8;
+}
+
+void IzgaraGorunumu::changeEvent(QEvent* e) {
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange && !satirYuksekligiVerildi_)
+        verticalHeader()->setDefaultSectionSize(ikiSatirYuksekligi());
 }
 
 void IzgaraGorunumu::setIcerigeGoreSatir(bool evet) {

@@ -37,7 +37,10 @@ class IzgaraGorunumu : public QTableView {
     void setSiralanabilir(bool evet) { setSortingEnabled(evet); }
     void setOdakCercevesi(bool evet) { odakCercevesi_ = evet; }
     void setBaslikYuksekligi(int piksel);
+    // A height of its own for every row; until one is set, rows are as high as two lines of
+    // the grid's type with their accents and dots (a wrapped "ÖN" keeps its dots).
     void setSatirYuksekligi(int piksel);
+    int ikiSatirYuksekligi() const;
     void setIcerigeGoreSatir(bool evet);
     void enIyiGenislik();
     // Unit = integer part of (width - kenar) / sum of the visible columns' weights; each
@@ -104,8 +107,10 @@ class IzgaraGorunumu : public QTableView {
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
+    bool satirYuksekligiVerildi_ = false;
     void cizgileriCiz(QPainter& p, const QRegion& bolge) const;
     void ozetleriHesapla() const;
     void ozetleriKirlet();

@@ -135,6 +135,33 @@ class TstIzgara : public QObject {
         QVERIFY(g.bosMetinRengi() != g.palette().color(QPalette::Text));
     }
 
+    // A grid without a row height of its own has rows for two wrapped lines of its type,
+    // accents and dots included (the order detail's 30-pixel rows cut the dots of "ÖN").
+    void ikiSatirSigar() {
+        BellekTablo t;
+        t.sutunEkle(SutunTanimi(QStringLiteral("STOKADI"), dbx::WideString, 60));
+        const int r = t.satirEkle();
+        t.setMetin(r, 0, QStringLiteral("FREN BALATASI ÖN TAKIM ÜST"));
+        KolonTanimi k(QStringLiteral("STOKADI"));
+        k.kaydir = true;
+        IzgaraGorunumu g;
+        g.setKolonlar({k});
+        g.bagla(&t);
+        g.setColumnWidth(0, 140);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QFontMetrics fm(g.font());
+        const QRect iki = fm.boundingRect(QRect(0, 0, 130, 1000), Qt::TextWordWrap,
+                                          QStringLiteral("FREN BALATASI ÖN TAKIM ÜST"));
+        QVERIFY(iki.height() >= 2 * fm.height());  // two lines at this width
+        QVERIFY2(g.rowHeight(0) >= iki.height() + 4,
+                 qPrintable(QStringLiteral("%1 < %2").arg(g.rowHeight(0)).arg(iki.height() + 4)));
+        // A height a list sets stays as it is.
+        g.setSatirYuksekligi(40);
+        QCOMPARE(g.rowHeight(0), 40);
+    }
+
     void modelDenetimi() {
         BellekTablo t;
         doldur(t, 50);
