@@ -293,6 +293,10 @@ bool SepetSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
         const bool dar = altPanel->minimumSizeHint().width() > altKaydirma->width();
         const int cubuk = dar ? altKaydirma->horizontalScrollBar()->sizeHint().height() : 0;
         altKaydirma->setFixedHeight(altPanel->height() + cubuk);
+        // Shown exactly when the panel cannot fit (the panel's preferred width alone, wider
+        // than its least, showed an empty bar at 1024 and 1366 pixels).
+        altKaydirma->setHorizontalScrollBarPolicy(dar ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
     }
     return QObject::eventFilter(nesne, olay);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "izgara.h"
 #include "izgarabasligi.h"
 #include "onaysip.h"
+#include "sekmeler.h"
 #include "siparisayrintisi.h"
 #include "stokayarinti.h"
 #include "stoklistesi.h"
@@ -162,6 +164,23 @@ class TstEkranlar : public QObject {
                                 .arg(w->frameGeometry().height())));
         const QStringList kesik = kesilenler(w.get());
         QVERIFY2(kesik.isEmpty(), qPrintable(kesik.join(QStringLiteral("; "))));
+    }
+
+    // The cart's order panel fits the window's width: no sideways scrolling under the cart.
+    void sepetPaneliSigar() {
+        TForm1 f;
+        f.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.sPageControl1->setAktifSayfa(f.sayfa("ssepet"));
+        auto* kaydirma = f.findChild<QScrollArea*>(QStringLiteral("altKaydirma"));
+        QVERIFY(kaydirma);
+        QTRY_VERIFY(kaydirma->isVisible());
+        QVERIFY2(kaydirma->widget()->minimumSizeHint().width() <= kaydirma->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(kaydirma->widget()->minimumSizeHint().width())
+                                .arg(kaydirma->viewport()->width())));
+        QVERIFY(!kaydirma->horizontalScrollBar()->isVisible());
     }
 
     // "Tarih Seç" can be left without a report: "Vazgeç" rejects it, as Esc does.
