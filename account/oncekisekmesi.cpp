@@ -100,6 +100,8 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                     if (k >= 0) cxGrid3->setColumnWidth(k, 200);
                 }
                 musteriTipineUyarla(tip_);
+                // Dates and amounts whole (a date wider than its column showed as "…").
+                cxGrid3->sayilariSigdir();
             },
             {}},
         this);

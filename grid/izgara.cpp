@@ -116,6 +116,17 @@ void IzgaraGorunumu::enIyiGenislik() {
     basliklaraYerAc();
 }
 
+void IzgaraGorunumu::sayilariSigdir() {
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const auto tur = model_->kolon(c).tur;
+        if (isColumnHidden(c) || (tur != KolonTanimi::Tur::Sayi && tur != KolonTanimi::Tur::Tarih))
+            continue;
+        const int gereken = icerikGenisligi(c);
+        if (gereken > columnWidth(c)) setColumnWidth(c, gereken);
+    }
+    basliklaraYerAc();
+}
+
 void IzgaraGorunumu::basliklaraYerAc() {
     const auto* b = static_cast<const FiltreBasligi*>(horizontalHeader());
     int bos = viewport()->width() - b->length();

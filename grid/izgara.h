@@ -49,6 +49,9 @@ class IzgaraGorunumu : public QTableView {
     // The room the columns leave goes to captions that do not fit, those that lack least
     // first (both passes end with it): a header is not cut while the grid has room for it.
     void basliklaraYerAc();
+    // For a list with no sizing pass of its own: number and date columns widened to their
+    // content (a value is never shown cut), then the room left to cut captions.
+    void sayilariSigdir();
     // The width a column's cells need, as QTableView::sizeHintForColumn finds it over the
     // same rows, but with the delegate asked only for the longest texts (a number column's
     // widest text is among them) instead of laying out every cell.

@@ -142,6 +142,25 @@ class TstHesapSekmeleri : public QObject {
         QVERIFY(d.onceki->cxGrid3->isEnabled());
     }
 
+    // The list has no sizing pass: its dates and amounts are as wide as their content (the
+    // date column's 100 pixels showed "…" in place of every date).
+    void oncekiTarihleriSigar() {
+        Deneme d;
+        QVERIFY(d.yukle(d.onceki->yukleme, *d.onceki));
+        IzgaraGorunumu* g = d.onceki->cxGrid3;
+        for (const char* ad : {"TARIH", "TUTAR", "NETTUTAR", "VERGI"}) {
+            const int k = g->modeli()->kolonBul(QString::fromUtf8(ad));
+            QVERIFY2(k >= 0, ad);
+            const QString metin = g->model()->index(0, k).data().toString();
+            QVERIFY2(!metin.isEmpty(), ad);
+            // The text itself, beside the cell's margins, fits the column.
+            QVERIFY2(g->fontMetrics().horizontalAdvance(metin) + 6 <= g->columnWidth(k),
+                     qPrintable(QStringLiteral("%1: \"%2\" in %3 px")
+                                    .arg(QString::fromUtf8(ad), metin)
+                                    .arg(g->columnWidth(k))));
+        }
+    }
+
     void siparisBakiyeleriniz() {
         // The popup's "Sipariş Bakiyeleriniz": the account's open balances in their window.
         Deneme d;
