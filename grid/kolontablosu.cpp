@@ -28,6 +28,8 @@ KolonTanimi::Tur kolonTuru(GosterimTuru t) {
             return KolonTanimi::Tur::Tarih;
         case GosterimTuru::StokDurumu:
             return KolonTanimi::Tur::DurumSimgesi;
+        case GosterimTuru::EvetHayir:
+            return KolonTanimi::Tur::EvetHayirSimgesi;
         case GosterimTuru::Metin:
             break;
     }
@@ -59,6 +61,25 @@ std::vector<KolonTanimi> kolonlarKur(std::span<const Sutun> sutunlar,
     for (const KolonFarki& f : farklar)
         Q_ASSERT(std::any_of(sutunlar.begin(), sutunlar.end(),
                              [&](const Sutun& s) { return std::strcmp(f.alan, s.ad) == 0; }));
+    return k;
+}
+
+std::vector<KolonTanimi> kolonlarSec(std::span<const Sutun> sozluk,
+                                     std::initializer_list<SecilenAlan> alanlar) {
+    std::vector<KolonTanimi> k;
+    for (const SecilenAlan& a : alanlar) {
+        const auto s = std::find_if(sozluk.begin(), sozluk.end(),
+                                    [&](const Sutun& x) { return std::strcmp(x.ad, a.alan) == 0; });
+        Q_ASSERT(s != sozluk.end());  // a field the table does not have
+        if (s == sozluk.end()) continue;
+        const KolonSatiri satir{s->ad,
+                                a.baslik ? a.baslik : s->baslik,
+                                a.gorunur < 0 ? s->gorunur : a.gorunur > 0,
+                                a.sunulur < 0 ? s->sunulur : a.sunulur > 0,
+                                a.agirlik ? a.agirlik : s->agirlik,
+                                kolonTuru(s->tur)};
+        k.push_back(kolon(satir));
+    }
     return k;
 }
 

@@ -32,4 +32,15 @@ struct KolonFarki {
 std::vector<KolonTanimi> kolonlarKur(std::span<const Sutun> sutunlar,
                                      std::initializer_list<KolonFarki> farklar = {});
 
+// One field of a list that picks its columns from a table's by name, in its own order: the
+// usual showing unless it says otherwise (-1, nullptr, 0: as usual).
+struct SecilenAlan {
+    const char* alan;
+    int gorunur = -1, sunulur = -1;
+    const char* baslik = nullptr;
+    int agirlik = 0;
+};
+std::vector<KolonTanimi> kolonlarSec(std::span<const Sutun> sozluk,
+                                     std::initializer_list<SecilenAlan> alanlar);
+
 }  // namespace velmora

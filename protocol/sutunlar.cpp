@@ -53,7 +53,47 @@ constexpr Sutun kSiparisSatiri[] = {
     {"OZELKOD", "Özel Kod", T::Metin, 1, false, true},
     {"PKOD", nullptr, T::Metin, 1, false, true},
 };
+constexpr Sutun kParca[] = {
+    {"DURUM", "Durum", T::StokDurumu, 1, true, true},
+    {"OEM1", "Oem1", T::Metin, 2, false, false},
+    {"OEM2", "Oem2", T::Metin, 2, false, false},
+    {"OEM3", "Oem3", T::Metin, 2, false, false},
+    {"FINISHKOD", "Finish Kod", T::Metin, 2, true, true},
+    {"BARKOD", "Barkod", T::Metin, 2, true, true},
+    {"ADI", "Açıklama", T::Metin, 3, true, true},
+    {"URETICIKODU", "Üretici Kod", T::Metin, 2, true, true},
+    {"OEM4", "Oem4", T::Metin, 2, false, true},
+    {"STOK_STOKNO", nullptr, T::Metin, 1, false, false},
+    {"RESIM", "Resim", T::EvetHayir, 1, true, true},
+    {"BARKOD_BARKODNO", nullptr, T::Metin, 1, false, false},
+    {"DIGERADI", "Diğer Adı", T::Metin, 3, false, true},
+    {"DPKOD", nullptr, T::Metin, 2, false, false},
+    {"OEMNO", "Oem No", T::Metin, 2, false, true},
+    {"BIRIM", "Birim", T::Metin, 1, false, true},
+    {"MARKA", "Marka", T::Metin, 2, true, true},
+    {"MODEL", "Model", T::Metin, 2, true, true},
+    {"ANAGRUP", "Ana Grup", T::Metin, 2, true, true},
+    {"OZELKOD", "Özel Kod", T::Metin, 2, false, true},
+    {"KALAN", nullptr, T::Metin, 1, false, false},
+    {"PKOD", nullptr, T::Metin, 1, false, false},
+    {"KDV", nullptr, T::Sayi, 1, false, true},
+    {"ALINANSIPARIS", nullptr, T::Metin, 1, false, false},
+    {"VERILENSIPARIS", nullptr, T::Metin, 1, false, false},
+    {"LISTEFIYAT1", "Liste Fiyatı", T::Sayi, 2, true, true},
+    {"KAMPFIYAT", "Kampanyalı Fiyat", T::Sayi, 2, true, true},
+    {"FIYAT", "Liste Fiyatı", T::Sayi, 2, false, true},
+    {"ESKIFIYAT", "Liste Fiyatı", T::Sayi, 2, true, true},
+    {"Y", "Yeni", T::EvetHayir, 1, true, true},
+    {"K", "Kampanyalı", T::EvetHayir, 1, true, true},
+    {"INDIRIM", "İndirim Oran", T::Sayi, 1, true, true},
+    {"NETFIYAT", "Net Fiyatı", T::Sayi, 2, true, true},
+    {"KDVDAHIL", "KDV Dahil Fiyat", T::Sayi, 2, true, true},
+};
 }  // namespace
+
+std::span<const Sutun> parcaSutunlari() {
+    return kParca;
+}
 
 std::span<const Sutun> siparisSatiriSutunlari() {
     return kSiparisSatiri;
