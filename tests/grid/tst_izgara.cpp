@@ -162,6 +162,28 @@ class TstIzgara : public QObject {
         QCOMPARE(g.rowHeight(0), 40);
     }
 
+    // A list that picks fields by name: its own order, the usual showing where it says
+    // nothing, and only what it names changed.
+    void alanSecimi() {
+        using T = GosterimTuru;
+        const Sutun sozluk[] = {{"A", "Alan A", T::Metin, 1, true, true},
+                                {"B", nullptr, T::Sayi, 2, false, true},
+                                {"C", "Evet", T::EvetHayir, 1, true, true}};
+        const auto k = kolonlarSec(sozluk, {{"C", 0, 0}, {"A"}, {"B", 1, -1, "Bee", 4}});
+        QCOMPARE(k.size(), std::size_t(3));
+        QCOMPARE(k[0].alan, QStringLiteral("C"));
+        QVERIFY(!k[0].gorunur && !k[0].sunulur);
+        QVERIFY(k[0].tur == KolonTanimi::Tur::EvetHayirSimgesi);
+        QCOMPARE(k[0].basligi(), QStringLiteral("Evet"));
+        QCOMPARE(k[1].alan, QStringLiteral("A"));
+        QVERIFY(k[1].gorunur && k[1].sunulur);
+        QCOMPARE(k[1].etiket, 1);
+        QCOMPARE(k[2].basligi(), QStringLiteral("Bee"));
+        QVERIFY(k[2].gorunur && k[2].sunulur);
+        QCOMPARE(k[2].etiket, 4);
+        QCOMPARE(k[2].hiza, Qt::AlignRight | Qt::AlignVCenter);
+    }
+
     void modelDenetimi() {
         BellekTablo t;
         doldur(t, 50);
