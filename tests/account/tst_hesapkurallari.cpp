@@ -194,11 +194,15 @@ class TstHesapKurallari : public QObject {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("baslik");
-        QTest::newRow("ad ve kod") << "KORKMAZ OTOMOTİV LTD. ŞTİ." << "120.01.016"
+        QTest::newRow("ad ve kod") << "KORKMAZ OTOMOTİV LTD. ŞTİ."
+                                   << "120.01.016"
                                    << "Bakiye Siparişler — KORKMAZ OTOMOTİV LTD. ŞTİ. (120.01.016)";
-        QTest::newRow("kodsuz") << "KORKMAZ OTOMOTİV" << " "
+        QTest::newRow("kodsuz") << "KORKMAZ OTOMOTİV"
+                                << " "
                                 << "Bakiye Siparişler — KORKMAZ OTOMOTİV";
-        QTest::newRow("adsız") << "" << "120.01.016" << "Bakiye Siparişler";
+        QTest::newRow("adsız") << ""
+                               << "120.01.016"
+                               << "Bakiye Siparişler";
     }
     void cariliBasliklar() {
         QFETCH(QString, ad);
