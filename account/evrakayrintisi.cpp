@@ -12,6 +12,7 @@
 #include "kolontablosu.h"
 #include "ortak.h"
 #include "pencereyardimi.h"
+#include "toplampaneli.h"
 
 namespace velmora {
 
@@ -116,31 +117,23 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
     auto* bilgiler = new QGroupBox(QStringLiteral("Evrak Bilgileri"), this);
     auto* bf = new QGridLayout(bilgiler);
     int satir = 0;
-    auto ekle = [&](QGridLayout* l, QWidget* ust, const QString& etiket, QLabel*& d, const char* ad,
-                    bool sag) {
-        d = degerEtiketi(ust, ad);
-        if (sag) d->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->addWidget(new QLabel(etiket, ust), satir, 0);
-        l->addWidget(d, satir++, 1);
+    auto ekle = [&](const QString& etiket, QLabel*& d, const char* ad) {
+        d = degerEtiketi(bilgiler, ad);
+        bf->addWidget(new QLabel(etiket, bilgiler), satir, 0);
+        bf->addWidget(d, satir++, 1);
     };
-    ekle(bf, bilgiler, QStringLiteral("Tarih:"), _tarih, "_tarih", false);
-    ekle(bf, bilgiler, QStringLiteral("Evrak Cinsi:"), _evrakcinsi, "_evrakcinsi", false);
-    ekle(bf, bilgiler, QStringLiteral("Temsilci:"), _saticiadi, "_saticiadi", false);
-    ekle(bf, bilgiler, QStringLiteral("Evrak No:"), _evrakno, "_evrakno", false);
-    ekle(bf, bilgiler, QStringLiteral("Vade (Gün):"), _vadegun, "_vadegun", false);
+    ekle(QStringLiteral("Tarih:"), _tarih, "_tarih");
+    ekle(QStringLiteral("Evrak Cinsi:"), _evrakcinsi, "_evrakcinsi");
+    ekle(QStringLiteral("Temsilci:"), _saticiadi, "_saticiadi");
+    ekle(QStringLiteral("Evrak No:"), _evrakno, "_evrakno");
+    ekle(QStringLiteral("Vade (Gün):"), _vadegun, "_vadegun");
     bf->setColumnStretch(1, 1);
 
     auto* tutar = new QGroupBox(this);
     auto* tf = new QGridLayout(tutar);
-    satir = 0;
-    ekle(tf, tutar, QStringLiteral("Toplam:"), aratoplaml, "aratoplaml", true);
-    ekle(tf, tutar, QStringLiteral("İndirim Toplam:"), indiriml, "indiriml", true);
-    ekle(tf, tutar, QStringLiteral("Ara Toplam:"), nettutarl, "nettutarl", true);
-    ekle(tf, tutar, QStringLiteral("Vergi:"), vergil, "vergil", true);
-    ekle(tf, tutar, QStringLiteral("Genel Toplam:"), geneltoplaml, "geneltoplaml", true);
-    QFont kalin = geneltoplaml->font();
-    kalin.setBold(true);
-    geneltoplaml->setFont(kalin);
+    const ToplamEtiketleri t = toplamlariKur(tutar, tf);
+    aratoplaml = t.aratoplaml, indiriml = t.indiriml, nettutarl = t.nettutarl;
+    vergil = t.vergil, geneltoplaml = t.geneltoplaml;
 
     Kapat = adliDugme(this, QStringLiteral("Kapat"), "Kapat");
     Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");

@@ -15,6 +15,7 @@
 #include "kolontablosu.h"
 #include "ortak.h"
 #include "pencereyardimi.h"
+#include "toplampaneli.h"
 
 namespace velmora {
 
@@ -99,21 +100,9 @@ QHBoxLayout* SiparisAltAlani::altAlaniKur(QDialog* pencere, int notYuksekligi) {
 
     auto* tutar = new QGroupBox(QStringLiteral("Tutar"), pencere);
     auto* tf = new QGridLayout(tutar);
-    satir = 0;
-    auto toplam = [&](const QString& etiket, QLabel*& l, const char* ad) {
-        l = degerEtiketi(tutar, ad);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tf->addWidget(new QLabel(etiket, tutar), satir, 0);
-        tf->addWidget(l, satir++, 1);
-    };
-    toplam(QStringLiteral("Toplam:"), aratoplaml, "aratoplaml");
-    toplam(QStringLiteral("İndirim Toplam:"), indiriml, "indiriml");
-    toplam(QStringLiteral("Ara Toplam:"), nettutarl, "nettutarl");
-    toplam(QStringLiteral("Vergi:"), vergil, "vergil");
-    toplam(QStringLiteral("Genel Toplam:"), geneltoplaml, "geneltoplaml");
-    QFont kalin = geneltoplaml->font();
-    kalin.setBold(true);
-    geneltoplaml->setFont(kalin);
+    const ToplamEtiketleri t = toplamlariKur(tutar, tf);
+    aratoplaml = t.aratoplaml, indiriml = t.indiriml, nettutarl = t.nettutarl;
+    vergil = t.vergil, geneltoplaml = t.geneltoplaml;
 
     Button1 = adliDugme(pencere, QStringLiteral("Kapat"), "Button1");
     Button2 = adliDugme(pencere, QStringLiteral("Excel Kaydet"), "Button2");

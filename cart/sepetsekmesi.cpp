@@ -30,6 +30,7 @@
 #include "secenekgrubu.h"
 #include "sekmeyukleme.h"
 #include "sinirlar.h"
+#include "toplampaneli.h"
 
 namespace velmora {
 
@@ -228,28 +229,9 @@ void SepetSekmesi::altPaneliKur() {
     mesajYatay->addWidget(aciklamagir, 1);
     auto* toplamlar = new QGridLayout;
     toplamlar->setVerticalSpacing(2);
-    auto satir = [&](int s, const QString& baslik, QLabel*& deger, const char* ad, bool kalin) {
-        auto* b = new QLabel(baslik, mesajGrubu);
-        deger = new QLabel(mesajGrubu);
-        deger->setTextFormat(Qt::PlainText);
-        deger->setObjectName(QString::fromUtf8(ad));
-        deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        deger->setMinimumWidth(110);
-        deger->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (kalin) {
-            QFont f = b->font();
-            f.setBold(true);
-            b->setFont(f);
-            deger->setFont(f);
-        }
-        toplamlar->addWidget(b, s, 0, Qt::AlignRight | Qt::AlignVCenter);
-        toplamlar->addWidget(deger, s, 1);
-    };
-    satir(0, QStringLiteral("Toplam:"), aratoplaml, "aratoplaml", false);
-    satir(1, QStringLiteral("İndirim Toplam:"), indiriml, "indiriml", false);
-    satir(2, QStringLiteral("Ara Toplam:"), nettutarl, "nettutarl", false);
-    satir(3, QStringLiteral("Vergi:"), vergil, "vergil", false);
-    satir(4, QStringLiteral("Genel Toplam:"), geneltoplaml, "geneltoplaml", true);
+    const ToplamEtiketleri t = toplamlariKur(mesajGrubu, toplamlar, 0, 110);
+    aratoplaml = t.aratoplaml, indiriml = t.indiriml, nettutarl = t.nettutarl;
+    vergil = t.vergil, geneltoplaml = t.geneltoplaml;
     mesajYatay->addLayout(toplamlar);
     yatay->addWidget(mesajGrubu, 2);
 
