@@ -18,7 +18,9 @@ void BakiyeleriGoster(QWidget* sahip, Oturum& oturum);
 class BakiyeSekmesi : public Sekme {
     Q_OBJECT
   public:
-    static SekmeTanimi tanim() { return {"sTabbakiyeler", QStringLiteral("Bakiyeler"), 7}; }
+    static SekmeTanimi tanim() {
+        return {"sTabbakiyeler", QStringLiteral("Bakiyeler"), 7, "", Balon::Bakiye};
+    }
     explicit BakiyeSekmesi(const SekmeOrtami& ortam);
     ~BakiyeSekmesi() override;
 

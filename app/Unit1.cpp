@@ -27,6 +27,7 @@
 #include "kayanyazi.h"
 #include "kisalanetiket.h"
 #include "kodlar.h"
+#include "listesekmesi.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "proxim.h"
@@ -393,8 +394,7 @@ void TForm1::BaslangicYukle() {
     hedef.kayanYazi = [this](const QString& html) { kayanyazi->setMetin(html); };
     hedef.banner = [this](const QByteArray& gif) { RxGIFAnimator1->setGif(gif); };
     hedef.duyuruSayisi = [this](int adet) {
-        sPageControl1->setBaslik(sayfa("sTabSheetduyuru"),
-                                 QString::number(adet) + QStringLiteral("=Duyurular"));
+        balonYaz(Balon::Duyuru, QString::number(adet) + QStringLiteral("=Duyurular"));
     };
     hedef.balonlar = [this](const std::array<QString, 5>& b) { balonlariYaz(b); };
     auto anlik = oturum.anlik();
@@ -407,11 +407,17 @@ void TForm1::BaslangicYukle() {
         });
 }
 
+void TForm1::balonYaz(Balon balon, const QString& baslik) {
+    // The tab that shows this count, as its registration says.
+    const auto& kayitlar = sekmeKayitlari();
+    for (std::size_t i = 0; i < kayitlar.size() && i < sekmeler_.size(); ++i)
+        if (kayitlar[i].tanim.balon == balon)
+            sPageControl1->setBaslik(sekmeler_[i]->ortam().sayfa, baslik);
+}
+
 void TForm1::balonlariYaz(const std::array<QString, 5>& basliklar) {
-    const char* sayfalar[] = {"ssepet", "syeniler", "skampanyali", "sTabSheetduyuru",
-                              "sTabbakiyeler"};
     for (int i = 0; i < 5; ++i)
-        if (QWidget* s = sayfa(sayfalar[i])) sPageControl1->setBaslik(s, basliklar[i]);
+        balonYaz(static_cast<Balon>(i), basliklar[static_cast<std::size_t>(i)]);
 }
 
 void TForm1::BalonlariYenile() {
@@ -455,10 +461,10 @@ void TForm1::hedefeGit(const QString& arama) {
         case Atlama::Yok:
             return;
         case Atlama::Kampanya:
-            sPageControl1->setAktifSayfa(sayfa("skampanyali"));
+            if (auto* s = sekme<KampanyaSekmesi>()) sPageControl1->setAktifSayfa(s->ortam().sayfa);
             return;
         case Atlama::Yeni:
-            sPageControl1->setAktifSayfa(sayfa("syeniler"));
+            if (auto* s = sekme<YenilerSekmesi>()) sPageControl1->setAktifSayfa(s->ortam().sayfa);
             return;
         case Atlama::Ara:
             araedit->setText(arama);

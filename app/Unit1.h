@@ -59,6 +59,7 @@ class TForm1 : public QMainWindow {
     // customer no longer shown is dropped.
     void BalonlariYenile();
     void balonlariYaz(const std::array<QString, 5>& basliklar);
+    void balonYaz(Balon balon, const QString& baslik);
     void CikisGonder();  // the exit notification, then the end of the process
 
     Oturum oturum;

@@ -35,7 +35,7 @@ void teslimSecenekleriniDoldur(SecenekGrubu& grup, const std::vector<Secenek>& s
 class SepetSekmesi : public Sekme {
     Q_OBJECT
   public:
-    static SekmeTanimi tanim() { return {"ssepet", QStringLiteral("Sepet"), 8, ""}; }
+    static SekmeTanimi tanim() { return {"ssepet", QStringLiteral("Sepet"), 8, "", Balon::Sepet}; }
     explicit SepetSekmesi(const SekmeOrtami& ortam);
     ~SepetSekmesi() override;
 

@@ -57,14 +57,15 @@ class ListeSekmesi : public Sekme {
 class YenilerSekmesi : public ListeSekmesi {
   public:
     static SekmeTanimi tanim() {
-        return {"syeniler", QStringLiteral("Yeni Stoklar"), 10, "gifyeniler"};
+        return {"syeniler", QStringLiteral("Yeni Stoklar"), 10, "gifyeniler", Balon::Yeniler};
     }
     explicit YenilerSekmesi(const SekmeOrtami& o) : ListeSekmesi(Tur::Yeniler, o) {}
 };
 class KampanyaSekmesi : public ListeSekmesi {
   public:
     static SekmeTanimi tanim() {
-        return {"skampanyali", QStringLiteral("Kampanyalı Stoklar"), 6, "gifkampanyali"};
+        return {"skampanyali", QStringLiteral("Kampanyalı Stoklar"), 6, "gifkampanyali",
+                Balon::Kampanya};
     }
     explicit KampanyaSekmesi(const SekmeOrtami& o) : ListeSekmesi(Tur::Kampanyalar, o) {}
 };

@@ -25,7 +25,7 @@ class DuyuruSekmesi : public Sekme {
     Q_OBJECT
   public:
     static SekmeTanimi tanim() {
-        return {"sTabSheetduyuru", QStringLiteral("Duyurular"), 5, "gifduyuru"};
+        return {"sTabSheetduyuru", QStringLiteral("Duyurular"), 5, "gifduyuru", Balon::Duyuru};
     }
     explicit DuyuruSekmesi(const SekmeOrtami& ortam);
 

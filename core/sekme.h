@@ -14,13 +14,19 @@ class EtkinlikGostergesi;
 class Oturum;  // the login state (server/oturum.h)
 struct AlanHizmetleri;
 
-// What the main window shows of a tab: its page's object name, its title, its icon and the
-// object name of the search bar's activity indicator that its loads turn ("" for none).
+// The count captions the server gives at start and after each change (BalonGetir), in its
+// order; a tab names the one it shows.
+enum class Balon { Yok = -1, Sepet, Yeniler, Kampanya, Duyuru, Bakiye };
+
+// What the main window shows of a tab: its page's object name, its title, its icon, the
+// object name of the search bar's activity indicator that its loads turn ("" for none) and
+// the count caption it shows.
 struct SekmeTanimi {
     const char* sayfaAdi;
     QString baslik;
     int simge;
     const char* gosterge = "";
+    Balon balon = Balon::Yok;
 };
 
 // What the main window gives each tab when it creates it.
