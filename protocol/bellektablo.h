@@ -77,6 +77,12 @@ using SutunDegerleri = std::vector<T, YazilacakAyirici<T>>;
 // A table held in memory for display: named, typed columns, rows and a current row.
 // Values live in typed column vectors (texts in one byte arena per column), not in a
 // variant per cell, so that 100,000 rows of 40 columns stay light and fill quickly.
+//
+// Threads: not synchronised. One thread uses a table at a time: a worker fills a table only
+// while its grid is detached from it (IzgaraGorunumu::ayir), and hands it back to the
+// interface thread in its task's completion, which re-attaches it; const reads from two
+// threads at once are safe, a write beside any other use is not. Owned by whoever made it:
+// a tab's tables by the tab, shared with a running task through std::shared_ptr.
 class BellekTablo {
   public:
     explicit BellekTablo(QString ad = {}) : ad_(std::move(ad)) {}
