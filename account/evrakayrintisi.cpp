@@ -114,20 +114,12 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
     cxGrid2->setOzetler({{QStringLiteral("OEMNO"), OzetTanimi::Tur::Sayi, {}, {}},
                          {QStringLiteral("STOKHAR_MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}}});
 
-    auto* bilgiler = new QGroupBox(QStringLiteral("Evrak Bilgileri"), this);
-    auto* bf = new QGridLayout(bilgiler);
-    int satir = 0;
-    auto ekle = [&](const QString& etiket, QLabel*& d, const char* ad) {
-        d = degerEtiketi(bilgiler, ad);
-        bf->addWidget(new QLabel(etiket, bilgiler), satir, 0);
-        bf->addWidget(d, satir++, 1);
-    };
-    ekle(QStringLiteral("Tarih:"), _tarih, "_tarih");
-    ekle(QStringLiteral("Evrak Cinsi:"), _evrakcinsi, "_evrakcinsi");
-    ekle(QStringLiteral("Temsilci:"), _saticiadi, "_saticiadi");
-    ekle(QStringLiteral("Evrak No:"), _evrakno, "_evrakno");
-    ekle(QStringLiteral("Vade (Gün):"), _vadegun, "_vadegun");
-    bf->setColumnStretch(1, 1);
+    QGroupBox* bilgiler = degerKutusu(this, QStringLiteral("Evrak Bilgileri"),
+                                      {{"Tarih:", &_tarih, "_tarih"},
+                                       {"Evrak Cinsi:", &_evrakcinsi, "_evrakcinsi"},
+                                       {"Temsilci:", &_saticiadi, "_saticiadi"},
+                                       {"Evrak No:", &_evrakno, "_evrakno"},
+                                       {"Vade (Gün):", &_vadegun, "_vadegun"}});
 
     auto* tutar = new QGroupBox(this);
     auto* tf = new QGridLayout(tutar);

@@ -71,20 +71,12 @@ QString ikiHaneliTutar(double tutar) {
 // ---- SiparisAltAlani -------------------------------------------------------------------
 
 QHBoxLayout* SiparisAltAlani::altAlaniKur(QDialog* pencere, int notYuksekligi) {
-    auto* bilgiler = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), pencere);
-    auto* bf = new QGridLayout(bilgiler);
-    int satir = 0;
-    auto ekle = [&](const QString& etiket, QLabel*& l, const char* ad) {
-        l = degerEtiketi(bilgiler, ad);
-        bf->addWidget(new QLabel(etiket, bilgiler), satir, 0);
-        bf->addWidget(l, satir++, 1);
-    };
-    ekle(QStringLiteral("Sipariş Durumu:"), _sipdurun, "_sipdurun");
-    ekle(QStringLiteral("Teslim Cinsi:"), _teslimcinsi, "_teslimcinsi");
-    ekle(QStringLiteral("Kargo Cinsi:"), _kargocinsi, "_kargocinsi");
-    ekle(QStringLiteral("Kargo:"), _kargo, "_kargo");
-    ekle(QStringLiteral("Veren:"), _veren, "_veren");
-    bf->setColumnStretch(1, 1);
+    QGroupBox* bilgiler = degerKutusu(pencere, QStringLiteral("Sipariş Bilgileri"),
+                                      {{"Sipariş Durumu:", &_sipdurun, "_sipdurun"},
+                                       {"Teslim Cinsi:", &_teslimcinsi, "_teslimcinsi"},
+                                       {"Kargo Cinsi:", &_kargocinsi, "_kargocinsi"},
+                                       {"Kargo:", &_kargo, "_kargo"},
+                                       {"Veren:", &_veren, "_veren"}});
 
     auto not_ = [&](const QString& baslik, QPlainTextEdit*& m, const char* ad) {
         auto* g = new QGroupBox(baslik, pencere);
