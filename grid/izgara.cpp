@@ -127,9 +127,18 @@ void IzgaraGorunumu::sayilariSigdir() {
     basliklaraYerAc();
 }
 
+int IzgaraGorunumu::bosGenislik() const {
+    // Room for a vertical scroll bar is kept while it is hidden: rows that arrive later
+    // would otherwise push the last column out of sight.
+    const int cubuk = verticalScrollBar()->isVisible()
+                          ? 0
+                          : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return viewport()->width() - cubuk - horizontalHeader()->length();
+}
+
 void IzgaraGorunumu::basliklaraYerAc() {
     const auto* b = static_cast<const FiltreBasligi*>(horizontalHeader());
-    int bos = viewport()->width() - b->length();
+    int bos = bosGenislik();
     if (bos <= 0) return;
     std::vector<std::pair<int, int>> eksikler;  // (lack, column)
     for (int c = 0; c < model_->columnCount(); ++c) {

@@ -49,6 +49,8 @@ class IzgaraGorunumu : public QTableView {
     // The room the columns leave goes to captions that do not fit, those that lack least
     // first (both passes end with it): a header is not cut while the grid has room for it.
     void basliklaraYerAc();
+    // The width the visible columns leave, room for a vertical scroll bar kept.
+    int bosGenislik() const;
     // For a list with no sizing pass of its own: number and date columns widened to their
     // content (a value is never shown cut), then the room left to cut captions.
     void sayilariSigdir();

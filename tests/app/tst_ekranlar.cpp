@@ -71,7 +71,7 @@ QStringList kesilenler(QWidget* w) {
         if (!h) continue;
         // The room the columns leave; a caption that lacks no more than that is cut for
         // nothing.
-        const int bos = g->viewport()->width() - h->length();
+        const int bos = g->bosGenislik();
         for (int c = 0; c < h->count(); ++c) {
             if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
             const int eksik = h->gerekenGenislik(c) - h->sectionSize(c);

@@ -184,6 +184,41 @@ class TstIzgara : public QObject {
         QCOMPARE(k[2].hiza, Qt::AlignRight | Qt::AlignVCenter);
     }
 
+    // The room given to cut captions keeps a vertical scroll bar's width while the bar is
+    // hidden: when rows arrive and it shows, no column is pushed out of the window (the stock
+    // list's last price was cut at the window's edge at 1366 pixels).
+    void basliklarKaydirmaCubugunaYerBirakir() {
+        std::vector<KolonTanimi> k(2);
+        for (int i = 0; i < 2; ++i) {
+            k[static_cast<std::size_t>(i)] =
+                KolonTanimi(QStringLiteral("A%1").arg(i), QStringLiteral("Kampanyalı Fiyatı"));
+            k[static_cast<std::size_t>(i)].etiket = 1;
+        }
+        IzgaraGorunumu g;
+        g.setKolonlar(k);
+        BellekTablo t;
+        t.sutunEkle(SutunTanimi(QStringLiteral("A0"), dbx::WideString, 20));
+        t.sutunEkle(SutunTanimi(QStringLiteral("A1"), dbx::WideString, 20));
+        g.bagla(&t);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const auto* baslik = static_cast<const FiltreBasligi*>(g.horizontalHeader());
+        // Each column 14 pixels short of its caption after the weighted pass with 30 kept.
+        const int birim = baslik->gerekenGenislik(0) - 14;
+        g.resize(2 * birim + 30 + (g.width() - g.viewport()->width()), 300);
+        QTRY_COMPARE(g.viewport()->width(), 2 * birim + 30);
+        QVERIFY(!g.verticalScrollBar()->isVisible());
+        g.agirlikliGenislik(30);
+        for (int i = 0; i < 60; ++i)
+            t.setMetin(t.satirEkle(), 0, QStringLiteral("satır"));
+        g.bagla(&t);
+        QTRY_VERIFY(g.verticalScrollBar()->isVisible());
+        QVERIFY2(g.horizontalHeader()->length() <= g.viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(g.horizontalHeader()->length())
+                                .arg(g.viewport()->width())));
+    }
+
     void modelDenetimi() {
         BellekTablo t;
         doldur(t, 50);
