@@ -32,7 +32,7 @@ def say(desen, klasorler):
     return sum(len(r.findall(metin(p))) for p in dosyalar(klasorler))
 
 
-# A client column row: {"FIELD", caption, ...}; a server column spec: M("FIELD") and kin.
+# A client column row: {"FIELD", caption, ...}; a server column description: M("FIELD") and kin.
 istemci_kolon = say(r'^\s*\{\{?"[A-Z][A-Z0-9_]*",\s*(?:"|nullptr)', ISTEMCI)
 sunucu_kolon = say(r'\b[A-Z]\("[A-Z][A-Z0-9_]*"', ["appserver"])
 
