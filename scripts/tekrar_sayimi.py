@@ -54,7 +54,7 @@ for satir in cikti.splitlines():
         alanlar_arasi += 1
 
 print(f"client column-definition rows: {istemci_kolon}")
-print(f"server column specs: {sunucu_kolon}")
+print(f"server column descriptions: {sunucu_kolon}")
 print(f"field names written 3+ times: {uc_kez}")
 print(f"identical runs of 6+ lines shared by two areas: {alanlar_arasi}")
 konumla = say(r"\bc\.(?:tamsayi|ondalik|metin|mantiksal|nesne|akis)\(\d+\)", ["appserver"])
