@@ -9,11 +9,12 @@
 #include "izgara.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "xlsxyazici.h"
 #include "xlsyazici.h"
 
 namespace velmora {
 
-int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
+XlsTablo izgaraTablosu(IzgaraGorunumu* g) {
     XlsTablo t;
     // How each exported column's cells are read: straight from the table's typed column
     // where the cell is the stored value, through the model where it is a word or a picture.
@@ -32,6 +33,9 @@ int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
         const auto& tanim = g->modeli()->kolon(k);
         XlsSutunu s;
         s.baslik = tanim.basligi();
+        // As wide as on the screen, in digits of the grid's font.
+        s.genislik = static_cast<double>(g->columnWidth(k)) /
+                     std::max(1, g->fontMetrics().horizontalAdvance(QLatin1Char('0')));
         const int alan = tablo && !tanim.alan.isEmpty() ? tablo->sutunBul(tanim.alan) : -1;
         const bool simge =
             (tanim.tur == KolonTanimi::Tur::DurumSimgesi && g->modeli()->durumMetni) ||
@@ -64,7 +68,8 @@ int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
     auto* f = g->filtre();
     const IzgaraModeli* model = g->modeli();
     t.kaynakSatirSayisi = f->rowCount();
-    t.satirYaz = [&](int r, XlsSatirYazici& y) {
+    // The rows are read when the file is written, from the grid as it is then.
+    t.satirYaz = [f, model, tablo, kolonlar](int r, XlsSatirYazici& y) {
         const int kaynak = f->mapToSource(f->index(r, 0)).row();
         for (std::size_t c = 0; c < kolonlar.size(); ++c) {
             const Kolon& k = kolonlar[c];
@@ -106,14 +111,20 @@ int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
         alt.push_back(!d.isValid() ? QVariant() : metinKancasi ? QVariant(g->ozetMetni(ad)) : d);
     }
     if (altVar) t.altSatir = std::move(alt);
-    return xlsYaz(t, yol);
+    return t;
 }
 
-QString IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen, int* kesilen) {
-    const QString yol = xlsDosyaAdi(secilen);
+int IzgaraXlsYaz(IzgaraGorunumu* g, const QString& yol) {
+    return xlsYaz(izgaraTablosu(g), yol);
+}
+
+QString IzgaraKaydetYola(IzgaraGorunumu* g, const QString& secilen, int* kesilen,
+                         ExcelBicimi bicim) {
+    const QString yol = bicim == ExcelBicimi::Xlsx ? xlsxDosyaAdi(secilen) : xlsDosyaAdi(secilen);
     bool yazildi = false;
     HataRaporla([&] {
-        const int n = IzgaraXlsYaz(g, yol);
+        const XlsTablo t = izgaraTablosu(g);
+        const int n = bicim == ExcelBicimi::Xlsx ? xlsxYaz(t, yol) : xlsYaz(t, yol);
         if (kesilen) *kesilen = n;
         yazildi = true;
     });
@@ -137,7 +148,11 @@ QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenA
     QFileDialog SaveDialog1(sahip);
     SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1.setNameFilter(QStringLiteral("Excel (*.xls*)"));
+    // The older format first, as every export has offered it; the one of today beside it.
+    const QString xlsSuzgeci = QStringLiteral("Excel 97-2003 Çalışma Kitabı (*.xls)");
+    const QString xlsxSuzgeci = QStringLiteral("Excel Çalışma Kitabı (*.xlsx)");
+    SaveDialog1.setNameFilters({xlsSuzgeci, xlsxSuzgeci});
+    SaveDialog1.selectNameFilter(xlsSuzgeci);
     // An existing file is replaced without a question.
     SaveDialog1.setOption(QFileDialog::DontConfirmOverwrite);
     const QString oneri = kaydetmeOnerisi(onerilenAd, QDate::currentDate());
@@ -145,7 +160,9 @@ QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenA
     SaveDialog1.selectFile(QFileInfo(oneri).fileName());
     if (SaveDialog1.exec() != QDialog::Accepted || SaveDialog1.selectedFiles().isEmpty()) return {};
     int kesik = 0;
-    const QString yol = IzgaraKaydetYola(g, SaveDialog1.selectedFiles().first(), &kesik);
+    const QString yol = IzgaraKaydetYola(
+        g, SaveDialog1.selectedFiles().first(), &kesik,
+        SaveDialog1.selectedNameFilter() == xlsxSuzgeci ? ExcelBicimi::Xlsx : ExcelBicimi::Xls);
     if (kesilen) *kesilen = kesik;
     // Every window's export says where the file went and what was cut, the same way.
     if (!yol.isEmpty()) MesajGoster(kaydedildiMesaji(yol, kesik), kesik > 0 ? mtUyari : mtBilgi);

@@ -473,11 +473,19 @@ void bilesikDosyaYaz(QIODevice& cihaz, const std::vector<QByteArrayView>& parcal
 
 }  // namespace
 
-QString xlsDosyaAdi(const QString& secilen) {
+static QString uzantiyla(const QString& secilen, QLatin1StringView uzanti) {
     const QFileInfo f(secilen);
     const QString taban =
         f.suffix().isEmpty() ? secilen : secilen.left(secilen.size() - f.suffix().size() - 1);
-    return taban + QStringLiteral(".xls");
+    return taban + uzanti;
+}
+
+QString xlsDosyaAdi(const QString& secilen) {
+    return uzantiyla(secilen, QLatin1StringView(".xls"));
+}
+
+QString xlsxDosyaAdi(const QString& secilen) {
+    return uzantiyla(secilen, QLatin1StringView(".xlsx"));
 }
 
 QString hucreMetni(const QString& metin) {
@@ -745,6 +753,15 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         Bayt b;
         b.u16(0x04C1);
         kayit(sayfa, 0x0081, b.b);
+    }
+    for (int c = 0; c < sutun; ++c) {
+        // A column's width in 1/256 of the digit width, at most 255 characters.
+        const double genislik = t.sutunlar[static_cast<std::size_t>(c)].genislik;
+        if (genislik <= 0) continue;
+        Bayt b;
+        b.u16(c), b.u16(c), b.u16(static_cast<int>(std::lround(std::min(genislik, 255.0) * 256))),
+            b.u16(15), b.u16(0), b.u16(0);
+        kayit(sayfa, 0x007D, b.b);
     }
     {
         Bayt b;

@@ -17,6 +17,7 @@ struct XlsSutunu {
     QString baslik;
     Tur tur = Tur::Metin;
     QString bicim;  // number format of a number column ("#,###,##0.00"); "" for general
+    double genislik = 0;  // in characters of the sheet's digit width; 0 for the default
 };
 
 // Takes one row's cells from a row source (see XlsTablo::satirYaz). Columns not given stay
@@ -60,5 +61,7 @@ int xlsYaz(const XlsTablo& tablo, const QString& yol);
 
 // The name a save gets: its extension replaced by ".xls" ("sepet.xlsx" -> "sepet.xls").
 QString xlsDosyaAdi(const QString& secilen);
+// The same with ".xlsx".
+QString xlsxDosyaAdi(const QString& secilen);
 
 }  // namespace velmora

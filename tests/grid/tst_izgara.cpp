@@ -33,6 +33,7 @@
 #include "mesaj.h"
 #include "ortak.h"
 #include "serbestizgara.h"
+#include "xlsxoku.h"
 
 using namespace velmora;
 
@@ -749,6 +750,36 @@ class TstIzgara : public QObject {
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY(mesajlar[0].contains(QStringLiteral("/olmayan/klasor/sepet.xls")));
         setMesajYanitlayici({});
+    }
+
+    // The workbook of today from a grid: the columns as the user arranged them (order,
+    // widths), the hidden one left out, the rows under them.
+    void kaydetmeXlsx() {
+        BellekTablo t;
+        doldur(t, 3);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        g.horizontalHeader()->moveSection(1, 0);  // Marka first
+        g.setColumnWidth(0, 300);
+        g.setColumnWidth(1, 100);
+        const XlsTablo tablo = izgaraTablosu(&g);
+        QCOMPARE(tablo.sutunlar.size(), 4u);
+        QCOMPARE(tablo.sutunlar[0].baslik, QStringLiteral("Marka"));
+        QVERIFY(qFuzzyCompare(tablo.sutunlar[1].genislik, 3 * tablo.sutunlar[0].genislik));
+        const QString yol = IzgaraKaydetYola(&g, dizin_.filePath(QStringLiteral("liste.xls")),
+                                             nullptr, ExcelBicimi::Xlsx);
+        QCOMPARE(yol, dizin_.filePath(QStringLiteral("liste.xlsx")));
+        const XlsxOkunan o = xlsxOku(yol);
+        QCOMPARE(o.satirlar.size(), 4);
+        const QStringList basliklar{"Marka", "Stok Açıklama", "Miktar", "Net Tutar"};
+        QCOMPARE(o.satirlar[0].toArray().size(), basliklar.size());
+        for (int c = 0; c < basliklar.size(); ++c)
+            QCOMPARE(o.deger(0, c).toString(), basliklar[c]);
+        QCOMPARE(o.deger(3, 0).toString(), QStringLiteral("RENAULT"));
+        QCOMPARE(o.deger(3, 1).toString(), QStringLiteral("YAĞ FİLTRESİ"));
+        QCOMPARE(o.deger(3, 2).toDouble(), 3.0);
+        QCOMPARE(o.deger(3, 3).toDouble(), 30.75);
     }
 
     // Every window's "Excel Kaydet" ends with one message: where the file is, and how many
