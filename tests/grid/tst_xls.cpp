@@ -37,11 +37,13 @@ class TstXls : public QObject {
 
     // The workbook read by the second reader: its row count and the given cells, each
     // [row, column, text | number | null for empty].
-    void xlrdIleDenetle(const QString& yol, int satir, const QJsonArray& hucreler) {
+    void xlrdIleDenetle(const QString& yol, int satir, const QJsonArray& hucreler,
+                        const QJsonArray& genislikler = {}) {
         QFile beklenen(yol + QStringLiteral(".json"));
         QVERIFY(beklenen.open(QIODevice::WriteOnly));
         beklenen.write(QJsonDocument(QJsonObject{{QStringLiteral("satir"), satir},
-                                                 {QStringLiteral("hucreler"), hucreler}})
+                                                 {QStringLiteral("hucreler"), hucreler},
+                                                 {QStringLiteral("genislikler"), genislikler}})
                            .toJson());
         beklenen.close();
         QProcess p;
@@ -441,6 +443,20 @@ class TstXls : public QObject {
             QJsonArray{2, 1, 2},
         };
         xlrdIleDenetle(yol, 3, hucreler);
+    }
+
+    // Column widths as given, in 1/256 of a digit (12.5 digits: 3200); a column without
+    // one keeps the default.
+    void sutunGenislikleri() {
+        XlsTablo t = ornek(2);
+        t.sutunlar[0].genislik = 12.5;
+        t.sutunlar[2].genislik = 400;  // at most 255 digits: 65280
+        const QString yol = dizin_.filePath(QStringLiteral("genislik.xls"));
+        xlsYaz(t, yol);
+        QCOMPARE(oku(yol).satir, 4);
+        xlrdIleDenetle(yol, 4, QJsonArray{QJsonArray{0, 0, QStringLiteral("Stok Açıklama")}},
+                       {QJsonArray{0, 3200}, QJsonArray{1, QJsonValue::Null},
+                        QJsonArray{2, 65280}});
     }
 
     void dosyaAdiVeUzerineYazma() {

@@ -6,14 +6,16 @@ what the test expects.
     xls_denetle.py workbook.xls expected.json
 
 expected.json: {"satir": rows, "hucreler": [[row, column, value], ...]} where a value is a
-text, a number, or null for an empty cell. Exits 1 and names the cells that differ.
+text, a number, or null for an empty cell; optionally "genislikler": [[column, width], ...],
+a width in 1/256 of a digit, or null for a column of the default width. Exits 1 and names
+the cells that differ.
 """
 import json
 import sys
 
 import xlrd
 
-kitap = xlrd.open_workbook(sys.argv[1])
+kitap = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 sayfa = kitap.sheet_by_index(0)
 with open(sys.argv[2], encoding="utf-8") as f:
     beklenen = json.load(f)
@@ -38,6 +40,11 @@ for satir, sutun, deger in beklenen["hucreler"]:
         goster = repr(hucre.value)
         farklar.append(f"({satir},{sutun}) kind {hucre.ctype}, {len(str(hucre.value))} chars: "
                        f"{goster[:60]}... expected {repr(deger)[:60]}...")
+for sutun, genislik in beklenen.get("genislikler", []):
+    bilgi = sayfa.colinfo_map.get(sutun)
+    okunan = bilgi.width if bilgi else None
+    if okunan != genislik:
+        farklar.append(f"column {sutun}: width {okunan}, expected {genislik}")
 for f in farklar[:10]:
     print(f)
 sys.exit(1 if farklar else 0)
