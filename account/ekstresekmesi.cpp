@@ -45,6 +45,7 @@ EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid5 = new IzgaraGorunumu(ortam_.sayfa);
     cxGrid5->setObjectName(QStringLiteral("cxGrid5"));
     cxGrid5->setKolonlar(ekstreKolonlari());
+    cxGrid5->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("ekstre"));
     cxGrid5->setBaslikYuksekligi(40);
     cxGrid5->setSatirYuksekligi(40);
     cxGrid5->setGorunum(QStringLiteral("Whiteprint"));

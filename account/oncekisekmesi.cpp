@@ -52,6 +52,7 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid3 = new IzgaraGorunumu(ortam_.sayfa);
     cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
     cxGrid3->setKolonlar(oncekiKolonlari());
+    cxGrid3->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("oncekiSiparisler"));
     cxGrid3->setBaslikYuksekligi(40);
     cxGrid3->setSatirYuksekligi(40);
     cxGrid3->setGorunum(QStringLiteral("Whiteprint"));
@@ -97,7 +98,7 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                 cxGrid3->bagla(ONCEKILER.get());
                 for (const char* ad : {"VERENINNOTU", "ALANNOTU"}) {
                     const int k = cxGrid3->modeli()->kolonBul(QString::fromUtf8(ad));
-                    if (k >= 0) cxGrid3->setColumnWidth(k, 200);
+                    if (k >= 0 && !cxGrid3->genislikleriElle()) cxGrid3->setColumnWidth(k, 200);
                 }
                 musteriTipineUyarla(tip_);
                 // Dates and amounts whole (a date wider than its column showed as "…").
@@ -126,7 +127,7 @@ void OncekiSekmesi::musteriTipineUyarla(int tip) {
     if (!saticiMi(tip)) return;
     cxGrid3->setKolonGorunur(QStringLiteral("SATICINOTU"), true, true);
     const int k = cxGrid3->modeli()->kolonBul(u"SATICINOTU");
-    if (k >= 0) cxGrid3->setColumnWidth(k, 200);
+    if (k >= 0 && !cxGrid3->genislikleriElle()) cxGrid3->setColumnWidth(k, 200);
 }
 
 YuklemeSonucu OncekiSekmesi::OncekiSiparisleriAl(OturumAnligi& anlik, BellekTablo& tablo) {

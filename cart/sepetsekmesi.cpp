@@ -55,6 +55,7 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     cxGrid2 = new IzgaraGorunumu(ortam_.sayfa);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setKolonlar(sepetKolonlari());
+    cxGrid2->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("sepet"));
     cxGrid2->setGorunum(QStringLiteral("Office2010Blue"));
     cxGrid2->setOdakCercevesi(false);
     cxGrid2->setBaslikYuksekligi(40);

@@ -96,6 +96,9 @@ ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)
     izgara->setObjectName(tur == Tur::Yeniler ? QStringLiteral("cxGrid6")
                                               : QStringLiteral("cxkampanyali"));
     izgara->setKolonlar(tur == Tur::Yeniler ? yenilerKolonlari() : kampanyaKolonlari());
+    izgara->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), tur == Tur::Yeniler
+                                                              ? QStringLiteral("yeniler")
+                                                              : QStringLiteral("kampanyalar"));
     izgara->setGorunum(QStringLiteral("Whiteprint"));
     izgara->setBaslikYuksekligi(40);
     izgara->setSatirYuksekligi(40);

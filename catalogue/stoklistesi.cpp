@@ -198,7 +198,8 @@ void StokKolonAyarla(IzgaraGorunumu& g, int pencereGenisligi, int kaydirmaCubugu
     const bool alcak = pencereYuksekligi > 0 && pencereYuksekligi < kSikisikYukseklik;
     g.setSatirYuksekligi(genis ? 60 : alcak ? fiyatBilgisiYuksekligi(g) : 100);
     g.agirlikliGenislik(kaydirmaCubugu + 10);
-    if (!genis) {
+    // Widths the user set stay as they are.
+    if (!genis && !g.genislikleriElle()) {
         const std::pair<const char*, int> kGenislikler[] = {
             {"OEM1", 80}, {"OEM2", 70}, {"OEM3", 70}, {"OZELKOD", 60}};
         for (const auto& [ad, w] : kGenislikler) {

@@ -46,6 +46,8 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
         };
     }
     cxGrid1->setKolonlar(std::move(kolonlar));
+    cxGrid1->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("stok"));
+    connect(cxGrid1, &IzgaraGorunumu::varsayilanDuzeneDonuldu, this, [this] { StokKolonAyarla(); });
     cxGrid1->setGorunum(QStringLiteral("Office2010Blue"));
     cxGrid1->setBaslikYuksekligi(40);
     cxGrid1->setSiralanabilir(true);

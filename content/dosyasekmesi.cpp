@@ -42,6 +42,7 @@ DosyaSekmesi::DosyaSekmesi(const SekmeOrtami& ortam)
     cxgriddosyalar = new IzgaraGorunumu(ortam_.sayfa);
     cxgriddosyalar->setObjectName(QStringLiteral("cxgriddosyalar"));
     cxgriddosyalar->setKolonlar(dosyaKolonlari());
+    cxgriddosyalar->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("dosyalar"));
     cxgriddosyalar->setBaslikYuksekligi(40);
     cxgriddosyalar->setSatirYuksekligi(45);
     cxgriddosyalar->bagla(dosyatable.get());

@@ -60,8 +60,10 @@ IzgaraGorunumu::IzgaraGorunumu(QWidget* ust)
 
 void IzgaraGorunumu::setKolonlar(std::vector<KolonTanimi> kolonlar) {
     model_->setKolonlar(std::move(kolonlar));
+    varsayilanGorunur_.clear();
     for (int i = 0; i < model_->columnCount(); ++i) {
         const auto& k = model_->kolon(i);
+        varsayilanGorunur_.push_back(k.gorunur);
         setColumnHidden(i, !k.gorunur);
         if (k.sabitGenislik > 0) setColumnWidth(i, k.sabitGenislik);
     }
@@ -112,11 +114,15 @@ void IzgaraGorunumu::setIcerigeGoreSatir(bool evet) {
 }
 
 void IzgaraGorunumu::enIyiGenislik() {
+    if (elleGenislik_) return;
+    sonBoyutlama_ = [this] { enIyiGenislik(); };
     resizeColumnsToContents();
     basliklaraYerAc();
 }
 
 void IzgaraGorunumu::sayilariSigdir() {
+    if (elleGenislik_) return;
+    sonBoyutlama_ = [this] { sayilariSigdir(); };
     for (int c = 0; c < model_->columnCount(); ++c) {
         const auto tur = model_->kolon(c).tur;
         if (isColumnHidden(c) || (tur != KolonTanimi::Tur::Sayi && tur != KolonTanimi::Tur::Tarih))
@@ -137,6 +143,7 @@ int IzgaraGorunumu::bosGenislik() const {
 }
 
 void IzgaraGorunumu::basliklaraYerAc() {
+    if (elleGenislik_) return;
     const auto* b = static_cast<const FiltreBasligi*>(horizontalHeader());
     int bos = bosGenislik();
     if (bos <= 0) return;
@@ -214,6 +221,8 @@ int IzgaraGorunumu::icerikGenisligi(int kolon) const {
 }
 
 void IzgaraGorunumu::agirlikliGenislik(int kenar) {
+    if (elleGenislik_) return;
+    sonBoyutlama_ = [this, kenar] { agirlikliGenislik(kenar); };
     int toplam = 0;
     for (int i = 0; i < model_->columnCount(); ++i)
         if (!isColumnHidden(i)) toplam += model_->kolon(i).etiket;
@@ -351,8 +360,17 @@ QMenu* IzgaraGorunumu::kolonSecici(QWidget* ust) {
         a->setCheckable(true);
         a->setChecked(!isColumnHidden(i));
         const QString ad = k.adi();
-        connect(a, &QAction::toggled, this, [this, ad](bool acik) { setKolonGorunur(ad, acik); });
+        connect(a, &QAction::toggled, this, [this, ad](bool acik) {
+            setKolonGorunur(ad, acik);
+            duzenDegisti();
+        });
     }
+    // A grid that keeps its arrangement can be given the program's back.
+    if (duzenDosyasi_.isEmpty()) return m;
+    m->addSeparator();
+    QAction* varsayilan = m->addAction(QStringLiteral("Varsayılan Düzen"));
+    varsayilan->setObjectName(QStringLiteral("varsayilanDuzen"));
+    connect(varsayilan, &QAction::triggered, this, &IzgaraGorunumu::varsayilanDuzen);
     return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTableView>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "izgaramodeli.h"
 
 class QMenu;
+class QTimer;
 
 namespace velmora {
 
@@ -21,6 +23,7 @@ class IzgaraGorunumu : public QTableView {
     Q_OBJECT
   public:
     explicit IzgaraGorunumu(QWidget* ust = nullptr);
+    ~IzgaraGorunumu() override;
 
     IzgaraModeli* modeli() const { return model_; }
     IzgaraFiltresi* filtre() const { return filtre_; }
@@ -93,6 +96,22 @@ class IzgaraGorunumu : public QTableView {
 
     void keyboardSearch(const QString& arama) override;
 
+    // Keeps the user's arrangement from one run to the next in the settings file `dosya`
+    // under `grup` (the user's and the grid's names): the column order (columns can then be
+    // dragged), the widths once the user has set one by hand, the columns shown and hidden
+    // with the chooser, the sort. Stamped with the column set: an arrangement of another set
+    // is dropped and the default stays. Filters are not kept. Call after setKolonlar.
+    void duzeniHatirla(const QString& dosya, const QString& grup);
+    // The same in the program's settings ("izgaralar.ini" in its settings folder), under the
+    // user's number and the grid's name.
+    void duzeniHatirla(qint32 kullaniciNo, const QString& izgaraAdi);
+    // "Varsayılan Düzen": the arrangement the program gives, the kept one forgotten.
+    void varsayilanDuzen();
+    // Widths set by the user (now or in an earlier run): the sizing passes leave them.
+    bool genislikleriElle() const { return elleGenislik_; }
+    // The kept arrangement written now rather than after the short wait that gathers a drag.
+    void duzeniKaydet();
+
     // A text shown in the middle of the grid while it has no rows ("" for none).
     void setBosMetin(const QString& metin);
     const QString& bosMetin() const { return bosMetin_; }
@@ -101,6 +120,9 @@ class IzgaraGorunumu : public QTableView {
     QColor bosMetinRengi() const;
 
   signals:
+    // After "Varsayılan Düzen": an owner whose sizing is more than one of the passes above
+    // sizes the columns again.
+    void varsayilanDuzeneDonuldu();
     void ciftTiklandi(int kaynakSatiri);
     void dugmeTiklandi(int kaynakSatiri, const QString& kolon);
 
@@ -115,6 +137,16 @@ class IzgaraGorunumu : public QTableView {
     void changeEvent(QEvent* e) override;
 
   private:
+    friend class FiltreBasligi;
+    bool duzenYukle();
+    void duzenDegisti();
+    void elleBoyutlandi();
+    QString duzenDosyasi_, duzenGrubu_;
+    bool elleGenislik_ = false;
+    bool duzenUygulaniyor_ = false;
+    QTimer* duzenZamanlayici_ = nullptr;
+    std::vector<bool> varsayilanGorunur_;
+    std::function<void()> sonBoyutlama_;  // the last sizing pass, run again for the default
     bool satirYuksekligiVerildi_ = false;
     void cizgileriCiz(QPainter& p, const QRegion& bolge) const;
     void ozetleriHesapla() const;

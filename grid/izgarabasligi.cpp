@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 
 #include "izgara.h"
@@ -44,14 +45,29 @@ void FiltreBasligi::paintSection(QPainter* p, const QRect& r, int bolum) const {
 }
 void FiltreBasligi::mousePressEvent(QMouseEvent* e) {
     const int bolum = logicalIndexAt(e->pos());
-    if (bolum >= 0 && filtrelenir(bolum) &&
+    // The section's right edge is the handle that resizes it, even where the button's
+    // generous target reaches it.
+    const int kenar = bolum >= 0 ? sectionViewportPosition(bolum) + sectionSize(bolum) : 0;
+    const bool tutamak =
+        bolum >= 0 && kenar - e->pos().x() <= style()->pixelMetric(QStyle::PM_HeaderGripMargin);
+    if (bolum >= 0 && !tutamak && filtrelenir(bolum) &&
         dugme(bolum).adjusted(-3, -6, 3, 6).contains(e->pos())) {
         QMenu* m = izgara_->filtreMenusu(bolum, this);
         m->setAttribute(Qt::WA_DeleteOnClose);
         m->popup(mapToGlobal(QPoint(sectionViewportPosition(bolum), height())));
         return;
     }
+    elle_ = true;
     QHeaderView::mousePressEvent(e);
+}
+void FiltreBasligi::mouseReleaseEvent(QMouseEvent* e) {
+    QHeaderView::mouseReleaseEvent(e);
+    elle_ = false;
+}
+void FiltreBasligi::mouseDoubleClickEvent(QMouseEvent* e) {
+    elle_ = true;
+    QHeaderView::mouseDoubleClickEvent(e);
+    elle_ = false;
 }
 void FiltreBasligi::contextMenuEvent(QContextMenuEvent* e) {
     QMenu* m = izgara_->kolonSecici(this);

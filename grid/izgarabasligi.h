@@ -22,6 +22,9 @@ class FiltreBasligi : public QHeaderView {
     int gerekenGenislik(int bolum) const;
     // The tooltip of a section: its whole caption when it does not fit, else nothing.
     QString ipucu(int bolum) const;
+    // A section is being resized by the user's hand (a drag or a double click on its edge),
+    // not by the program.
+    bool elleBoyutlaniyor() const { return elle_; }
 
   protected:
     QSize sectionSizeFromContents(int bolum) const override;
@@ -30,10 +33,13 @@ class FiltreBasligi : public QHeaderView {
     bool filtrelenir(int bolum) const;
     void paintSection(QPainter* p, const QRect& r, int bolum) const override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
   private:
     IzgaraGorunumu* izgara_;
+    bool elle_ = false;
     // Section sizes by caption, for the font, style, resolution and sort indicator they were
     // measured with (a change of any of them drops them all).
     struct BoyDurumu {

@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -595,6 +597,129 @@ class TstIzgara : public QObject {
         g.setKolonGorunur(QStringLiteral("GIZLI"), true, true);
         std::unique_ptr<QMenu> m2(g.kolonSecici(nullptr));
         QCOMPARE(m2->actions().size(), 5);
+    }
+
+    // The arrangement a user leaves (order, a width dragged by hand, a column hidden with the
+    // chooser, the sort) comes back in the next run of a grid of the same columns.
+    void duzenGeriGelir() {
+        const QString dosya = dizin_.filePath(QStringLiteral("duzen1.ini"));
+        BellekTablo t;
+        doldur(t, 3);
+        {
+            IzgaraGorunumu g;
+            g.setKolonlar(kolonlar());
+            g.bagla(&t);
+            g.resize(700, 300);
+            g.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g));
+            g.duzeniHatirla(dosya, QStringLiteral("kullanici-5/deneme"));
+            // Marka before Stok Açıklama; Miktar hidden from the chooser.
+            g.horizontalHeader()->moveSection(1, 0);
+            std::unique_ptr<QMenu> m(g.kolonSecici(nullptr));
+            m->actions()[2]->setChecked(false);
+            g.sortByColumn(3, Qt::DescendingOrder);
+            // Net Tutar's right edge dragged 40 pixels to the right.
+            QHeaderView* b = g.horizontalHeader();
+            g.setColumnWidth(3, 90);
+            QVERIFY(!g.genislikleriElle());  // the program's widths are not the user's
+            const int x = b->sectionViewportPosition(3) + b->sectionSize(3) - 1;
+            const int y = b->height() / 2;
+            QTest::mousePress(b->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+            // A move with the button held (QTest's own move carries no buttons).
+            QMouseEvent surukle(QEvent::MouseMove, QPointF(x + 40, y),
+                                b->viewport()->mapToGlobal(QPointF(x + 40, y)), Qt::NoButton,
+                                Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(b->viewport(), &surukle);
+            QTest::mouseRelease(b->viewport(), Qt::LeftButton, {}, QPoint(x + 40, y));
+            QCOMPARE(g.columnWidth(3), 130);
+            QVERIFY(g.genislikleriElle());
+        }  // written when the grid goes
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        g.duzeniHatirla(dosya, QStringLiteral("kullanici-5/deneme"));
+        QHeaderView* b = g.horizontalHeader();
+        QCOMPARE(b->logicalIndex(0), 1);
+        QCOMPARE(b->logicalIndex(1), 0);
+        QVERIFY(!g.kolonGorunur(QStringLiteral("MIKTAR")));
+        QVERIFY(!g.kolonGorunur(QStringLiteral("GIZLI")));
+        QCOMPARE(b->sortIndicatorSection(), 3);
+        QCOMPARE(b->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(g.model()->index(0, 0).data().toString(), QStringLiteral("YAĞ FİLTRESİ"));
+        QCOMPARE(g.columnWidth(3), 130);
+        // The sizing passes leave widths the user set.
+        g.enIyiGenislik();
+        g.agirlikliGenislik(30);
+        QCOMPARE(g.columnWidth(3), 130);
+        // Another user's grid of the same name is not touched.
+        IzgaraGorunumu baska;
+        baska.setKolonlar(kolonlar());
+        baska.duzeniHatirla(dosya, QStringLiteral("kullanici-6/deneme"));
+        QCOMPARE(baska.horizontalHeader()->logicalIndex(0), 0);
+        QVERIFY(baska.kolonGorunur(QStringLiteral("MIKTAR")));
+    }
+
+    // An arrangement kept for another set of columns is dropped without a word.
+    void duzenKolonlarDegisince() {
+        const QString dosya = dizin_.filePath(QStringLiteral("duzen2.ini"));
+        {
+            IzgaraGorunumu g;
+            g.setKolonlar(kolonlar());
+            g.duzeniHatirla(dosya, QStringLiteral("k/d"));
+            g.horizontalHeader()->moveSection(2, 0);
+            g.duzeniKaydet();
+        }
+        {
+            IzgaraGorunumu g;
+            g.setKolonlar(kolonlar());
+            g.duzeniHatirla(dosya, QStringLiteral("k/d"));
+            QCOMPARE(g.horizontalHeader()->logicalIndex(0), 2);
+        }
+        auto yeni = kolonlar();
+        yeni.push_back(KolonTanimi{QStringLiteral("KDV"), QStringLiteral("KDV")});
+        IzgaraGorunumu g;
+        g.setKolonlar(yeni);
+        g.duzeniHatirla(dosya, QStringLiteral("k/d"));
+        QCOMPARE(g.horizontalHeader()->logicalIndex(0), 0);
+        QSettings ayar(dosya, QSettings::IniFormat);
+        QVERIFY(!ayar.contains(QStringLiteral("k/d/kolonlar")));
+    }
+
+    // "Varsayılan Düzen" in the header's menu: the program's order, columns, widths and the
+    // server's row order again, the kept arrangement forgotten.
+    void varsayilanDuzen() {
+        const QString dosya = dizin_.filePath(QStringLiteral("duzen3.ini"));
+        BellekTablo t;
+        doldur(t, 3);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        g.resize(700, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.agirlikliGenislik(30);
+        const int programinGenisligi = g.columnWidth(0);
+        g.duzeniHatirla(dosya, QStringLiteral("k/d"));
+        QVERIFY(g.kolonSecici(nullptr)->findChild<QAction*>(QStringLiteral("varsayilanDuzen")));
+        g.horizontalHeader()->moveSection(3, 0);
+        g.setKolonGorunur(QStringLiteral("MARKA"), false);
+        g.sortByColumn(3, Qt::DescendingOrder);
+        g.duzeniKaydet();
+        QSettings ayar(dosya, QSettings::IniFormat);
+        QVERIFY(ayar.contains(QStringLiteral("k/d/sira")));
+        QSignalSpy donuldu(&g, &IzgaraGorunumu::varsayilanDuzeneDonuldu);
+        std::unique_ptr<QMenu> m(g.kolonSecici(nullptr));
+        m->findChild<QAction*>(QStringLiteral("varsayilanDuzen"))->trigger();
+        QCOMPARE(donuldu.size(), 1);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(g.horizontalHeader()->logicalIndex(i), i);
+        QVERIFY(g.kolonGorunur(QStringLiteral("MARKA")));
+        QVERIFY(!g.kolonGorunur(QStringLiteral("GIZLI")));
+        QCOMPARE(g.horizontalHeader()->sortIndicatorSection(), -1);
+        QCOMPARE(g.model()->index(0, 0).data().toString(), QStringLiteral("FREN BALATASI ÖN"));
+        QCOMPARE(g.columnWidth(0), programinGenisligi);
+        ayar.sync();
+        QVERIFY(!ayar.contains(QStringLiteral("k/d/sira")));
     }
 
     void artimliArama() {
