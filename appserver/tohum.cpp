@@ -1,5 +1,7 @@
 #include "tohum.h"
 
+#include <map>
+
 #include <QDateTime>
 #include <random>
 
@@ -132,6 +134,28 @@ double bugun() {
 void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
                   const std::function<void(int, int)>& ilerleme) {
     Rastgele r(tohum);
+    // Equivalents, as real catalogues have them: a part of one maker often carries an OEM
+    // number of another maker's part of the same kind for the same model, in its own
+    // spelling. Drawn from a stream of their own, so the rest of the data stays as it was.
+    Rastgele muadil(tohum ^ 0x9e3779b9u);
+    struct Onceki {
+        QString oem;
+        int uretici;
+    };
+    std::map<QString, std::vector<Onceki>> oncekiler;  // by kind and model
+    auto yazilis = [&](QString oem) {
+        // Blanks, points and dashes: the makers' spellings of one number.
+        const QChar ayiricilar[] = {u' ', u'.', u'-', u'\0'};
+        const QChar yeni = ayiricilar[muadil.tam(0, 3)];
+        QString sonuc;
+        for (const QChar c : oem)
+            if (c == u' ' || c == u'.' || c == u'-') {
+                if (!yeni.isNull()) sonuc += yeni;
+            } else {
+                sonuc += c;
+            }
+        return sonuc;
+    };
     Sorgu enBuyuk(db, "SELECT COALESCE(MAX(stokno), 0) FROM stoklar");
     enBuyuk.adim();
     const int ilkNo = static_cast<int>(enBuyuk.tamsayi(0)) + 1;
@@ -150,7 +174,8 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
             const Marka& m = r.sec(kMarkalar);
             const QString model = QString::fromUtf8(r.sec(m.modeller));
             const QString parca = QString::fromUtf8(r.sec(g.adlar));
-            const QString uretici = QString::fromUtf8(kUreticiler[r.tam(0, 11)]);
+            const int ureticiNo = r.tam(0, 11);
+            const QString uretici = QString::fromUtf8(kUreticiler[ureticiNo]);
             const QString kod = QStringLiteral("%1-%2")
                                     .arg(QLatin1String(g.kisaltma))
                                     .arg(no, 6, 10, QLatin1Char('0'));
@@ -174,7 +199,17 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
             };
             const QString oem1 = oem(), oem2 = r.olasilik(0.7) ? oem() : QString(),
                           oem3 = r.olasilik(0.4) ? oem() : QString();
-            const QString oem4 = r.olasilik(0.2) ? oem() : QString();
+            QString oem4 = r.olasilik(0.2) ? oem() : QString();
+            auto& ayniTur = oncekiler[QLatin1String(g.kisaltma) + QLatin1Char('|') + model];
+            if (oem4.isEmpty() && muadil.olasilik(0.35)) {
+                for (const Onceki& o : ayniTur)
+                    if (o.uretici != ureticiNo) {
+                        oem4 = yazilis(o.oem);
+                        break;
+                    }
+            }
+            ayniTur.insert(ayniTur.begin(), {oem1, ureticiNo});
+            if (ayniTur.size() > 6) ayniTur.pop_back();
             const QString barkod = ean13(869000000000LL + no);
             const QString adi =
                 QStringLiteral("%1 %2 %3").arg(parca, QString::fromUtf8(m.adi), model);
