@@ -7,27 +7,19 @@
 #include <QTest>
 #include <cmath>
 
+#include "xlsornegi.h"
 #include "xlsxoku.h"
 #include "xlsxyazici.h"
 
 using namespace velmora;
 
-namespace {
+// The sample of the older format's tests, with widths for the first two columns.
 XlsTablo ornek(int satirSayisi) {
-    XlsTablo t;
-    t.sutunlar = {
-        {QStringLiteral("Stok Açıklama"), XlsSutunu::Tur::Metin, {}, 30},
-        {QStringLiteral("Miktar"), XlsSutunu::Tur::Sayi, {}, 8},
-        {QStringLiteral("Net Tutar"), XlsSutunu::Tur::Sayi, QStringLiteral("#,###,##0.00")},
-        {QStringLiteral("Sipariş Tarihi"), XlsSutunu::Tur::Tarih, {}}};
-    for (int i = 0; i < satirSayisi; ++i)
-        t.satirlar.push_back({QStringLiteral("FREN BALATASI ÖN ĞÜŞİÇ %1").arg(i % 50), i + 1,
-                              10.5 * i, QDate(2026, 12, 1).addDays(i % 30)});
-    t.altSatir = {QStringLiteral("%1 satır").arg(satirSayisi), QVariant(), 12345.67, QVariant()};
+    XlsTablo t = xlsOrnegi(satirSayisi);
+    t.sutunlar[0].genislik = 30;
+    t.sutunlar[1].genislik = 8;
     return t;
 }
-
-}  // namespace
 
 class TstXlsx : public QObject {
     Q_OBJECT
