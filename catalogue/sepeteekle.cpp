@@ -9,6 +9,7 @@
 #include "arkaplan.h"
 #include "baglanti.h"
 #include "kodlar.h"
+#include "muadiller.h"
 #include "ortak.h"
 #include "stokayarinti.h"
 #include "tutarlar.h"
@@ -50,8 +51,10 @@ YeniSepetSatiri yeniSepetSatiri(const BellekTablo& t, const SatirDegerleri& d) {
 
 bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
                         const TSonucBilgisi& sbilgi, const BellekTablo& t, int stokno,
-                        SepetListesi liste, double usdKur, double eurKur, SatirDegerleri& sonuc) {
+                        SepetListesi liste, double usdKur, double eurKur, SatirDegerleri& sonuc,
+                        MuadilSecimi* muadil) {
     Tstokayarinti d(sahip);
+    if (muadil) d.muadilleriGoster(oemNumaralari(t, t.gecerliSatir()), sbilgi);
     d._stokno = stokno;
     d._bag = &resimBaglantisi;
     d.kdvoran = sayi(t, "KDV");
@@ -99,7 +102,12 @@ bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
             break;
         }
     }
-    if (d.exec() != QDialog::Accepted) return false;
+    const int cevap = d.exec();
+    if (muadil && cevap == Tstokayarinti::kMuadilSecildi) {
+        muadil->tablo = d.muadiller();
+        muadil->satir = d.secilenMuadil();
+    }
+    if (cevap != QDialog::Accepted) return false;
     sonuc = degerler(d);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "baglantiu.h"
 #include "bellektablo.h"
@@ -25,9 +26,16 @@ YeniSepetSatiri yeniSepetSatiri(const BellekTablo& tablo, const SatirDegerleri& 
 // is cloned for the picture. From the campaign list a customer whose code holds "BDM" buys
 // at cost (the cost text through MaliyetHesapla with the given exchange rates); a cost text
 // that is not a number raises an error before any dialog.
+// With `muadil`, the dialog lists the part's equivalents; when the user opens one of them
+// instead, false, and the equivalent's table and row in `muadil`.
+struct MuadilSecimi {
+    std::shared_ptr<BellekTablo> tablo;
+    int satir = -1;
+};
 bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
                         const TSonucBilgisi& sbilgi, const BellekTablo& tablo, int stokno,
-                        SepetListesi liste, double usdKur, double eurKur, SatirDegerleri& d);
+                        SepetListesi liste, double usdKur, double eurKur, SatirDegerleri& d,
+                        MuadilSecimi* muadil = nullptr);
 
 // The same dialog over cart row `satir` (a change of that line).
 bool SepetSatiriPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,

@@ -15,10 +15,14 @@
 
 #include "arkaplan.h"
 #include "baglanti.h"
+#include "izgara.h"
+#include "kolontablosu.h"
 #include "mesaj.h"
+#include "muadiller.h"
 #include "ortak.h"
 #include "proxim.h"
 #include "sinirlar.h"
+#include "sutunlar.h"
 #include "tutarlar.h"
 
 namespace velmora {
@@ -201,6 +205,7 @@ void Tstokayarinti::showEvent(QShowEvent* e) {
     if (!resimBasladi_) {
         resimBasladi_ = true;
         ResimGoster();
+        MuadilleriYukle();
     }
     adet->selectAll();
 }
@@ -214,6 +219,13 @@ bool Tstokayarinti::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            if (muadilIzgarasi && hedef == muadilIzgarasi) {
+                if (const int satir = muadilIzgarasi->odakliSatir(); satir >= 0) {
+                    secilenMuadil_ = satir;
+                    done(kMuadilSecildi);
+                }
+                return true;
+            }
             if (hedef == adet) {
                 accept();
                 return true;
@@ -230,7 +242,8 @@ bool Tstokayarinti::eventFilter(QObject* nesne, QEvent* olay) {
             }
         }
     }
-    if (olay->type() == QEvent::KeyRelease && hedef != adet) FiyatHesapla();
+    if (olay->type() == QEvent::KeyRelease && hedef != adet && hedef != muadilIzgarasi)
+        FiyatHesapla();
     return QDialog::eventFilter(nesne, olay);
 }
 
@@ -245,6 +258,63 @@ void Tstokayarinti::done(int sonuc) {
     // Closing cancels the download; a finishing worker then touches nothing of the dialog.
     *iptal_ = true;
     QDialog::done(sonuc);
+}
+
+void Tstokayarinti::muadilleriGoster(const QStringList& oemler, const TSonucBilgisi& bilgi) {
+    oemler_ = oemler;
+    muadilBilgisi_ = bilgi;
+    if (muadilIzgarasi) return;
+    auto* baslik = new QLabel(QStringLiteral("Muadiller"), this);
+    QFont f = baslik->font();
+    f.setBold(true);
+    baslik->setFont(f);
+    muadilIzgarasi = new IzgaraGorunumu(this);
+    muadilIzgarasi->setObjectName(QStringLiteral("muadilIzgarasi"));
+    muadilIzgarasi->setKolonlar(kolonlarSec(
+        parcaSutunlari(), {{"DURUM"}, {"URETICIKODU"}, {"DIGERADI", 1}, {"ADI"}, {"NETFIYAT"}}));
+    muadilIzgarasi->modeli()->programSimgeleri();
+    muadilIzgarasi->setBosMetin(oemler_.isEmpty() ? QStringLiteral("Bu parçanın OEM numarası yok.")
+                                                  : QStringLiteral("Muadiller aranıyor…"));
+    muadilIzgarasi->setMinimumHeight(120);
+    baslik->setBuddy(muadilIzgarasi);
+    baslik->setText(QStringLiteral("&Muadiller"));
+    auto* dikey = static_cast<QVBoxLayout*>(layout());
+    // Under the picture, above the amounts.
+    const int yer = dikey->indexOf(ProgressBar1) + 1;
+    dikey->insertWidget(yer, baslik);
+    dikey->insertWidget(yer + 1, muadilIzgarasi, 1);
+    resize(width(), height() + 160);
+    auto sec = [this](int satir) {
+        if (satir < 0) return;
+        secilenMuadil_ = satir;
+        done(kMuadilSecildi);
+    };
+    connect(muadilIzgarasi, &IzgaraGorunumu::ciftTiklandi, this, sec);
+    muadilIzgarasi->installEventFilter(this);
+}
+
+void Tstokayarinti::MuadilleriYukle() {
+    if (!muadilIzgarasi || oemler_.isEmpty() || !_bag) return;
+    auto klon = std::shared_ptr<SunucuBaglantisi>(_bag->klonla());
+    auto tablo = std::make_shared<BellekTablo>();
+    auto sonuc = std::make_shared<YuklemeSonucu>();
+    ArkaPlandaCalistir(
+        this,
+        [klon, tablo, sonuc, oemler = oemler_, stokno = _stokno, bilgi = muadilBilgisi_] {
+            *sonuc = MuadilleriAl(oemler, stokno, *klon, bilgi, *tablo);
+        },
+        [this, tablo, sonuc] {
+            if (*iptal_) return;
+            muadilIzgarasi->ayir();
+            *muadiller_ = std::move(*tablo);
+            muadilIzgarasi->bagla(muadiller_.get());
+            // Said in the list: the dialog is for the part, and works without them.
+            muadilIzgarasi->setBosMetin(!sonuc->tamam()
+                                            ? QStringLiteral("Muadiller alınamadı.")
+                                            : QStringLiteral("Bu parçanın muadili bulunamadı."));
+            muadilIzgarasi->sayilariSigdir();
+            emit muadillerBitti();
+        });
 }
 
 void Tstokayarinti::ResimGoster() {

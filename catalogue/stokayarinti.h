@@ -2,8 +2,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
+
+#include "baglantiu.h"
+#include "bellektablo.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -13,6 +17,7 @@ class QSpinBox;
 
 namespace velmora {
 
+class IzgaraGorunumu;
 class SunucuBaglantisi;
 
 // The arithmetic of the stock detail dialog, without the dialog: the amount fields hold
@@ -57,6 +62,15 @@ class Tstokayarinti : public QDialog {
     QDoubleSpinBox *birimfiyat, *indoran, *indtutar, *kdvdahiltutar, *geneltutar;
     QPushButton *ParcaliTus1, *ParcaliTus2;
 
+    // The part's equivalents, loaded in the background once the dialog shows (it never waits
+    // for them) from `oemler` with this login's prices; Enter or a double-click on one ends
+    // the dialog with kMuadilSecildi and the row in `muadiller()`.
+    static constexpr int kMuadilSecildi = 2;
+    void muadilleriGoster(const QStringList& oemler, const TSonucBilgisi& bilgi);
+    IzgaraGorunumu* muadilIzgarasi = nullptr;
+    const std::shared_ptr<BellekTablo>& muadiller() const { return muadiller_; }
+    int secilenMuadil() const { return secilenMuadil_; }
+
     // Makes the unit price and the discount editable (customer types 1 and 2).
     void setDuzenlenebilir(bool evet);
     void TutarHesapla();
@@ -66,6 +80,7 @@ class Tstokayarinti : public QDialog {
 
   signals:
     void resimBitti();
+    void muadillerBitti();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -74,6 +89,12 @@ class Tstokayarinti : public QDialog {
 
   private:
     void ResimGoster();
+    void MuadilleriYukle();
+    QStringList oemler_;
+    TSonucBilgisi muadilBilgisi_;
+    std::shared_ptr<BellekTablo> muadiller_ =
+        std::make_shared<BellekTablo>(QStringLiteral("muadiller"));
+    int secilenMuadil_ = -1;
     StokHesabi hesap() const;
     void yaz(const StokHesabi& h);
     std::shared_ptr<std::atomic<bool>> iptal_;

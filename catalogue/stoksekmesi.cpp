@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "izgara.h"
 #include "kodlar.h"
 #include "mesaj.h"
+#include "muadiller.h"
 #include "oturum.h"
 #include "sepeteekle.h"
 #include "stoklistesi.h"
@@ -80,6 +82,9 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     QAction* s3 = popstok->addAction(QStringLiteral("Siparişleri Göster"));
     s3->setObjectName(QStringLiteral("s3"));
     connect(s3, &QAction::triggered, this, &StokSekmesi::s3Click);
+    QAction* muadil = popstok->addAction(QStringLiteral("Muadilleri Göster"));
+    muadil->setObjectName(QStringLiteral("muadilleriGoster"));
+    connect(muadil, &QAction::triggered, this, &StokSekmesi::muadilleriGoster);
     cxGrid1->setAcilirMenu(popstok);
 
     AramaKutusunuDuzenle(ortam_.araedit);
@@ -127,6 +132,31 @@ void StokSekmesi::SpeedButton2Click() {
         MesajGoster(kEnAz3Harf, mtUyari);
         return;
     }
+    // The untrimmed text goes to the server.
+    ara([aranan](OturumAnligi& anlik, BellekTablo& tablo, QString& baslik) {
+        return StokListesiAl(aranan, *anlik.baglanti, anlik.bilgi, tablo, baslik);
+    });
+}
+
+void StokSekmesi::muadilleriGoster() {
+    const int satir = cxGrid1->odakliSatir();
+    if (satir < 0 || !ortam_.araedit->isEnabled()) return;
+    const QStringList oemler = oemNumaralari(*stok, satir);
+    const int no = stok->sutunBul(u"STOK_STOKNO");
+    if (oemler.isEmpty() || no < 0) {
+        MesajGoster(QStringLiteral("Bu parçanın OEM numarası yok."), mtBilgi);
+        return;
+    }
+    const qint32 stokno = stok->tamsayi(satir, no);
+    ara([oemler, stokno](OturumAnligi& anlik, BellekTablo& tablo, QString& baslik) {
+        const YuklemeSonucu r = MuadilleriAl(oemler, stokno, *anlik.baglanti, anlik.bilgi, tablo);
+        baslik = QString::number(tablo.satirSayisi()) + QStringLiteral("=Muadiller");
+        return r;
+    });
+}
+
+void StokSekmesi::ara(AramaIsi is) {
+    QLineEdit* araedit = ortam_.araedit;
     araedit->setEnabled(false);
     ortam_.gosterge->GosterAnim();
     cxGrid1->ayir();
@@ -134,11 +164,11 @@ void StokSekmesi::SpeedButton2Click() {
     auto sonuc = std::make_shared<YuklemeSonucu>();
     auto baslik = std::make_shared<QString>();
     auto anlik = oturum().anlik();
-    // The untrimmed text goes to the server; the table is filled while the grid is detached.
+    // The table is filled while the grid is detached.
     ArkaPlandaCalistir(
         this,
-        [tablo = stok, anlik, aranan, sonuc, baslik] {
-            *sonuc = StokListesiAl(aranan, *anlik->baglanti, anlik->bilgi, *tablo, *baslik);
+        [tablo = stok, anlik, is = std::move(is), sonuc, baslik] {
+            *sonuc = is(*anlik, *tablo, *baslik);
         },
         [this, sonuc, baslik, gecerli = oturum().gecerlilik()] {
             // The prices were asked for another customer: none of them is shown, and nothing
@@ -199,23 +229,38 @@ void StokSekmesi::cariDegisti() {
 
 void StokSekmesi::sepeteEkle() {
     if (ekleniyor_ || !ortam_.araedit->isEnabled()) return;
+    parcayiSepeteKoy(stok, cxGrid1->odakliSatir());
+}
+
+void StokSekmesi::parcayiSepeteKoy(std::shared_ptr<BellekTablo> kaynak, int satir) {
     ekleniyor_ = true;
     cxGrid1->setEnabled(false);
     Oturum* o = ortam_.oturum;
     QWidget* sahip = ortam_.pencere;
+    // Kept while its lines may still be read (the table of a closed dialog's equivalents).
+    if (kaynak != stok) muadilKaynagi_ = kaynak;
+    auto secim = std::make_shared<MuadilSecimi>();
     SepeteKoy(
-        this, *ortam_.hizmetler, *stok, cxGrid1->odakliSatir(),
+        this, *ortam_.hizmetler, *kaynak, satir,
         [o, sahip](const BellekTablo& sepet, int satir, SatirDegerleri& d) {
             return SepetSatiriPenceresi(sahip, o->bagc, o->sbilgi, sepet, satir, d);
         },
-        [this, o, sahip](int stokno, SatirDegerleri& d) {
-            return YeniSatirPenceresi(sahip, o->bagc, o->sbilgi, *stok, stokno, SepetListesi::Stok,
-                                      o->usdKur, o->eurKur, d);
+        [o, sahip, kaynak, secim](int stokno, SatirDegerleri& d) {
+            return YeniSatirPenceresi(sahip, o->bagc, o->sbilgi, *kaynak, stokno,
+                                      SepetListesi::Stok, o->usdKur, o->eurKur, d, secim.get());
         },
-        [this] {
+        [this, secim, gecerli = o->gecerlilik()] {
             ekleniyor_ = false;
             cxGrid1->setEnabled(true);
             cxGrid1->setFocus();
+            // An equivalent opened from the dialog: its own dialog next, by the same path,
+            // unless the customer changed meanwhile (its prices were the previous one's).
+            if (secim->tablo && secim->satir >= 0 && gecerli()) {
+                QTimer::singleShot(0, this, [this, secim] {
+                    if (!ekleniyor_) parcayiSepeteKoy(secim->tablo, secim->satir);
+                });
+                return;
+            }
             emit sepeteEklemeBitti();
         });
 }

@@ -5,12 +5,14 @@
 #include "bellektablo.h"
 #include "izgara.h"
 #include "sekme.h"
+#include "yukleme.h"
 
 class QMenu;
 
 namespace velmora {
 
 class Oturum;
+struct OturumAnligi;
 
 // The stock list tab: the search box and its buttons, the search in the background, the
 // stock grid and its layout pass, and putting a part into the cart. It also offers the
@@ -33,6 +35,8 @@ class StokSekmesi : public Sekme {
     void StokKolonAyarla();
     // Double-click or "Sepete Ekle": the focused part into the cart, or its cart line opened.
     void sepeteEkle();
+    // "Muadilleri Göster": the focused part's equivalents in the list, as a search's result.
+    void muadilleriGoster();
     void s3Click();  // "Siparişleri Göster": the focused part's order lines
     void musteriTipineUyarla(int tip) override;
     // Another customer: the list is emptied and shown, the search box focused.
@@ -50,6 +54,14 @@ class StokSekmesi : public Sekme {
   private:
     Oturum& oturum() const { return *ortam_.oturum; }
     void listeyiBosalt(const QString& baslik);
+    // A search's background step into the stock table: the part of a search that differs.
+    using AramaIsi =
+        std::function<YuklemeSonucu(OturumAnligi& anlik, BellekTablo& stok, QString& baslik)>;
+    void ara(AramaIsi is);
+    // Row `satir` of `kaynak` (the list, or the equivalents of a part's dialog) into the
+    // cart; an equivalent opened from its dialog goes the same way in turn.
+    void parcayiSepeteKoy(std::shared_ptr<BellekTablo> kaynak, int satir);
+    std::shared_ptr<BellekTablo> muadilKaynagi_;
     bool ekleniyor_ = false;
     IzgaraBagi izgaraBagi_;
 };

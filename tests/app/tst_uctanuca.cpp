@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,7 @@
 #include "izgarakaydet.h"
 #include "kimlik.h"
 #include "mesaj.h"
+#include "muadilsorgusu.h"
 #include "onaysip.h"
 #include "oncekisekmesi.h"
 #include "ortak.h"
@@ -227,6 +229,89 @@ class TstUctanUca : public QObject {
         QVERIFY(d.mesajlar.isEmpty());
         QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi")),
                  QStringLiteral("0=Stok Listesi"));
+    }
+
+    // A part's equivalents in its dialog, one opened from there and put into the cart by
+    // its own dialog; then the same list in the stock list from its popup menu.
+    void muadiller() {
+        Deneme d(QStringLiteral("MUSTERI"));
+        const std::string db = d.d.filePath(QStringLiteral("uctanuca.db")).toStdString();
+        const auto [parca, muadil] = farkliYazilanCift(db);
+        QVERIFY(parca > 0);
+        const QSet<qint64> beklenen = veritabanindakiMuadiller(db, parca);
+        QVERIFY(beklenen.contains(muadil));
+        QString parcaKodu, muadilAdi;
+        {
+            appserver::Veritabani v(db);
+            appserver::Sorgu q(v,
+                               "SELECT (SELECT kod FROM stoklar WHERE stokno = ?1), "
+                               "(SELECT adi FROM stoklar WHERE stokno = ?2)");
+            q.bagla(1, parca).bagla(2, muadil).adim();
+            parcaKodu = q.qmetin(0);
+            muadilAdi = q.qmetin(1);
+        }
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        auto* sekme = pencere.sekme<StokSekmesi>();
+        QSignalSpy bitti(sekme, &StokSekmesi::aramaBitti);
+        pencere.araedit->setText(parcaKodu);
+        QTest::keyClick(pencere.araedit, Qt::Key_Return);
+        QVERIFY(bitti.wait(10000));
+        IzgaraGorunumu* izgara = sekme->cxGrid1;
+        const int satir = satirBul(*sekme->stok, u"STOK_STOKNO", int(parca));
+        QVERIFY(satir >= 0);
+        izgara->setCurrentIndex(izgara->filtre()->mapFromSource(izgara->modeli()->index(satir, 6)));
+
+        QSet<qint64> dialogda;
+        QString ikinciAdi;
+        bool ikinciAcildi = false;
+        acilincaYap<Tstokayarinti>([&](Tstokayarinti* s) {
+            QVERIFY(s->muadilIzgarasi);
+            QSignalSpy geldi(s, &Tstokayarinti::muadillerBitti);
+            if (s->muadiller()->satirSayisi() == 0) geldi.wait(10000);
+            const BellekTablo& m = *s->muadiller();
+            for (int r = 0; r < m.satirSayisi(); ++r)
+                dialogda.insert(m.buyukTamsayi(r, m.sutunBul(u"STOK_STOKNO")));
+            // The equivalent's row focused, Enter: its own dialog comes next.
+            const int r = satirBul(m, u"STOK_STOKNO", int(muadil));
+            if (r < 0) return s->reject();
+            IzgaraGorunumu* g = s->muadilIzgarasi;
+            g->setCurrentIndex(g->filtre()->mapFromSource(g->modeli()->index(r, 0)));
+            g->setFocus();
+            QTest::keyClick(g, Qt::Key_Return);
+            acilincaYap<Tstokayarinti>([&](Tstokayarinti* ikinci) {
+                ikinciAcildi = true;
+                ikinciAdi = ikinci->adi->text();
+                ikinci->adet->setValue(2);
+                QTest::mouseClick(ikinci->ParcaliTus1, Qt::LeftButton);
+            });
+        });
+        QSignalSpy eklendi(sekme, &StokSekmesi::sepeteEklemeBitti);
+        sekme->sepeteEkle();
+        QVERIFY(eklendi.wait(20000));
+        QCOMPARE(dialogda, beklenen);
+        QVERIFY(ikinciAcildi);
+        QCOMPARE(ikinciAdi, muadilAdi);
+        const BellekTablo sepet = sunucudanTablo(
+            pencere.bagc, [&](auto& v) { return v.SepetVer(pencere.sbilgi.CARINO()); });
+        const int eklenen = satirBul(sepet, u"STOKNO", int(muadil));
+        QVERIFY(eklenen >= 0);
+        QCOMPARE(sepet.ondalik(eklenen, sepet.sutunBul(u"MIKTAR")), 2.0);
+        QCOMPARE(satirBul(sepet, u"STOKNO", int(parca)), -1);
+        QVERIFY(d.mesajlar.isEmpty());
+
+        // "Muadilleri Göster" on the part: its equivalents as the list's rows.
+        const int yine = satirBul(*sekme->stok, u"STOK_STOKNO", int(parca));
+        izgara->setCurrentIndex(izgara->filtre()->mapFromSource(izgara->modeli()->index(yine, 6)));
+        bitti.clear();
+        sekme->popstok->findChild<QAction*>(QStringLiteral("muadilleriGoster"))->trigger();
+        QVERIFY(bitti.wait(10000));
+        QSet<qint64> listede;
+        for (int r = 0; r < sekme->stok->satirSayisi(); ++r)
+            listede.insert(sekme->stok->buyukTamsayi(r, sekme->stok->sutunBul(u"STOK_STOKNO")));
+        QCOMPARE(listede, beklenen);
+        QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi")),
+                 QStringLiteral("%1=Muadiller").arg(beklenen.size()));
     }
 
     void sepettenSiparise() {

@@ -6,32 +6,9 @@
 #include "baglantiu.h"
 #include "denemesunucusu.h"
 #include "muadiller.h"
+#include "muadilsorgusu.h"
 
 using namespace velmora;
-
-namespace {
-// The part numbers that share a folded OEM number with `stokno`, as the database says.
-QSet<qint64> veritabanindakiMuadiller(const DenemeSunucusu& sunucu, qint64 stokno) {
-    appserver::Veritabani db(sunucu.veritabani);
-    const char* katla = "replace(replace(replace(%1, ' ', ''), '.', ''), '-', '')";
-    auto k = [&](const char* alan) { return QString::fromLatin1(katla).arg(QLatin1String(alan)); };
-    const QString sql =
-        QStringLiteral(
-            "WITH a(o) AS (SELECT %1 FROM stoklar WHERE stokno = ?1 UNION SELECT %2 FROM "
-            "stoklar WHERE stokno = ?1 UNION SELECT %3 FROM stoklar WHERE stokno = ?1 UNION "
-            "SELECT %4 FROM stoklar WHERE stokno = ?1) "
-            "SELECT stokno FROM stoklar WHERE stokno <> ?1 AND (%1 IN (SELECT o FROM a WHERE o "
-            "<> '') OR %2 IN (SELECT o FROM a WHERE o <> '') OR %3 IN (SELECT o FROM a WHERE o "
-            "<> '') OR %4 IN (SELECT o FROM a WHERE o <> ''))")
-            .arg(k("oem1"), k("oem2"), k("oem3"), k("oem4"));
-    appserver::Sorgu s(db, sql.toStdString());
-    s.bagla(1, stokno);
-    QSet<qint64> sonuc;
-    while (s.adim())
-        sonuc.insert(s.tamsayi(0));
-    return sonuc;
-}
-}  // namespace
 
 class TstMuadiller : public QObject {
     Q_OBJECT
@@ -112,15 +89,10 @@ class TstMuadiller : public QObject {
         appserver::Veritabani db(sunucu_.veritabani);
         const char* f = "replace(replace(replace(%1, ' ', ''), '.', ''), '-', '')";
         auto k = [&](const char* alan) { return QString::fromLatin1(f).arg(QLatin1String(alan)); };
-        appserver::Sorgu ciftler(
-            db, QStringLiteral("SELECT a.stokno, b.stokno FROM stoklar a JOIN stoklar b ON "
-                               "b.stokno <> a.stokno AND %1 = %2 WHERE a.oem4 <> '' AND a.oem4 "
-                               "<> b.oem1 ORDER BY a.stokno LIMIT 1")
-                    .arg(k("a.oem4"), k("b.oem1"))
-                    .toStdString());
-        QVERIFY(ciftler.adim());
-        QTest::newRow("başka yazılışla paylaşan") << qint64(ciftler.tamsayi(0)) << true;
-        QTest::newRow("öbür yandan") << qint64(ciftler.tamsayi(1)) << true;
+        const auto [a, b] = farkliYazilanCift(sunucu_.veritabani);
+        QVERIFY(a > 0);
+        QTest::newRow("başka yazılışla paylaşan") << a << true;
+        QTest::newRow("öbür yandan") << b << true;
         appserver::Sorgu yalniz(
             db, QStringLiteral("SELECT a.stokno FROM stoklar a WHERE a.oem4 = '' AND NOT EXISTS "
                                "(SELECT 1 FROM stoklar b WHERE b.stokno <> a.stokno AND (%1 = %2 "
@@ -133,7 +105,7 @@ class TstMuadiller : public QObject {
     void sunucuda() {
         QFETCH(qint64, stokno);
         QFETCH(bool, muadilVar);
-        const QSet<qint64> beklenen = veritabanindakiMuadiller(sunucu_, stokno);
+        const QSet<qint64> beklenen = veritabanindakiMuadiller(sunucu_.veritabani, stokno);
         QCOMPARE(!beklenen.isEmpty(), muadilVar);
         QStringList oemler;
         const QSet<qint64> bulunanlar = bulunan(stokno, &oemler);
