@@ -9,7 +9,6 @@
 #include "arkaplan.h"
 #include "baglanti.h"
 #include "kodlar.h"
-#include "muadiller.h"
 #include "ortak.h"
 #include "stokayarinti.h"
 #include "tutarlar.h"
@@ -37,18 +36,6 @@ SatirDegerleri degerler(const Tstokayarinti& d) {
 }
 }  // namespace
 
-YeniSepetSatiri yeniSepetSatiri(const BellekTablo& t, const SatirDegerleri& d) {
-    YeniSepetSatiri s;
-    s.stokno = static_cast<qint32>(sayi(t, "STOK_STOKNO"));
-    s.barkod = metin(t, "BARKOD");
-    s.adi = metin(t, "ADI");
-    // The VAT travels as a whole number of percent.
-    s.kdv = static_cast<qint32>(sayi(t, "KDV"));
-    s.kampanya = static_cast<qint32>(sayi(t, "K"));
-    s.degerler = d;
-    return s;
-}
-
 bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
                         const TSonucBilgisi& sbilgi, const BellekTablo& t, int stokno,
                         SepetListesi liste, double usdKur, double eurKur, SatirDegerleri& sonuc,
@@ -73,7 +60,7 @@ bool YeniSatirPenceresi(QWidget* sahip, const SunucuBaglantisi& resimBaglantisi,
         case SepetListesi::Stok:
             d.kdvdahiltutar->setValue(sayi(t, "KDVDAHIL"));
             d.indirimoran->setText(kampanyali ? QStringLiteral("Kampanyalı") : indirimMetni);
-            if (!kampanyali) d.indoran->setValue(sayi(t, "INDIRIM"));
+            d.indoran->setValue(stokSatirDegerleri(t, t.gecerliSatir(), 1).indoran);
             break;
         case SepetListesi::Yeni:
             d.indoran->setValue(sayi(t, "INDIRIM"));

@@ -7,6 +7,7 @@
 #include "baglantiu.h"
 #include "bellektablo.h"
 #include "hizmetler.h"
+#include "parcalar.h"
 
 class QWidget;
 
@@ -16,10 +17,6 @@ class SunucuBaglantisi;
 
 // The lists a part is put into the cart from; each fills the dialog its own way.
 enum class SepetListesi { Stok, Yeni, Kampanya };
-
-// A new cart line from the current row of a stock-like table (`stok`, `YENILER`,
-// `kampstok`) with the values chosen in the dialog.
-YeniSepetSatiri yeniSepetSatiri(const BellekTablo& tablo, const SatirDegerleri& degerler);
 
 // The stock detail dialog for a new line from the current row of `tablo`, filled as
 // `liste` does it; true with the chosen values when the user sent it. `resimBaglantisi`

@@ -17,8 +17,8 @@
 #include "izgara.h"
 #include "kodlar.h"
 #include "mesaj.h"
-#include "muadiller.h"
 #include "oturum.h"
+#include "parcalar.h"
 #include "sepeteekle.h"
 #include "stoklistesi.h"
 

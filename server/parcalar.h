@@ -4,12 +4,27 @@
 #include <QStringList>
 
 #include "bellektablo.h"
+#include "hizmetler.h"
 #include "yukleme.h"
 
 namespace velmora {
 
 class SunucuBaglantisi;
 class TSonucBilgisi;
+
+// Parts as the lists show them, for every area: a stock row as a cart line, the codes a
+// part is known by, and its equivalents.
+
+// A new cart line from row `satir` of a stock-like answer (`stok`, the new items, the
+// campaign list; -1: its current row) with the chosen values.
+YeniSepetSatiri yeniSepetSatiri(const BellekTablo& tablo, const SatirDegerleri& degerler,
+                                int satir = -1);
+// The values a stock row is offered at: its price, and its discount unless it is on a
+// campaign (whose price is the campaign's).
+SatirDegerleri stokSatirDegerleri(const BellekTablo& stok, int satir, double miktar);
+// Whether `kod` is one of the codes of row `satir` of a stock answer, spelled alike (see
+// oemKatla): its own code, the maker's code, an OEM number, the barcode, the finish code.
+bool koduVar(const BellekTablo& stok, int satir, QStringView kod);
 
 // A part's equivalents: the parts of other makers that carry one of its OEM numbers. The
 // server has no method for them; they are found with the stock search, one search per OEM

@@ -1,4 +1,4 @@
-#include "muadiller.h"
+#include "parcalar.h"
 
 #include <QLocale>
 #include <QSet>
@@ -8,12 +8,48 @@
 #include "ortak.h"
 #include "oturum.h"
 #include "proxim.h"
-#include "stoklistesi.h"
 
 namespace velmora {
 
 namespace {
 constexpr const char* kOemAlanlari[] = {"OEM1", "OEM2", "OEM3", "OEM4", "OEMNO"};
+constexpr const char* kKodAlanlari[] = {"KOD",  "URETICIKODU", "OEM1",   "OEM2",
+                                        "OEM3", "OEM4",        "BARKOD", "FINISHKOD"};
+
+double sayi(const BellekTablo& t, const char* alan, int satir) {
+    const int c = t.sutunBul(QString::fromUtf8(alan));
+    return c < 0 || satir < 0 ? 0.0 : t.ondalik(satir, c);
+}
+QString metin(const BellekTablo& t, const char* alan, int satir) {
+    const int c = t.sutunBul(QString::fromUtf8(alan));
+    return c < 0 || satir < 0 ? QString() : t.metin(satir, c);
+}
+}  // namespace
+
+YeniSepetSatiri yeniSepetSatiri(const BellekTablo& t, const SatirDegerleri& d, int satir) {
+    if (satir < 0) satir = t.gecerliSatir();
+    YeniSepetSatiri s;
+    s.stokno = static_cast<qint32>(sayi(t, "STOK_STOKNO", satir));
+    s.barkod = metin(t, "BARKOD", satir);
+    s.adi = metin(t, "ADI", satir);
+    // The VAT travels as a whole number of percent.
+    s.kdv = static_cast<qint32>(sayi(t, "KDV", satir));
+    s.kampanya = static_cast<qint32>(sayi(t, "K", satir));
+    s.degerler = d;
+    return s;
+}
+
+SatirDegerleri stokSatirDegerleri(const BellekTablo& t, int satir, double miktar) {
+    const bool kampanyali = sayi(t, "K", satir) > 0;
+    return {miktar, sayi(t, "FIYAT", satir), kampanyali ? 0.0 : sayi(t, "INDIRIM", satir)};
+}
+
+bool koduVar(const BellekTablo& t, int satir, QStringView kod) {
+    const QString aranan = oemKatla(kod);
+    if (aranan.isEmpty()) return false;
+    for (const char* ad : kKodAlanlari)
+        if (oemKatla(metin(t, ad, satir)) == aranan) return true;
+    return false;
 }
 
 QString oemKatla(QStringView oem) {

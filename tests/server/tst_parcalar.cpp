@@ -1,16 +1,17 @@
-// A part's equivalents: OEM numbers folded, searched on the reference server, and compared
-// with what the database says shares a number.
+// Parts as every area sees them: a stock row's codes and cart values, and a part's
+// equivalents (OEM numbers folded, searched on the reference server, and compared with what
+// the database says shares a number).
 #include <QSet>
 #include <QTest>
 
 #include "baglantiu.h"
 #include "denemesunucusu.h"
-#include "muadiller.h"
 #include "muadilsorgusu.h"
+#include "parcalar.h"
 
 using namespace velmora;
 
-class TstMuadiller : public QObject {
+class TstParcalar : public QObject {
     Q_OBJECT
     DenemeSunucusu sunucu_{2000};
 
@@ -81,6 +82,71 @@ class TstMuadiller : public QObject {
         QCOMPARE(oemNumaralari(t, 5), QStringList());
     }
 
+    // A part is known by any of its codes, spelled with or without blanks, points, dashes.
+    void kodlar_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("var");
+        QTest::newRow("kendi kodu") << "FRN-000123" << true;
+        QTest::newRow("kendi kodu bitişik, küçük") << "frn000123" << true;
+        QTest::newRow("üretici kodu noktalı") << "0.986.494.123" << true;
+        QTest::newRow("OEM boşluksuz") << "12345678" << true;
+        QTest::newRow("barkod") << "8690000001234" << true;
+        QTest::newRow("finish kod") << "FK123" << true;
+        QTest::newRow("bir parçası") << "FRN" << false;
+        QTest::newRow("başkası") << "FRN-000124" << false;
+        QTest::newRow("boş") << "" << false;
+    }
+    void kodlar() {
+        QFETCH(QString, kod);
+        QFETCH(bool, var);
+        BellekTablo t;
+        const char* alanlar[] = {"KOD", "URETICIKODU", "OEM1", "BARKOD", "FINISHKOD"};
+        for (const char* ad : alanlar)
+            t.sutunEkle({QString::fromUtf8(ad), dbx::WideString});
+        const int r = t.satirEkle();
+        t.setMetin(r, 0, QStringLiteral("FRN-000123"));
+        t.setMetin(r, 1, QStringLiteral("0 986 494 123"));
+        t.setMetin(r, 2, QStringLiteral("1234 56-78"));
+        t.setMetin(r, 3, QStringLiteral("8690000001234"));
+        t.setMetin(r, 4, QStringLiteral("FK123"));
+        QCOMPARE(koduVar(t, r, kod), var);
+    }
+
+    // The values a stock row goes into the cart at: its price, its discount unless on a
+    // campaign; the line from the given row, not the current one.
+    void sepetDegerleri() {
+        BellekTablo t;
+        t.sutunEkle({QStringLiteral("STOK_STOKNO"), dbx::Int32});
+        t.sutunEkle({QStringLiteral("ADI"), dbx::WideString});
+        t.sutunEkle({QStringLiteral("FIYAT"), dbx::Double});
+        t.sutunEkle({QStringLiteral("INDIRIM"), dbx::Double});
+        t.sutunEkle({QStringLiteral("K"), dbx::Int32});
+        t.sutunEkle({QStringLiteral("KDV"), dbx::Double});
+        for (int i = 0; i < 2; ++i) {
+            const int r = t.satirEkle();
+            t.setTamsayi(r, 0, 10 + i);
+            t.setMetin(r, 1, i ? QStringLiteral("KAMPANYALI") : QStringLiteral("DÜZ"));
+            t.setOndalik(r, 2, i ? 80.0 : 100.0);
+            t.setOndalik(r, 3, 12.5);
+            t.setTamsayi(r, 4, i);
+            t.setOndalik(r, 5, 20);
+        }
+        const SatirDegerleri duz = stokSatirDegerleri(t, 0, 3);
+        QCOMPARE(duz.miktar, 3.0);
+        QCOMPARE(duz.birimfiyat, 100.0);
+        QCOMPARE(duz.indoran, 12.5);
+        const SatirDegerleri kamp = stokSatirDegerleri(t, 1, 1);
+        QCOMPARE(kamp.birimfiyat, 80.0);
+        QCOMPARE(kamp.indoran, 0.0);
+        t.git(0);
+        const YeniSepetSatiri s = yeniSepetSatiri(t, kamp, 1);
+        QCOMPARE(s.stokno, 11);
+        QCOMPARE(s.adi, QStringLiteral("KAMPANYALI"));
+        QCOMPARE(s.kampanya, 1);
+        QCOMPARE(s.kdv, 20.0);
+        QCOMPARE(yeniSepetSatiri(t, duz).stokno, 10);  // the current row
+    }
+
     // A part with an equivalent spelled another way, the other way round, and a part that
     // shares no number: the same parts as the database says.
     void sunucuda_data() {
@@ -123,5 +189,5 @@ class TstMuadiller : public QObject {
     }
 };
 
-QTEST_MAIN(TstMuadiller)
-#include "tst_muadiller.moc"
+QTEST_MAIN(TstParcalar)
+#include "tst_parcalar.moc"
