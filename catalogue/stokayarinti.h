@@ -8,6 +8,7 @@
 
 #include "baglantiu.h"
 #include "bellektablo.h"
+#include "parcalar.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -36,11 +37,6 @@ struct StokHesabi {
     void FiyatHesapla();
     static double alan(double deger);  // what an amount field reads back
 };
-
-// The quantities a cart line may have, and what the dialog says of any other.
-inline constexpr int kEnAzMiktar = 1, kEnCokMiktar = 10000;
-inline const QString kMiktarAraligi =
-    QStringLiteral("Miktar 1 ile 10.000 arasında bir tam sayı olmalıdır.");
 
 // "Sepete Ekle": a part's quantity, price and discount before it goes into the cart, with
 // its picture downloaded in the background.

@@ -12,6 +12,11 @@ namespace velmora {
 class SunucuBaglantisi;
 class TSonucBilgisi;
 
+// The quantities a cart line may have, and what the forms say of any other.
+inline constexpr int kEnAzMiktar = 1, kEnCokMiktar = 10000;
+inline const QString kMiktarAraligi =
+    QStringLiteral("Miktar 1 ile 10.000 arasında bir tam sayı olmalıdır.");
+
 // Parts as the lists show them, for every area: a stock row as a cart line, the codes a
 // part is known by, and its equivalents.
 
