@@ -196,6 +196,12 @@ void TForm1::ustBantKur() {
 
     Genelmenu = new QMenu(this);
     Genelmenu->setObjectName(QStringLiteral("Genelmenu"));
+    hizliSiparisItem = Genelmenu->addAction(QStringLiteral("Hızlı Sipariş"));
+    hizliSiparisItem->setObjectName(QStringLiteral("hizliSiparis"));
+    connect(hizliSiparisItem, &QAction::triggered, this, [this] {
+        if (auto* s = sekme<SepetSekmesi>()) s->hizliSiparisAc();
+    });
+    Genelmenu->addSeparator();
     M1 = Genelmenu->addAction(QStringLiteral("Mail Gönder"));
     M1->setObjectName(QStringLiteral("M1"));
     Genelmenu->addSeparator();

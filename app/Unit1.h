@@ -93,6 +93,7 @@ class TForm1 : public QMainWindow {
     BannerResmi* RxGIFAnimator1;
     QToolButton* Button3;
     QMenu* Genelmenu;
+    QAction* hizliSiparisItem;
     QAction* M1;
     QAction* N4;
     QAction* webItem;

@@ -1,10 +1,12 @@
 #include "sepetsekmesi.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include "arkaplan.h"
 #include "baglanti.h"
 #include "gosterge.h"
+#include "hizlisiparispenceresi.h"
 #include "izgara.h"
 #include "izgarakaydet.h"
 #include "kodlar.h"
@@ -88,6 +91,14 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
         cxGrid2->addAction(a);
     }
     cxGrid2->setAcilirMenu(PopupMenu1);
+    // Ctrl+V on the cart: a copied list goes to quick order.
+    auto* yapistir = new QAction(QStringLiteral("Hızlı Sipariş"), cxGrid2);
+    yapistir->setObjectName(QStringLiteral("yapistir"));
+    yapistir->setShortcut(QKeySequence::Paste);
+    yapistir->setShortcutContext(Qt::WidgetShortcut);
+    cxGrid2->addAction(yapistir);
+    connect(yapistir, &QAction::triggered, this,
+            [this] { hizliSiparisAc(QGuiApplication::clipboard()->text()); });
     connect(Deitir1, &QAction::triggered, this, &SepetSekmesi::Deitir1Click);
     connect(cxGrid2, &IzgaraGorunumu::ciftTiklandi, this, &SepetSekmesi::Deitir1Click);
     connect(SatrSil1, &QAction::triggered, this, &SepetSekmesi::SatrSil1Click);
@@ -241,13 +252,19 @@ void SepetSekmesi::altPaneliKur() {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), altPanel);
     Button2->setObjectName(QStringLiteral("Button2"));
+    hizliSiparisDugmesi = new QPushButton(QStringLiteral("Hızlı Sipariş"), altPanel);
+    hizliSiparisDugmesi->setObjectName(QStringLiteral("hizliSiparisDugmesi"));
+    hizliSiparisDugmesi->setToolTip(
+        QStringLiteral("Bir listeden (Excel, e-posta, mesaj ya da dosya) sepete ekler (Ctrl+V)"));
     for (QPushButton* d : {Button1, Button2})
         d->setMinimumSize(120, 40);
+    hizliSiparisDugmesi->setMinimumSize(120, 32);
     QFont f = Button1->font();
     f.setBold(true);
     Button1->setFont(f);
     dugmeler->addWidget(Button1);
     dugmeler->addWidget(Button2);
+    dugmeler->addWidget(hizliSiparisDugmesi);
     gifsepet = new EtkinlikGostergesi(altPanel);
     gifsepet->setObjectName(QStringLiteral("gifsepet"));
     dugmeler->addWidget(gifsepet, 0, Qt::AlignHCenter);
@@ -255,6 +272,26 @@ void SepetSekmesi::altPaneliKur() {
     yatay->addLayout(dugmeler);
     connect(Button1, &QPushButton::clicked, this, &SepetSekmesi::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &SepetSekmesi::Button2Click);
+    connect(hizliSiparisDugmesi, &QPushButton::clicked, this, [this] { hizliSiparisAc(); });
+}
+
+THizliSiparis* SepetSekmesi::hizliSiparisAc(const QString& metin) {
+    if (!hizliSiparis_) {
+        Oturum* o = ortam_.oturum;
+        THizliSiparis::Sepet s;
+        s.sepetHazir = [this](std::function<void(bool)> sonra) {
+            ortam_.hizmetler->sepetHazir(this, std::move(sonra));
+        };
+        s.tablo = [this] { return static_cast<const BellekTablo*>(sepet.get()); };
+        s.yenile = [this] { SepetiAl(); };
+        hizliSiparis_ = new THizliSiparis(ortam_.pencere, *o, std::move(s));
+        hizliSiparis_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    hizliSiparis_->show();
+    hizliSiparis_->raise();
+    hizliSiparis_->activateWindow();
+    if (!metin.trimmed().isEmpty()) hizliSiparis_->metniYukle(metin);
+    return hizliSiparis_;
 }
 
 bool SepetSekmesi::eventFilter(QObject* nesne, QEvent* olay) {

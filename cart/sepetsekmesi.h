@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,8 @@ class QScrollArea;
 class QWidget;
 
 namespace velmora {
+
+class THizliSiparis;
 
 class EtkinlikGostergesi;
 class SecenekGrubu;
@@ -56,6 +59,10 @@ class SepetSekmesi : public Sekme {
     QLabel *aratoplaml, *indiriml, *nettutarl, *vergil, *geneltoplaml;
     QPushButton* Button1;  // "Gönder"
     QPushButton* Button2;  // "Excel Kaydet"
+    QPushButton* hizliSiparisDugmesi;
+    // "Hızlı Sipariş": its window (one at a time), with `metin` looked up at once when given
+    // (Ctrl+V on the cart grid gives the clipboard's text).
+    THizliSiparis* hizliSiparisAc(const QString& metin = {});
     EtkinlikGostergesi* gifsepet;
     SekmeYukleme* yukleme;
 
@@ -101,6 +108,7 @@ class SepetSekmesi : public Sekme {
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
   private:
+    QPointer<THizliSiparis> hizliSiparis_;
     void altPaneliKur();
     void hizmetleriVer();
     void gonderimBaslat(int firmaNo, int kargoTuru, int teslim);

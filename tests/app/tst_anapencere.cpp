@@ -68,10 +68,11 @@ class TstAnaPencere : public QObject {
         QStringList menu;
         for (QAction* a : f.Genelmenu->actions())
             if (!a->isSeparator()) menu << a->text();
-        QCOMPARE(menu.size(), 4);
-        QCOMPARE(menu[0], QStringLiteral("Mail Gönder"));
-        QCOMPARE(menu[1], QStringLiteral("Şifre Değiştirme İsteği"));
-        QCOMPARE(menu[3], QStringLiteral("Çıkış"));
+        QCOMPARE(menu.size(), 5);
+        QCOMPARE(menu[0], QStringLiteral("Hızlı Sipariş"));
+        QCOMPARE(menu[1], QStringLiteral("Mail Gönder"));
+        QCOMPARE(menu[2], QStringLiteral("Şifre Değiştirme İsteği"));
+        QCOMPARE(menu[4], QStringLiteral("Çıkış"));
         QVERIFY(!f.musteritus->isVisibleTo(&f));
         QCOMPARE(f.oturum.usdKur, 1.0);
         // One tab per registration, each with the indicator it names.

@@ -2,11 +2,23 @@
 // server (expectations from the database by SQL), lines of one part merged, the message.
 #include <QTest>
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 #include "baglantiu.h"
 #include "denemesunucusu.h"
 #include "hizlisiparis.h"
+#include "hizlisiparispenceresi.h"
+#include "mesaj.h"
 #include "muadilsorgusu.h"
+#include "oturum.h"
 #include "parcalar.h"
+#include "sepetislemleri.h"
+#include "sepetsekmesi.h"
 
 using namespace velmora;
 
@@ -199,6 +211,144 @@ class TstHizliSiparis : public QObject {
         for (const auto& x : b)
             sonuc << (x ? *x : -1);
         QCOMPARE(sonuc, beklenen);
+    }
+
+    // The window end to end: a pasted list of mixed codes found as it resolves, a choice
+    // made among several, the lines put into the server's cart with one message, and
+    // nothing put twice by a second press.
+    void pencere() {
+        const std::string db = sunucu_.veritabani;
+        auto parca = [&](const char* kosul, std::initializer_list<qint64> haric) {
+            QString sql = QStringLiteral("SELECT stokno FROM stoklar s WHERE durum = 1 AND %1")
+                              .arg(QLatin1String(kosul));
+            for (qint64 h : haric)
+                sql += QStringLiteral(" AND stokno <> %1").arg(h);
+            sql += QStringLiteral(" ORDER BY stokno LIMIT 1");
+            return tekSayi(db, sql.toUtf8().constData());
+        };
+        const auto [a, b] = farkliYazilanCift(db);
+        qint64 yok = 0;
+        {
+            appserver::Veritabani v(db);
+            appserver::Sorgu q(v,
+                               "SELECT a.stokno FROM stoklar a JOIN stoklar b ON b.stokno <> "
+                               "a.stokno AND b.durum = 1 AND replace(replace(replace(a.oem4, "
+                               "' ', ''), '.', ''), '-', '') = replace(replace(replace(b.oem1, "
+                               "' ', ''), '.', ''), '-', '') WHERE a.durum = 0 AND a.oem4 <> '' "
+                               "ORDER BY a.stokno LIMIT 1");
+            QVERIFY(q.adim());
+            yok = q.tamsayi(0);
+        }
+        const qint64 p1 = parca("1 = 1", {a, b, yok});
+        const qint64 p2 = parca("1 = 1", {a, b, yok, p1});
+        const qint64 p3 = parca(
+            "ureticikodu LIKE '0 986 %' AND (SELECT COUNT(*) FROM stoklar b "
+            "WHERE replace(b.ureticikodu, ' ', '') = replace(s.ureticikodu, "
+            "' ', '')) = 1",
+            {a, b, yok, p1, p2});
+        const qint64 p4 = parca("1 = 1", {a, b, yok, p1, p2, p3});
+        const qint64 p5 = parca("1 = 1", {a, b, yok, p1, p2, p3, p4});
+        auto alan = [&](const char* ad, qint64 no) {
+            return tekMetin(db, "SELECT " + std::string(ad) + " FROM stoklar WHERE stokno = ?1",
+                            no);
+        };
+        const QString liste = QStringLiteral("Kod\tMiktar\n") + alan("kod", p1) + "\t2\n" +
+                              alan("barkod", p2) + ";1\n" + alan("ureticikodu", p3) + " 3\n" +
+                              alan("oem4", a) + "\t1\n" + alan("kod", yok) +
+                              "\t1\nQQQ-999999\t1\n" + alan("kod", p1).toLower().remove(u'-') +
+                              "\t1\n" + alan("kod", p4) + "\t0\n" + alan("kod", p5) + "\t2\n";
+
+        // The cart: p5 in it once.
+        QWidget ana;
+        auto* sayfa = new QWidget(&ana);
+        (new QVBoxLayout(&ana))->addWidget(sayfa);
+        Oturum oturum;
+        sunucu_.baglantiKur(oturum.bagc);
+        oturum.sbilgi.setCARINO(2);
+        oturum.sbilgi.setADI(QStringLiteral("MUSTERI"));
+        AlanHizmetleri hizmetler;
+        SekmeOrtami o;
+        o.pencere = &ana;
+        o.sayfa = sayfa;
+        o.oturum = &oturum;
+        o.hizmetler = &hizmetler;
+        o.basligiYaz = [](const QString&) {};
+        SepetSekmesi sekme(o);
+        {
+            appserver::Veritabani v(db);
+            appserver::Sorgu(v, "DELETE FROM sepet WHERE carino = 2").calistir();
+        }
+        const BellekTablo stok = sunucudanTablo(oturum.bagc, [&](TServerMethods1Client& v) {
+            return v.StokAraZornak(alan("kod", p5), oturum.sbilgi.kopya());
+        });
+        YeniSepetSatiri bes = yeniSepetSatiri(stok, stokSatirDegerleri(stok, 0, 1), 0);
+        QCOMPARE(bes.stokno, int(p5));
+        QVERIFY(SepetSatirEkle(oturum.bagc, oturum.sbilgi, bes).tamam());
+
+        QStringList mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m.metin;
+            return int(mrTamam);
+        });
+        THizliSiparis* w = sekme.hizliSiparisAc(liste);
+        QSignalSpy bitti(w, &THizliSiparis::hepsiCozuldu);
+        QCOMPARE(w->satirSayisi(), 9);
+        QVERIFY(!w->ekleDugmesi->isEnabled());  // not while lines are looked up
+        QVERIFY(bitti.wait(30000));
+        auto durum = [&](int satir) { return w->onizleme->item(satir, 8)->text(); };
+        QCOMPARE(durum(0), QStringLiteral("Bulundu"));
+        QCOMPARE(durum(2), QStringLiteral("Bulundu"));
+        QCOMPARE(w->cozum(2)->miktar, 3.0);
+        QCOMPARE(durum(3), QStringLiteral("Birden çok parça: seçiniz"));
+        QVERIFY(qobject_cast<QComboBox*>(w->onizleme->cellWidget(3, 2)));
+        QCOMPARE(durum(4), QStringLiteral("Stokta yok: muadili seçildi"));
+        QCOMPARE(durum(5), QStringLiteral("Bulunamadı"));
+        QCOMPARE(durum(6), QStringLiteral("2. satırla birleştirildi"));
+        QCOMPARE(durum(7), kMiktarAraligi);
+        // The part's own text from the list, and this customer's price.
+        QCOMPARE(w->onizleme->item(1, 1)->text(), alan("barkod", p2) + QStringLiteral("  1"));
+        QVERIFY(!w->onizleme->item(0, 5)->text().isEmpty());
+        // Several: the user takes part a.
+        const BellekTablo& adaylar = w->cozum(3)->adaylar;
+        int secenek = -1;
+        for (int r = 0; r < adaylar.satirSayisi(); ++r)
+            if (adaylar.buyukTamsayi(r, adaylar.sutunBul(u"STOK_STOKNO")) == a) secenek = r;
+        QVERIFY(secenek >= 0);
+        w->sec(3, secenek);
+        QCOMPARE(durum(3), QStringLiteral("Seçildi"));
+        const qint64 muadil = w->secim(4).stokno();
+        QVERIFY(veritabanindakiMuadiller(db, yok).contains(muadil));
+
+        QSignalSpy eklendi(w, &THizliSiparis::eklemeBitti);
+        QVERIFY(w->ekleDugmesi->isEnabled());
+        w->ekleDugmesi->click();
+        QVERIFY(eklendi.wait(30000));
+        QCOMPARE(mesajlar.size(), 1);
+        QCOMPARE(mesajlar[0],
+                 QStringLiteral("5 satır sepete eklendi, 1 satır sepetteki satırın miktarına "
+                                "eklendi, 1 satır aynı parçanın satırıyla birleştirildi, 2 satır "
+                                "atlandı.\n\nsatır 7: Bulunamadı\nsatır 9: ") +
+                     kMiktarAraligi);
+        auto sepetMiktarlari = [&] {
+            const BellekTablo sepet = sunucudanTablo(
+                oturum.bagc, [&](TServerMethods1Client& v) { return v.SepetVer(2); });
+            std::map<qint64, double> m;
+            for (int r = 0; r < sepet.satirSayisi(); ++r)
+                m[sepet.buyukTamsayi(r, sepet.sutunBul(u"STOKNO"))] +=
+                    sepet.ondalik(r, sepet.sutunBul(u"MIKTAR"));
+            return m;
+        };
+        const std::map<qint64, double> beklenen{{p1, 3}, {p2, 1},     {p3, 3},
+                                                {a, 1},  {muadil, 1}, {p5, 3}};
+        QCOMPARE(sepetMiktarlari(), beklenen);
+        QCOMPARE(durum(0), QStringLiteral("Sepete eklendi"));
+        // A second press sends nothing again.
+        eklendi.clear();
+        w->ekleDugmesi->click();
+        QVERIFY(eklendi.wait(30000));
+        QCOMPARE(sepetMiktarlari(), beklenen);
+        setMesajYanitlayici({});
+        w->close();
     }
 
     void mesaj() {
