@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -200,6 +202,17 @@ void TForm1::ustBantKur() {
     hizliSiparisItem->setObjectName(QStringLiteral("hizliSiparis"));
     connect(hizliSiparisItem, &QAction::triggered, this, [this] {
         if (auto* s = sekme<SepetSekmesi>()) s->hizliSiparisAc();
+    });
+    // Anywhere in the window, Ctrl+Shift+H ("hızlı") brings a copied list to quick order
+    // (Ctrl+Shift+V is the desktop's paste in a text box).
+    auto* hizliYapistir = new QAction(QStringLiteral("Hızlı Sipariş (kopyalanan liste)"), this);
+    hizliYapistir->setObjectName(QStringLiteral("hizliYapistir"));
+    hizliYapistir->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    hizliYapistir->setShortcutContext(Qt::WindowShortcut);
+    addAction(hizliYapistir);
+    connect(hizliYapistir, &QAction::triggered, this, [this] {
+        if (auto* s = sekme<SepetSekmesi>())
+            s->hizliSiparisAc(QGuiApplication::clipboard()->text());
     });
     Genelmenu->addSeparator();
     M1 = Genelmenu->addAction(QStringLiteral("Mail Gönder"));

@@ -121,9 +121,22 @@ std::vector<HizliGirdi> hizliGirdiler(const std::vector<QStringList>& satirlar) 
 }
 
 namespace {
-// The rows of a stock answer for `kod` whose codes are it, spelled alike; the answer's
-// columns always.
-void tamUyanlar(TServerMethods1Client& vekil, const TSonucBilgisi& sbilgi, const QString& kod,
+// The rows of a stock answer for `kod` whose codes are it, spelled alike, into `uyanlar`
+// (the answer's columns always); whether the answer had any row.
+bool tamUyanlar(TServerMethods1Client& vekil, const TSonucBilgisi& sbilgi, const QString& kod,
+                BellekTablo& uyanlar);
+
+// A code written with blanks ("0 986 494 123") is searched run together first: the search
+// takes blanks for separate words, each looked for in the names too (on 1,000,000 parts
+// about 450 ms against 1 ms), and a code's letters find it either way. As written when that
+// answers nothing at all (a server that does not read codes run together).
+void koduAra(TServerMethods1Client& vekil, const TSonucBilgisi& sbilgi, const QString& kod,
+             BellekTablo& uyanlar) {
+    if (kod.contains(u' ') && tamUyanlar(vekil, sbilgi, QString(kod).remove(u' '), uyanlar)) return;
+    tamUyanlar(vekil, sbilgi, kod, uyanlar);
+}
+
+bool tamUyanlar(TServerMethods1Client& vekil, const TSonucBilgisi& sbilgi, const QString& kod,
                 BellekTablo& uyanlar) {
     BellekTablo cevap;
     TabloOkuyucu okuyucu = vekil.StokAraZornak(kod, sbilgi.kopya());
@@ -137,6 +150,7 @@ void tamUyanlar(TServerMethods1Client& vekil, const TSonucBilgisi& sbilgi, const
         for (int c = 0; c < cevap.sutunSayisi(); ++c)
             uyanlar.setDeger(yeni, c, cevap.deger(r, c));
     }
+    return cevap.satirSayisi() > 0;
 }
 
 bool stoktaYok(const BellekTablo& t, int satir) {
@@ -155,10 +169,10 @@ HizliCozum hizliCoz(const HizliGirdi& girdi, SunucuBaglantisi& baglanti,
     }
     c.miktar = girdi.miktar;
     const YuklemeSonucu r = SunucudaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
-        tamUyanlar(vekil, sbilgi, girdi.kod, c.adaylar);
+        koduAra(vekil, sbilgi, girdi.kod, c.adaylar);
         if (c.adaylar.satirSayisi() == 0 && !girdi.digerKod.isEmpty()) {
             // The number at the end was the code's: one piece.
-            tamUyanlar(vekil, sbilgi, girdi.digerKod, c.adaylar);
+            koduAra(vekil, sbilgi, girdi.digerKod, c.adaylar);
             c.miktar = 1;
         }
     });

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -268,7 +269,7 @@ void THizliSiparis::sec(int satir, int secenek) {
     dugmeleriAyarla();
 }
 
-QString THizliSiparis::durumMetni(int satir) const {
+QString THizliSiparis::satirDurumu(int satir) const {
     const Satir& s = *satirlar_[std::size_t(satir)];
     const HizliGirdi& g = girdiler_[std::size_t(satir)];
     if (s.eklendi) return QStringLiteral("Sepete eklendi");
@@ -307,7 +308,7 @@ void THizliSiparis::satiriYaz(int satir) {
     // The customer's own text, as plain text.
     onizleme->setItem(satir, cVerilen, hucre(g.metin));
     const double miktar = s.cozum ? s.cozum->miktar : g.miktar;
-    onizleme->setItem(satir, cMiktar, hucre(SayiBicimle(miktar), Qt::AlignRight));
+    onizleme->setItem(satir, cMiktar, hucre(QLocale().toString(miktar, 'g', 12), Qt::AlignRight));
     const bool secmeli =
         s.cozum &&
         (s.cozum->durum == HizliDurum::Birden ||
@@ -345,7 +346,7 @@ void THizliSiparis::satiriYaz(int satir) {
         satir, cStok,
         hucre(s.secim.secildi() ? durumMetni(static_cast<int>(sayiAlani(s.secim, "DURUM")))
                                 : QString()));
-    onizleme->setItem(satir, cDurum, hucre(durumMetni(satir)));
+    onizleme->setItem(satir, cDurum, hucre(satirDurumu(satir)));
 }
 
 void THizliSiparis::birlesmeleriYaz() {
@@ -357,7 +358,7 @@ void THizliSiparis::birlesmeleriYaz() {
         if (satirlar_[i]->birlesti == b[i]) continue;
         satirlar_[i]->birlesti = b[i];
         if (onizleme->item(int(i), cDurum))
-            onizleme->item(int(i), cDurum)->setText(durumMetni(int(i)));
+            onizleme->item(int(i), cDurum)->setText(satirDurumu(int(i)));
     }
 }
 
@@ -402,7 +403,8 @@ void THizliSiparis::sepeteEkle() {
             s.eklemeHatasi.clear();
             if (s.eklendi) continue;
             if (!s.secim.secildi()) {
-                ozet.atlananlar << QStringLiteral("satır %1: %2").arg(g.satirNo).arg(durumMetni(i));
+                ozet.atlananlar
+                    << QStringLiteral("satır %1: %2").arg(g.satirNo).arg(satirDurumu(i));
                 continue;
             }
             const double miktar = s.cozum ? s.cozum->miktar : g.miktar;

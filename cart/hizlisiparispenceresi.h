@@ -74,7 +74,7 @@ class THizliSiparis : public QDialog {
     void satiriYaz(int satir);
     void birlesmeleriYaz();
     void dugmeleriAyarla();
-    QString durumMetni(int satir) const;
+    QString satirDurumu(int satir) const;  // the preview's "Durum"
     Oturum& oturum_;
     Sepet sepet_;
     std::vector<HizliGirdi> girdiler_;

@@ -3,6 +3,7 @@
 // server now holds.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +39,7 @@
 #include "girisformu.h"
 #include "girismantigi.h"
 #include "girispencereleri.h"
+#include "hizlisiparispenceresi.h"
 #include "iletisim.h"
 #include "izgara.h"
 #include "izgarakaydet.h"
@@ -312,6 +315,31 @@ class TstUctanUca : public QObject {
         QCOMPARE(listede, beklenen);
         QCOMPARE(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi")),
                  QStringLiteral("%1=Muadiller").arg(beklenen.size()));
+    }
+
+    // A list copied anywhere goes to quick order with Ctrl+Shift+H in the main window, and
+    // the general menu opens it empty.
+    void hizliSiparisKisayolu() {
+        Deneme d(QStringLiteral("MUSTERI"));
+        TForm1 pencere(true);
+        QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("QQQ-999999\t2\nQQQ-999998\t1"));
+        pencere.araedit->setFocus();
+        QTest::keyClick(pencere.araedit, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* w = pencere.findChild<THizliSiparis*>();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->satirSayisi(), 2);
+        QSignalSpy bitti(w, &THizliSiparis::hepsiCozuldu);
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(w->onizleme->item(0, 8)->text(), QStringLiteral("Bulunamadı"));
+        w->close();
+        QTRY_VERIFY(!pencere.findChild<THizliSiparis*>());
+        pencere.hizliSiparisItem->trigger();
+        w = pencere.findChild<THizliSiparis*>();
+        QVERIFY(w);
+        QCOMPARE(w->satirSayisi(), 0);
+        w->close();
     }
 
     void sepettenSiparise() {

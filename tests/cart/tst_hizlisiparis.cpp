@@ -308,6 +308,9 @@ class TstHizliSiparis : public QObject {
         // The part's own text from the list, and this customer's price.
         QCOMPARE(w->onizleme->item(1, 1)->text(), alan("barkod", p2) + QStringLiteral("  1"));
         QVERIFY(!w->onizleme->item(0, 5)->text().isEmpty());
+        // The part's stock state in words, the quantity as written.
+        QCOMPARE(w->onizleme->item(0, 6)->text(), QStringLiteral("Var"));
+        QCOMPARE(w->onizleme->item(0, 7)->text(), QStringLiteral("2"));
         // Several: the user takes part a.
         const BellekTablo& adaylar = w->cozum(3)->adaylar;
         int secenek = -1;
