@@ -203,6 +203,16 @@ void TForm1::ustBantKur() {
     connect(hizliSiparisItem, &QAction::triggered, this, [this] {
         if (auto* s = sekme<SepetSekmesi>()) s->hizliSiparisAc();
     });
+    // Ctrl+F (or F3) goes to the search box from anywhere in the window.
+    auto* aramaya = new QAction(QStringLiteral("Stok Ara"), this);
+    aramaya->setObjectName(QStringLiteral("aramaya"));
+    aramaya->setShortcuts({QKeySequence(QKeySequence::Find), QKeySequence(Qt::Key_F3)});
+    aramaya->setShortcutContext(Qt::WindowShortcut);
+    addAction(aramaya);
+    connect(aramaya, &QAction::triggered, this, [this] {
+        araedit->setFocus(Qt::ShortcutFocusReason);
+        araedit->selectAll();
+    });
     // Anywhere in the window, Ctrl+Shift+H ("hızlı") brings a copied list to quick order
     // (Ctrl+Shift+V is the desktop's paste in a text box).
     auto* hizliYapistir = new QAction(QStringLiteral("Hızlı Sipariş (kopyalanan liste)"), this);

@@ -135,14 +135,14 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
                   const std::function<void(int, int)>& ilerleme) {
     Rastgele r(tohum);
     // Equivalents, as real catalogues have them: a part of one maker often carries an OEM
-    // number of another maker's part of the same kind for the same model, in its own
-    // spelling. Drawn from a stream of their own, so the rest of the data stays as it was.
+    // number of another maker's same part for the same model, in its own spelling. Drawn from a
+    // stream of their own, so the rest of the data stays as it was.
     Rastgele muadil(tohum ^ 0x9e3779b9u);
     struct Onceki {
         QString oem;
         int uretici;
     };
-    std::map<QString, std::vector<Onceki>> oncekiler;  // by kind and model
+    std::map<QString, std::vector<Onceki>> oncekiler;  // by part and model
     auto yazilis = [&](QString oem) {
         // Blanks, points and dashes: the makers' spellings of one number.
         const QChar ayiricilar[] = {u' ', u'.', u'-', u'\0'};
@@ -200,7 +200,7 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
             const QString oem1 = oem(), oem2 = r.olasilik(0.7) ? oem() : QString(),
                           oem3 = r.olasilik(0.4) ? oem() : QString();
             QString oem4 = r.olasilik(0.2) ? oem() : QString();
-            auto& ayniTur = oncekiler[QLatin1String(g.kisaltma) + QLatin1Char('|') + model];
+            auto& ayniTur = oncekiler[parca + QLatin1Char('|') + model];
             if (oem4.isEmpty() && muadil.olasilik(0.35)) {
                 for (const Onceki& o : ayniTur)
                     if (o.uretici != ureticiNo) {

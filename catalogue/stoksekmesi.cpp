@@ -116,6 +116,13 @@ bool StokSekmesi::eventFilter(QObject* nesne, QEvent* olay) {
             SpeedButton2Click();
             return true;
         }
+        // Down from the box goes to the list's rows (Enter there opens the part).
+        if (tus == Qt::Key_Down && cxGrid1->model()->rowCount() > 0) {
+            cxGrid1->setFocus(Qt::TabFocusReason);
+            if (!cxGrid1->currentIndex().isValid())
+                cxGrid1->setCurrentIndex(cxGrid1->model()->index(0, 0));
+            return true;
+        }
     }
     // The layout follows the window, never during a search.
     if (nesne == ortam_.pencere && olay->type() == QEvent::Resize && ortam_.araedit->isEnabled())

@@ -60,9 +60,13 @@ client_start() {
     x xdotool key --clearmodifiers ctrl+a type --delay 30 "DEMO"
     x xdotool key Tab type --delay 30 "DEMO"
     x xdotool key Return
-    # The opening advertisements come and go; then the main window gets the keys.
-    sleep 6
-    x xdotool search --onlyvisible --name "Programı" windowactivate --sync >/dev/null 2>&1
+    # The opening advertisements take the keys first: closed, then a click in the empty
+    # list gives the main window the keys (a window manager may not hand them over on
+    # request).
+    sleep 5
+    x xdotool key Escape
+    sleep 1
+    x xdotool mousemove 60 "$((${size#*x} - 140))" click 1
     sleep 0.5
 }
 
@@ -98,7 +102,6 @@ client_start
 shot 01-ana-pencere
 xclip -display "$disp" -selection clipboard <"$work/liste.txt"
 sleep 0.5
-x xdotool search --onlyvisible --name "Programı" windowactivate --sync 2>/dev/null
 x xdotool key --clearmodifiers ctrl+shift+h
 sleep 0.4
 shot 02-hizli-siparis-araniyor
@@ -112,30 +115,33 @@ sleep 0.5
 x xdotool key Escape
 sleep 1
 
-# A part with equivalents: searched, then opened with Enter on its row.
+# A part with equivalents: searched (Ctrl+F: the search box), then opened with Enter on its row.
+x xdotool key ctrl+f
 x xdotool key ctrl+a type --delay 40 "$(cat "$work/muadilli.txt")"
 x xdotool key Return
 sleep 3
-x xdotool key Tab Tab Down Return
+x xdotool key Down Return
 sleep 4
 shot 05-muadiller
 x xdotool key Escape
 sleep 1
 
 # The stock list sorted by "Açıklama", the program closed and started again.
-x xdotool search --onlyvisible --name "Programı" windowactivate --sync 2>/dev/null
+x xdotool key ctrl+f
 x xdotool key ctrl+a type --delay 40 "fren"
 x xdotool key Return
 sleep 3
-read -r wx wy ww wh < <(x xdotool search --onlyvisible --name "Programı" getwindowgeometry --shell 2>/dev/null |
-    awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
 shot 06-siralamadan-once
-echo "click a header by hand if the layout differs: window at $wx,$wy ${ww}x$wh"
+# "Açıklama"'s header, where it is at 1366x768 (BASLIK_X, BASLIK_Y for another size).
+x xdotool mousemove "${BASLIK_X:-300}" "${BASLIK_Y:-172}" click 1
+sleep 1
+shot 07-aciklamaya-gore-sirali
 kill "$client_pid" 2>/dev/null
 sleep 1
 client_start
+x xdotool key ctrl+f
 x xdotool type --delay 40 "fren"
 x xdotool key Return
 sleep 3
-shot 07-yeniden-acildiktan-sonra
+shot 08-yeniden-acildiktan-sonra
 echo "screenshots in $out"

@@ -195,6 +195,10 @@ class TstUctanUca : public QObject {
         QVERIFY(pencere.sPageControl1->baslik(pencere.sayfa("sstoklistesi"))
                     .endsWith(QStringLiteral("=Stok Listesi")));
 
+        // Down from the search box goes to the rows.
+        QTest::keyClick(pencere.araedit, Qt::Key_Down);
+        QVERIFY(izgara->hasFocus());
+        QCOMPARE(izgara->currentIndex().row(), 0);
         // Open the first part and add three of it.
         izgara->setCurrentIndex(izgara->model()->index(0, 6));
         const int stokno = pencere.sekme<StokSekmesi>()->stok->tamsayi(
@@ -324,7 +328,10 @@ class TstUctanUca : public QObject {
         TForm1 pencere(true);
         QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
         QGuiApplication::clipboard()->setText(QStringLiteral("QQQ-999999\t2\nQQQ-999998\t1"));
-        pencere.araedit->setFocus();
+        // Ctrl+F takes the keys to the search box from anywhere.
+        pencere.sekme<StokSekmesi>()->cxGrid1->setFocus();
+        QTest::keyClick(pencere.sekme<StokSekmesi>()->cxGrid1, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(pencere.araedit->hasFocus());
         QTest::keyClick(pencere.araedit, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
         auto* w = pencere.findChild<THizliSiparis*>();
         QVERIFY(w);
