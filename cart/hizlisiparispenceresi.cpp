@@ -40,14 +40,10 @@ namespace {
 enum Sutun { cSatir, cVerilen, cParca, cAciklama, cMarka, cFiyat, cStok, cMiktar, cDurum };
 
 QString alan(const HizliSecim& s, const char* ad) {
-    if (!s.secildi()) return {};
-    const int k = s.tablo->sutunBul(QString::fromUtf8(ad));
-    return k < 0 ? QString() : s.tablo->metin(s.satir, k);
+    return s.secildi() ? alanMetni(*s.tablo, ad, s.satir) : QString();
 }
 double sayiAlani(const HizliSecim& s, const char* ad) {
-    if (!s.secildi()) return 0;
-    const int k = s.tablo->sutunBul(QString::fromUtf8(ad));
-    return k < 0 ? 0 : s.tablo->ondalik(s.satir, k);
+    return s.secildi() ? alanSayisi(*s.tablo, ad, s.satir) : 0.0;
 }
 QString secenekMetni(const HizliSecim& s) {
     return QStringLiteral("%1 — %2 (%3, %4)")

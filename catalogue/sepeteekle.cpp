@@ -17,19 +17,17 @@ namespace velmora {
 
 namespace {
 double sayi(const BellekTablo& t, const char* alan, int satir) {
-    const int c = t.sutunBul(QString::fromUtf8(alan));
-    return c < 0 || satir < 0 ? 0.0 : t.ondalik(satir, c);
+    return alanSayisi(t, alan, satir);
 }
 QString metin(const BellekTablo& t, const char* alan, int satir) {
-    const int c = t.sutunBul(QString::fromUtf8(alan));
-    return c < 0 || satir < 0 ? QString() : t.metin(satir, c);
+    return alanMetni(t, alan, satir);
 }
 // The current row's values.
 double sayi(const BellekTablo& t, const char* alan) {
-    return sayi(t, alan, t.gecerliSatir());
+    return alanSayisi(t, alan, t.gecerliSatir());
 }
 QString metin(const BellekTablo& t, const char* alan) {
-    return metin(t, alan, t.gecerliSatir());
+    return alanMetni(t, alan, t.gecerliSatir());
 }
 SatirDegerleri degerler(const Tstokayarinti& d) {
     return {static_cast<double>(d.adet->value()), d.birimfiyat->value(), d.indoran->value()};

@@ -17,14 +17,22 @@ constexpr const char* kKodAlanlari[] = {"KOD",  "URETICIKODU", "OEM1",   "OEM2",
                                         "OEM3", "OEM4",        "BARKOD", "FINISHKOD"};
 
 double sayi(const BellekTablo& t, const char* alan, int satir) {
-    const int c = t.sutunBul(QString::fromUtf8(alan));
-    return c < 0 || satir < 0 ? 0.0 : t.ondalik(satir, c);
+    return alanSayisi(t, alan, satir);
 }
 QString metin(const BellekTablo& t, const char* alan, int satir) {
-    const int c = t.sutunBul(QString::fromUtf8(alan));
-    return c < 0 || satir < 0 ? QString() : t.metin(satir, c);
+    return alanMetni(t, alan, satir);
 }
 }  // namespace
+
+double alanSayisi(const BellekTablo& t, const char* alan, int satir) {
+    const int c = t.sutunBul(QString::fromUtf8(alan));
+    return c < 0 || satir < 0 || satir >= t.satirSayisi() ? 0.0 : t.ondalik(satir, c);
+}
+
+QString alanMetni(const BellekTablo& t, const char* alan, int satir) {
+    const int c = t.sutunBul(QString::fromUtf8(alan));
+    return c < 0 || satir < 0 || satir >= t.satirSayisi() ? QString() : t.metin(satir, c);
+}
 
 YeniSepetSatiri yeniSepetSatiri(const BellekTablo& t, const SatirDegerleri& d, int satir) {
     if (satir < 0) satir = t.gecerliSatir();

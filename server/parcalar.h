@@ -20,6 +20,10 @@ inline const QString kMiktarAraligi =
 // Parts as the lists show them, for every area: a stock row as a cart line, the codes a
 // part is known by, and its equivalents.
 
+// A field of a row by its name: 0 / "" where the table has no such field or row.
+double alanSayisi(const BellekTablo& tablo, const char* alan, int satir);
+QString alanMetni(const BellekTablo& tablo, const char* alan, int satir);
+
 // A new cart line from row `satir` of a stock-like answer (`stok`, the new items, the
 // campaign list; -1: its current row) with the chosen values.
 YeniSepetSatiri yeniSepetSatiri(const BellekTablo& tablo, const SatirDegerleri& degerler,
