@@ -11,6 +11,7 @@ namespace velmora {
 
 void BakiyeleriGoster(QWidget* sahip, Oturum& oturum) {
     Tbakiyesiparisler pencere(sahip);
+    pencere.cxGrid2->duzeniHatirla(oturum.sbilgi.Sirano(), QStringLiteral("bakiyeler"));
     pencere.bagim = &oturum.bagc;
     pencere.bilgi = oturum.sbilgi;
     pencere.kullanimaUyarla(BakiyeKullanimi::Pencere, oturum.sbilgi.MusteriTipi());
@@ -46,6 +47,7 @@ void BakiyeSekmesi::sTabbakiyelerShow() {
     sTabbakiyelerHide();
     Oturum* o = ortam_.oturum;
     auto* pencere = new Tbakiyesiparisler(ortam_.sayfa);
+    pencere->cxGrid2->duzeniHatirla(o->sbilgi.Sirano(), QStringLiteral("bakiyeler"));
     pencere->bagim = &o->bagc;
     pencere->bilgi = o->sbilgi;
     pencere->kullanimaUyarla(BakiyeKullanimi::Sekme, tip_);

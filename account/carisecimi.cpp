@@ -622,6 +622,7 @@ void Tseccari::CariTopluAlacakVadeleri1Click() {
 bool CariSecimiAc(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
                   std::function<void(qint32, const QString&, const QString&)> yaz) {
     Tseccari pencere(sahip);
+    pencere.cxGrid1->duzeniHatirla(bilgim.Sirano(), QStringLiteral("cariSecimi"));
     pencere.bag = &bag;
     pencere.bilgim = &bilgim;
     if (yaz) pencere.cariyiYaz = std::move(yaz);
@@ -633,6 +634,7 @@ bool CariSecimiAc(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
 CariSecimiSonucu BaskaCariSec(QWidget* sahip, SunucuBaglantisi& bag, TSonucBilgisi& bilgim,
                               std::function<void(qint32, const QString&, const QString&)> yaz) {
     Tseccari pencere(sahip);
+    pencere.cxGrid1->duzeniHatirla(bilgim.Sirano(), QStringLiteral("cariSecimi"));
     pencere.bag = &bag;
     pencere.bilgim = &bilgim;
     pencere.cariyiYaz = std::move(yaz);

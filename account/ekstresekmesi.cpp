@@ -179,6 +179,8 @@ void EkstreSekmesi::FaturaGoster(int idno) {
             SonucuBildir(a->faturaSonucu);
             SonucuBildir(a->altSonucu);
             Tayrinti_fatura pencere(ortam_.pencere);
+            pencere.cxGrid2->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(),
+                                           QStringLiteral("faturaAyrintisi"));
             pencere.fatura = std::move(a->fatura);
             pencere.alt = std::move(a->alt);
             pencere.EnIyile();
@@ -198,6 +200,8 @@ void EkstreSekmesi::TahsilatGoster(int idno) {
         [this, tablo](const YuklemeSonucu& sonuc) {
             SonucuBildir(sonuc);
             Tayrinti_tahsilat pencere(ortam_.pencere);
+            pencere.cxGrid2->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(),
+                                           QStringLiteral("tahsilatAyrintisi"));
             pencere.TAH = std::move(*tablo);
             pencere.EnIyile();
             kilitle(false);

@@ -185,6 +185,8 @@ void OncekiSekmesi::S1Click() {
             SonucuBildir(ayrinti->satirSonucu);
             SonucuBildir(ayrinti->dipSonucu);
             Tayrinti_siparis pencere(ortam_.pencere);
+            pencere.cxGrid2->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(),
+                                           QStringLiteral("siparisAyrintisi"));
             pencere.sepet = std::move(ayrinti->satirlar);
             pencere.asagi = ayrinti->dip;
             pencere.SepetHesapla();
@@ -207,6 +209,8 @@ void OncekiSekmesi::TumSiparisleriGoster(int stokno) {
             // A failure ends the opening before the window shows.
             if (!SonucuBildir(sonuc)) return;
             Ttumsiparisler pencere(ortam_.pencere);
+            pencere.cxGrid1->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(),
+                                           QStringLiteral("tumSiparisler"));
             pencere.stokno = stokno;
             pencere.musteriTipineUyarla(tip_);
             pencere.bakiyesepet = std::move(*tablo);

@@ -273,6 +273,7 @@ void Tstokayarinti::muadilleriGoster(const QStringList& oemler, const TSonucBilg
     muadilIzgarasi->setKolonlar(kolonlarSec(
         parcaSutunlari(), {{"DURUM"}, {"URETICIKODU"}, {"DIGERADI", 1}, {"ADI"}, {"NETFIYAT"}}));
     muadilIzgarasi->modeli()->programSimgeleri();
+    muadilIzgarasi->duzeniHatirla(bilgi.Sirano(), QStringLiteral("muadiller"));
     muadilIzgarasi->setBosMetin(oemler_.isEmpty() ? QStringLiteral("Bu parçanın OEM numarası yok.")
                                                   : QStringLiteral("Muadiller aranıyor…"));
     muadilIzgarasi->setMinimumHeight(120);
