@@ -404,13 +404,12 @@ void THizliSiparis::sepeteEkle() {
                 continue;
             }
             const double miktar = s.cozum ? s.cozum->miktar : g.miktar;
-            if (s.birlesti) {
-                const auto it = adimi.find(*s.birlesti);
-                if (it != adimi.end()) {
-                    (*adimlar)[it->second].satirlar.push_back(i);
-                    (*adimlar)[it->second].degerler.miktar += miktar;
-                    ++ozet.birlesen;
-                }
+            // Into the earlier line of its part; on its own when that one went before.
+            if (const auto it = s.birlesti ? adimi.find(*s.birlesti) : adimi.end();
+                it != adimi.end()) {
+                (*adimlar)[it->second].satirlar.push_back(i);
+                (*adimlar)[it->second].degerler.miktar += miktar;
+                ++ozet.birlesen;
                 continue;
             }
             Adim a;
