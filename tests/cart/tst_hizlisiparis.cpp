@@ -3,10 +3,13 @@
 #include <QTest>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "baglantiu.h"
@@ -19,6 +22,7 @@
 #include "parcalar.h"
 #include "sepetislemleri.h"
 #include "sepetsekmesi.h"
+#include "xlsxyazici.h"
 
 using namespace velmora;
 
@@ -352,6 +356,47 @@ class TstHizliSiparis : public QObject {
         QCOMPARE(sepetMiktarlari(), beklenen);
         setMesajYanitlayici({});
         w->close();
+    }
+
+    // A list from a workbook: its two columns read as lines and looked up; a file that is
+    // not one said in a message, the window as it was.
+    void dosyadan() {
+        QTemporaryDir dizin;
+        XlsTablo t;
+        t.sutunlar = {{QStringLiteral("Parça Kodu"), XlsSutunu::Tur::Metin, {}},
+                      {QStringLiteral("Adet"), XlsSutunu::Tur::Sayi, {}}};
+        t.satirlar = {{QStringLiteral("QQQ-999999"), 3}, {QStringLiteral("QQQ-999998"), 1}};
+        const QString yol = dizin.filePath(QStringLiteral("liste.xlsx"));
+        xlsxYaz(t, yol);
+        Oturum oturum;
+        sunucu_.baglantiKur(oturum.bagc);
+        oturum.sbilgi.setCARINO(2);
+        QStringList mesajlar;
+        setMesajYanitlayici([&](const MesajIstegi& m) {
+            mesajlar << m.metin;
+            return int(mrTamam);
+        });
+        THizliSiparis w(nullptr, oturum, {});
+        QSignalSpy bitti(&w, &THizliSiparis::hepsiCozuldu);
+        QVERIFY(w.dosyaYukle(yol));
+        QCOMPARE(w.satirSayisi(), 2);
+        QCOMPARE(w.metinKutusu->toPlainText(),
+                 QStringLiteral("Parça Kodu\tAdet\nQQQ-999999\t3\nQQQ-999998\t1"));
+        QVERIFY(bitti.wait(10000));
+        QCOMPARE(w.cozum(0)->miktar, 3.0);
+        QCOMPARE(int(w.cozum(1)->durum), int(HizliDurum::Bulunamadi));
+        QVERIFY(mesajlar.isEmpty());
+        const QString bozuk = dizin.filePath(QStringLiteral("bozuk.xlsx"));
+        QFile f(bozuk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("zip değil");
+        f.close();
+        QVERIFY(!w.dosyaYukle(bozuk));
+        QCOMPARE(mesajlar.size(), 1);
+        QVERIFY2(mesajlar[0].contains(QStringLiteral("bozuk.xlsx okunamadı")),
+                 qPrintable(mesajlar[0]));
+        QCOMPARE(w.satirSayisi(), 2);
+        setMesajYanitlayici({});
     }
 
     void mesaj() {
