@@ -700,7 +700,8 @@ class TstIzgara : public QObject {
         g.agirlikliGenislik(30);
         const int programinGenisligi = g.columnWidth(0);
         g.duzeniHatirla(dosya, QStringLiteral("k/d"));
-        QVERIFY(g.kolonSecici(nullptr)->findChild<QAction*>(QStringLiteral("varsayilanDuzen")));
+        std::unique_ptr<QMenu> ilk(g.kolonSecici(nullptr));
+        QVERIFY(ilk->findChild<QAction*>(QStringLiteral("varsayilanDuzen")));
         g.horizontalHeader()->moveSection(3, 0);
         g.setKolonGorunur(QStringLiteral("MARKA"), false);
         g.sortByColumn(3, Qt::DescendingOrder);
