@@ -3,8 +3,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 
 #include "cizimler.h"
@@ -50,40 +53,92 @@ std::vector<AramaKelimesi> aramaKelimeleri(const QString& metin) {
 
 // The trigrams of the code column that are in more than one part in twenty (every demo
 // barcode starts with "869"): a LIKE whose pattern holds one of them makes the index read
-// its long list. Counted from the index once and then every ten minutes, per process.
-std::shared_ptr<const std::unordered_set<QString>> yayginTrigramlar(Veritabani& db) {
-    static std::mutex kilit;
-    static std::shared_ptr<const std::unordered_set<QString>> kume;
-    static std::chrono::steady_clock::time_point zaman;
-    static bool hesaplaniyor = false;
-    const auto simdi = std::chrono::steady_clock::now();
-    {
-        std::lock_guard l(kilit);
-        if ((kume && simdi - zaman < std::chrono::minutes(10)) || (kume && hesaplaniyor))
-            return kume;
-        hesaplaniyor = true;
+// its long list. Counting them walks the whole index (5 s on 1,000,000 parts), so it runs
+// in the background on a connection of its own: when the server starts, then again when a
+// search finds the count ten minutes old. A search never waits for it; until the first
+// count is there every trigram counts as rare (the LIKE alone). Per database file.
+class YayginTrigramlar {
+  public:
+    using Kume = std::unordered_set<QString>;
+    static YayginTrigramlar& surec() {
+        static YayginTrigramlar y;
+        return y;
     }
-    auto yeni = std::make_shared<std::unordered_set<QString>>();
-    try {
-        db.yurut(
-            "CREATE VIRTUAL TABLE IF NOT EXISTS temp.stok_arama_terimleri USING "
-            "fts5vocab(main, stok_arama, col)");
-        Sorgu parca(db, "SELECT COUNT(*) FROM stoklar");
-        parca.adim();
-        Sorgu s(db, "SELECT term FROM temp.stok_arama_terimleri WHERE col = 'arama' AND doc > ?1");
-        s.bagla(1, std::max<qint64>(1000, parca.tamsayi(0) / 20));
-        while (s.adim())
-            yeni->insert(s.qmetin(0));
-    } catch (...) {
-        std::lock_guard l(kilit);
-        hesaplaniyor = false;
-        throw;
+    ~YayginTrigramlar() {
+        for (auto& [yol, is] : isler_)
+            if (is.joinable()) is.join();
     }
-    std::lock_guard l(kilit);
-    kume = std::move(yeni);
-    zaman = simdi;
-    hesaplaniyor = false;
-    return kume;
+    std::shared_ptr<const Kume> al(const std::string& dosya) {
+        static const auto bos = std::make_shared<const Kume>();
+        const std::string yol = anahtar(dosya);
+        std::lock_guard l(kilit_);
+        Durum& d = durumlar_[yol];
+        const auto simdi = std::chrono::steady_clock::now();
+        if ((!d.kume || simdi - d.zaman >= std::chrono::minutes(10)) && !d.sayiliyor)
+            baslat(yol, d);
+        return d.kume ? d.kume : bos;
+    }
+    void hazirla(const std::string& dosya) {
+        const std::string yol = anahtar(dosya);
+        std::lock_guard l(kilit_);
+        Durum& d = durumlar_[yol];
+        if (!d.sayiliyor) baslat(yol, d);
+    }
+
+  private:
+    // One file however it is named (relative, through a link).
+    static std::string anahtar(const std::string& dosya) {
+        std::error_code h;
+        const auto yol = std::filesystem::weakly_canonical(dosya, h);
+        return h ? dosya : yol.string();
+    }
+    struct Durum {
+        std::shared_ptr<const Kume> kume;
+        std::chrono::steady_clock::time_point zaman;
+        bool sayiliyor = false;
+    };
+    // Under the lock. The previous count of the file has ended (sayiliyor was false).
+    void baslat(const std::string& yol, Durum& d) {
+        d.sayiliyor = true;
+        std::thread& is = isler_[yol];
+        if (is.joinable()) is.join();
+        is = std::thread([this, yol] { say(yol); });
+    }
+    void say(const std::string& yol) {
+        auto yeni = std::make_shared<Kume>();
+        bool tamam = false;
+        try {
+            Veritabani db(yol);
+            db.yurut(
+                "CREATE VIRTUAL TABLE IF NOT EXISTS temp.stok_arama_terimleri USING "
+                "fts5vocab(main, stok_arama, col)");
+            Sorgu parca(db, "SELECT COUNT(*) FROM stoklar");
+            parca.adim();
+            Sorgu s(db,
+                    "SELECT term FROM temp.stok_arama_terimleri WHERE col = 'arama' AND doc > ?1");
+            s.bagla(1, std::max<qint64>(1000, parca.tamsayi(0) / 20));
+            while (s.adim())
+                yeni->insert(s.qmetin(0));
+            tamam = true;
+        } catch (const std::exception&) {
+            // The searches go on with the count they had (or none); the next one asks again.
+        }
+        std::lock_guard l(kilit_);
+        Durum& d = durumlar_[yol];
+        if (tamam) {
+            d.kume = std::move(yeni);
+            d.zaman = std::chrono::steady_clock::now();
+        }
+        d.sayiliyor = false;
+    }
+    std::mutex kilit_;
+    std::map<std::string, Durum> durumlar_;
+    std::map<std::string, std::thread> isler_;
+};
+
+std::string dosyaYolu(Veritabani& db) {
+    const char* yol = sqlite3_db_filename(db.ham(), "main");
+    return yol ? yol : std::string();
 }
 
 // The search's own index query for a code pattern that holds common trigrams: the rare
@@ -92,7 +147,7 @@ std::shared_ptr<const std::unordered_set<QString>> yayginTrigramlar(Veritabani& 
 // common (the matches are many and the limit is reached soon).
 QString nadirTrigramSorgusu(Veritabani& db, const QString& kod) {
     if (kod.size() < 4) return {};
-    const auto yaygin = yayginTrigramlar(db);
+    const auto yaygin = YayginTrigramlar::surec().al(dosyaYolu(db));
     QStringList nadir;
     bool yayginVar = false;
     for (qsizetype i = 0; i + 3 <= kod.size(); ++i) {
@@ -235,6 +290,10 @@ std::string kampanyaTablosu(Baglam& b, Cagri& c, qint64 carino) {
 }
 
 }  // namespace
+
+void aramaDizininiHazirla(const std::string& veritabani) {
+    YayginTrigramlar::surec().hazirla(veritabani);
+}
 
 std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBaglami& f) {
     TabloYazici y(stokSutunlari());

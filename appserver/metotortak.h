@@ -92,6 +92,9 @@ void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampany
 
 // The stock search's table answer, as StokAraZornak sends it.
 std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBaglami& f);
+// Starts, in the background, what the stock search of the file keeps about its index (the
+// common trigrams), so that the first search after a start does not pay for it.
+void aramaDizininiHazirla(const std::string& veritabani);
 
 // The cart of a customer as SepetVer answers it (the JSON table).
 std::string sepetTablosu(Veritabani& db, qint64 carino);

@@ -59,6 +59,7 @@ ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
     baglam_->guncelleme.surumDosyasi = QString::fromStdString(a.surumDosyasi);
     temelMetotlariKaydet(*sunucu_);
     isMetotlariniKaydet(*sunucu_, *baglam_);
+    aramaDizininiHazirla(a.veritabani);
 }
 
 QString ReferansSunucu::guncellemeAnahtari() const {
