@@ -214,7 +214,7 @@ void TForm1::ustBantKur() {
         araedit->selectAll();
     });
     // Anywhere in the window, Ctrl+Shift+H ("hızlı") brings a copied list to quick order
-    // (Ctrl+Shift+V is the desktop's paste in a text box).
+    // (a V combination is a paste of its own in many text boxes).
     auto* hizliYapistir = new QAction(QStringLiteral("Hızlı Sipariş (kopyalanan liste)"), this);
     hizliYapistir->setObjectName(QStringLiteral("hizliYapistir"));
     hizliYapistir->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
