@@ -49,43 +49,7 @@ bool tarihSorVarsayilan(QWidget* sahip, bool ikiTarih, QDate& t1, QDate& t2) {
 }  // namespace
 
 std::vector<KolonTanimi> cariKolonlari() {
-    auto k = kolonlarKur({{"CARINO", nullptr, false, true, 1, T::Metin},
-                          {"CARIKOD", nullptr, true, true, 1, T::Metin},
-                          {"CARIADI", nullptr, true, true, 1, T::Metin},
-                          {"SATICISI", nullptr, true, true, 1, T::Metin},
-                          {"TLBAKIYE", nullptr, true, true, 1, T::Sayi},
-                          {"DURUM", nullptr, true, true, 1, T::Metin},
-                          {"OZELKOD", nullptr, false, true, 1, T::Metin},
-                          {"KOD1", nullptr, false, true, 1, T::Metin},
-                          {"KOD2", nullptr, false, true, 1, T::Metin},
-                          {"KOD3", nullptr, false, true, 1, T::Metin},
-                          {"KOD4", nullptr, false, true, 1, T::Metin},
-                          {"KOD5", nullptr, false, true, 1, T::Metin},
-                          {"TEL1", nullptr, false, true, 1, T::Metin},
-                          {"TEL2", nullptr, false, true, 1, T::Metin},
-                          {"ILCE", nullptr, false, true, 1, T::Metin},
-                          {"IL", nullptr, false, true, 1, T::Metin},
-                          {"GSM", nullptr, false, true, 1, T::Metin},
-                          {"SEPET", nullptr, true, true, 1, T::Metin},
-                          {"YETKILI", nullptr, false, true, 1, T::Metin},
-                          {"INDIRIM", nullptr, false, true, 1, T::Sayi},
-                          {"VADE", nullptr, false, true, 1, T::Metin},
-                          {"VADEKONTROLGUN", nullptr, false, true, 1, T::Metin},
-                          {"VADEKONTROLAY", nullptr, false, true, 1, T::Metin},
-                          {"VERGIDAIRESI", nullptr, false, true, 1, T::Metin},
-                          {"VERGINO", nullptr, false, true, 1, T::Metin},
-                          {"ADRES1", nullptr, false, true, 1, T::Metin},
-                          {"ADRES2", nullptr, false, true, 1, T::Metin},
-                          {"ANAGRUP", nullptr, false, true, 1, T::Metin},
-                          {"ALTGRUP", nullptr, false, true, 1, T::Metin},
-                          {"FAX1", nullptr, false, true, 1, T::Metin},
-                          {"FAX2", nullptr, false, true, 1, T::Metin},
-                          {"EMAIL", nullptr, false, true, 1, T::Metin},
-                          {"ALINDI", nullptr, true, true, 1, T::Metin},
-                          {"ONAYLANDI", nullptr, true, true, 1, T::Metin},
-                          {"GORULDU", nullptr, true, true, 1, T::Metin},
-                          {"HAZIRLANDI", nullptr, true, true, 1, T::Metin},
-                          {"PARCALIHAZIRLANDI", nullptr, true, true, 1, T::Metin}});
+    auto k = kolonlarKur(Tablo::Cari);
     // The headers show the field names, with no wrapping of the texts.
     for (auto& c : k)
         c.kaydir = false;

@@ -23,17 +23,7 @@ using T = KolonTanimi::Tur;
 }  // namespace
 
 std::vector<KolonTanimi> ekstreKolonlari() {
-    auto k = kolonlarKur({{"CARINO", nullptr, false, false, 1, T::Metin},
-                          {"TARIH", "Tarih", true, true, 1, T::Tarih},
-                          {"TURADI", "Tür Adı", true, true, 1, T::Metin},
-                          {"EVRAK", "Evrak No", true, true, 1, T::Metin},
-                          {"BORC", "Borç", true, true, 1, T::Sayi},
-                          {"ALACAK", "Alacak", true, true, 1, T::Sayi},
-                          {"KUR", "Kur", true, true, 1, T::Metin},
-                          {"BAKIYE", "Bakiye", true, true, 1, T::Sayi},
-                          {"D", "D", true, true, 1, T::Metin},
-                          {"IDNO", nullptr, false, false, 1, T::Metin},
-                          {"ACIKLAMA", "Açıklama", true, true, 1, T::Metin}});
+    auto k = kolonlarKur(Tablo::Ekstre);
     for (auto& c : k) {
         c.kaydir = false;  // plain labels, vertically centred
         if (c.alan == QLatin1String("D")) c.hiza = Qt::AlignCenter;

@@ -24,25 +24,7 @@ using T = KolonTanimi::Tur;
 }  // namespace
 
 std::vector<KolonTanimi> oncekiKolonlari() {
-    auto k = kolonlarKur({{"CARINO", nullptr, false, false, 1, T::Metin},
-                          {"IDNO", "Sipariş No", true, true, 1, T::Metin},
-                          {"TARIH", "Tarih", true, true, 1, T::Tarih},
-                          {"KUR", "Kur", false, false, 1, T::Metin},
-                          {"KURTL", "Kur TL", false, false, 1, T::Sayi},
-                          {"VERENIDNO", nullptr, false, false, 1, T::Metin},
-                          {"KARGO", "Kargo Türü", true, true, 1, T::Metin},
-                          {"TESLIM", "Teslim", true, true, 1, T::Metin},
-                          {"VEREN", "Veren", true, true, 1, T::Metin},
-                          {"CARIKOD", "Cari Kod", false, true, 1, T::Metin},
-                          {"CARIADI", "Cari Adı", false, true, 1, T::Metin},
-                          {"VERGI", "Vergi Tutarı", true, true, 1, T::Sayi},
-                          {"NETTUTAR", "Net Tutar", true, true, 1, T::Sayi},
-                          {"TUTAR", "Tutar", true, true, 1, T::Sayi},
-                          {"DURUM", "Durum", true, true, 1, T::Metin},
-                          {"KARGOADI", "Kargo Adı", true, true, 1, T::Metin},
-                          {"VERENINNOTU", "Verenin Notu", true, true, 1, T::Metin},
-                          {"ALANNOTU", "Alanın Notu", true, true, 1, T::Metin},
-                          {"SATICINOTU", "Satıcı Notu", false, false, 1, T::Metin}});
+    auto k = kolonlarKur(Tablo::Siparis);
     for (auto& c : k)
         if (c.alan.endsWith(QLatin1String("NOTU"))) c.kaydir = true;  // multi-line cells
     return k;

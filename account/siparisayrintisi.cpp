@@ -30,13 +30,12 @@ std::vector<OzetTanimi> satirOzetleri() {
 }
 
 std::vector<KolonTanimi> siparisSatiriKolonlari() {
-    auto k = kolonlarKur(siparisSatiriSutunlari());
-    const auto son = kolonlarKur({{"TESLIM", nullptr, false, false, 0, T::Metin},
-                                  {"KARGO", nullptr, false, false, 0, T::Metin},
-                                  {"TESLIMEDILEN", "Teslim Edilen", true, true, 1, T::Sayi},
-                                  {"KALAN", "Kalan Bakiye", true, true, 1, T::Sayi}});
-    k.insert(k.end(), son.begin(), son.end());
-    return k;
+    // The detail shows the lines' own columns; the stock and first-price columns at the end
+    // of the answer are for the list of all order lines.
+    return kolonlarKur(Tablo::SiparisSatiri,
+                       {KolonFarki::atla("ILKFIYAT"), KolonFarki::atla("STOKHAR_NO"),
+                        KolonFarki::atla("ELDEKI"), KolonFarki::atla("DURUM"),
+                        KolonFarki::atla("ALINANSIPARIS"), KolonFarki::atla("VERILENSIPARIS")});
 }
 
 std::vector<KolonTanimi> tumSiparisKolonlari() {
@@ -47,14 +46,12 @@ std::vector<KolonTanimi> tumSiparisKolonlari() {
     };
     bul("SIPARISNO")->sunulur = false;
     bul("SIPARISNO")->gorunur = false;
-    const auto ilk = kolonlarKur({{"ILKFIYAT", "İlk Fiyat", false, false, 1, T::Sayi}});
+    const auto satir = sutunlar(Tablo::SiparisSatiri);
+    const auto ilk = kolonlarSec(satir, {{"ILKFIYAT"}});
     k.insert(bul("BIRIMFIYAT") + 1, ilk.front());
-    const auto son = kolonlarKur({{"IDNO", nullptr, false, false, 1, T::Metin},
-                                  {"STOKHAR_NO", nullptr, false, false, 1, T::Metin},
-                                  {"ELDEKI", "Eldeki", false, false, 1, T::Sayi},
-                                  {"DURUM", "Durum", true, true, 1, T::DurumSimgesi},
-                                  {"ALINANSIPARIS", nullptr, false, false, 1, T::Sayi},
-                                  {"VERILENSIPARIS", nullptr, false, false, 1, T::Sayi}});
+    const auto son = kolonlarSec(
+        satir,
+        {{"IDNO"}, {"STOKHAR_NO"}, {"ELDEKI"}, {"DURUM"}, {"ALINANSIPARIS"}, {"VERILENSIPARIS"}});
     k.insert(k.end(), son.begin(), son.end());
     // The second IDNO column has a name of its own, so that both can be told apart.
     k[k.size() - 6].ad = QStringLiteral("IDNO2");

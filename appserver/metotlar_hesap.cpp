@@ -41,11 +41,7 @@ std::string siparislerTablosu(Veritabani& db, qint64 carino) {
         WHERE o.carino = ?1 ORDER BY o.tarih DESC)";
     Sorgu s(db, sql);
     s.bagla(1, carino);
-    return sorguTablosu(
-        s, {T("CARINO"), T("IDNO"), Z("TARIH"), M("KUR"), O("KURTL"), T("VERENIDNO"), M("KARGO"),
-            M("TESLIM"), M("VEREN"), M("CARIKOD"), M("CARIADI", 120), O("VERGI"), O("NETTUTAR"),
-            O("TUTAR"), M("DURUM"), M("KARGOADI"), M("VERENINNOTU", 500), M("ALANNOTU", 500),
-            M("SATICINOTU", 500)});
+    return sorguTablosu(s, Tablo::Siparis);
 }
 
 // Order lines; `kosul` narrows them (?1 = customer, ?2 = order or stock number).
@@ -67,22 +63,7 @@ std::string satirlarTablosu(Veritabani& db, const char* kosul, qint64 a, qint64 
         WHERE )") + kosul + " ORDER BY o.tarih DESC, u.sirano";
     Sorgu s(db, sql);
     s.bagla(1, a).bagla(2, b);
-    return sorguTablosu(
-        s, {Z("VERILISTARIHI"), T("SIRANO"),       T("SIPARISNO"),     T("CARINO"),
-            Z("TARIH"),         T("AKTAR"),        T("STOKNO"),        M("BARKOD"),
-            M("FINISHKOD"),     M("OEMNO"),        M("STOKADI", 120),  O("MIKTAR"),
-            O("BIRIMFIYAT"),    O("TUTAR"),        O("INDIRIMORANI1"), O("INDIRIMORANI2"),
-            O("INDIRIMORANI3"), O("INDIRIMTUTAR"), O("NETBIRIMFIYAT"), O("KDV"),
-            O("VERGITUTARI"),   O("NETTUTAR"),     M("KUR"),           O("KURTL"),
-            T("VERENIDNO"),     M("SAAT"),         T("TESLIMID"),      T("KARGOID"),
-            M("ACIKLAMA"),      T("IDNO"),         T("VERENSIRANO"),   M("VEREN"),
-            M("CARIKOD"),       M("CARIADI", 120), M("OEM1"),          M("OEM2"),
-            M("OEM3"),          M("OEM4"),         T("STOK_STOKNO"),   M("URETICIKODU"),
-            M("DIGERADI", 120), M("DPKOD"),        M("MARKA"),         M("MODEL"),
-            M("ANAGRUP"),       M("OZELKOD"),      M("PKOD"),          M("TESLIM"),
-            M("KARGO"),         O("TESLIMEDILEN"), O("KALAN"),         O("ILKFIYAT"),
-            T("STOKHAR_NO"),    M("ELDEKI"),       T("DURUM"),         O("ALINANSIPARIS"),
-            O("VERILENSIPARIS")});
+    return sorguTablosu(s, Tablo::SiparisSatiri);
 }
 
 // The customer of an order, checked against the caller.
@@ -116,9 +97,7 @@ std::string ekstreTablosu(Veritabani& db, qint64 carino, double t1, double t2) {
         R"(SELECT carino, tarih, turadi, evrak, borc, alacak, 'TL', 0.0, '', idno, aciklama FROM cari_hareketleri
         WHERE carino = ?1 AND tarih >= ?2 AND tarih < ?3 ORDER BY tarih, idno)");
     s.bagla(1, carino).bagla(2, t1).bagla(3, t2);
-    return sorguTablosu(
-        s, {T("CARINO"), Z("TARIH"), M("TURADI"), M("EVRAK"), O("BORC"), O("ALACAK"), M("KUR"),
-            O("BAKIYE"), M("D", 1), T("IDNO"), M("ACIKLAMA", 250)});
+    return sorguTablosu(s, Tablo::Ekstre);
 }
 
 // A movement of the caller's accounts: its customer.
@@ -151,43 +130,7 @@ std::string carilerTablosu(Veritabani& db, const Kimlik& k, const QString& ekKos
     Sorgu s(db, sql.toStdString());
     s.bagla(8, k.carino).bagla(9, k.saticino);
     bagla(s);
-    return sorguTablosu(s, {T("CARINO"),
-                            M("CARIKOD"),
-                            M("CARIADI", 120),
-                            M("SATICISI"),
-                            O("TLBAKIYE"),
-                            M("DURUM", 1),
-                            M("OZELKOD"),
-                            M("KOD1"),
-                            M("KOD2"),
-                            M("KOD3"),
-                            M("KOD4"),
-                            M("KOD5"),
-                            M("TEL1"),
-                            M("TEL2"),
-                            M("ILCE"),
-                            M("IL"),
-                            M("GSM"),
-                            T("SEPET"),
-                            M("YETKILI"),
-                            O("INDIRIM"),
-                            T("VADE"),
-                            T("VADEKONTROLGUN"),
-                            T("VADEKONTROLAY"),
-                            M("VERGIDAIRESI"),
-                            M("VERGINO"),
-                            M("ADRES1", 120),
-                            M("ADRES2", 120),
-                            M("ANAGRUP"),
-                            M("ALTGRUP"),
-                            M("FAX1"),
-                            M("FAX2"),
-                            M("EMAIL"),
-                            T("ALINDI"),
-                            T("ONAYLANDI"),
-                            T("GORULDU"),
-                            T("HAZIRLANDI"),
-                            T("PARCALIHAZIRLANDI")});
+    return sorguTablosu(s, Tablo::Cari);
 }
 
 QString tarihMetni(double gun) {
@@ -300,7 +243,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             R"(SELECT ?1, COALESCE(SUM(borc), 0), COALESCE(SUM(alacak), 0), ROUND(COALESCE(SUM(borc - alacak), 0), 2)
             FROM cari_hareketleri WHERE carino = ?1 AND tarih < ?2)");
         s.bagla(1, c.tamsayi("carino")).bagla(2, c.ondalik("tarih1"));
-        r.json(r.sonuc(), sorguTablosu(s, {T("CARINO"), O("BORC"), O("ALACAK"), O("BAKIYE")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::EkstreBasligi));
     });
     sunucu.isleyiciEkle("FaturaGetir", [&b](Cagri& c, Cevap& r) {
         const qint64 carino = hareketCarisi(b, c, c.tamsayi("idnosu"));
@@ -320,69 +263,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             JOIN cariler c ON c.carino = h.carino LEFT JOIN saticilar st ON st.sirano = h.saticino
             ORDER BY t.sirano)");
         s.bagla(1, c.tamsayi("idnosu"));
-        r.json(r.sonuc(), sorguTablosu(s, {M("OEMNO"),
-                                           M("STOKADI", 120),
-                                           M("FINISHKOD"),
-                                           M("MARKA"),
-                                           M("MODEL"),
-                                           M("ANAGRUP"),
-                                           M("OZELKOD"),
-                                           M("BIRIM"),
-                                           M("BARKOD"),
-                                           Z("STOKHAR_HAREKETTARIHI"),
-                                           M("STOKHAR_HAREKETTIPI2"),
-                                           M("EVRAKNO"),
-                                           O("STOKHAR_MIKTAR"),
-                                           O("STOKHAR_TLBIRIMFIYATI"),
-                                           O("STOKHAR_TLVERGI"),
-                                           O("STOKHAR_TLTUTAR"),
-                                           O("STOKHAR_INDIRIM1"),
-                                           O("STOKHAR_INDIRIM2"),
-                                           O("STOKHAR_INDIRIM3"),
-                                           O("STOKHAR_INDIRIM4"),
-                                           O("STOKHAR_INDIRIM5"),
-                                           O("STOKHAR_INDIRIM6"),
-                                           O("STOKHAR_INDIRIM7"),
-                                           O("STOKHAR_INDIRIM8"),
-                                           O("STOKHAR_DOVIZBIRIMFIYATI"),
-                                           O("STOKHAR_DOVIZVERGI"),
-                                           O("STOKHAR_DOVIZTUTAR"),
-                                           M("IRSALIYEEVRAKNO"),
-                                           Z("STOKHAR_IRSTARIHI"),
-                                           O("KDV"),
-                                           M("STOKHAR_PARTI"),
-                                           M("STOKHAR_BEDEN"),
-                                           M("STOKHAR_RENK"),
-                                           M("SATIRACIKLMASI"),
-                                           O("STOKHAR_TOPLAMINDIRIM"),
-                                           O("STOKHAR_MASRAF1"),
-                                           O("STOKHAR_MASRAF2"),
-                                           O("STOKHAR_TOPLAMMASRAF"),
-                                           O("STOKHAR_DOVIZTOPLAMINDIRIM"),
-                                           O("STOKHAR_DOVIZTOPLAMMASRAF"),
-                                           M("STOKHAR_SAAT"),
-                                           O("STOKHAR_NETTLBIRIMFIYATI"),
-                                           O("STOKHAR_NETDOVIZBIRIMFIYATI"),
-                                           O("STOKHAR_NETTLTUTAR"),
-                                           O("STOKHAR_NETDOVIZTUTAR"),
-                                           O("STOKHAR_KURTL"),
-                                           T("STOKHAR_VADE"),
-                                           T("SIPARISTIPI"),
-                                           M("SIPARISEVRAKNO"),
-                                           Z("SIPARISTARIHI"),
-                                           T("IRSALIYETIPINO"),
-                                           M("IRSALIYETIP2"),
-                                           M("STOKCARIKOD"),
-                                           T("SUBE_NO"),
-                                           T("STOKHAR_CARINO"),
-                                           M("KUR_KURSIMGE"),
-                                           M("SATICIADI"),
-                                           M("URETICIKODU"),
-                                           M("DPKOD"),
-                                           M("ENADI"),
-                                           M("PKOD"),
-                                           M("BELGENO"),
-                                           T("IDNO")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Fatura));
     });
     sunucu.isleyiciEkle("FaturaAltGetir", [&b](Cagri& c, Cevap& r) {
         hareketCarisi(b, c, c.tamsayi("idnosu"));
@@ -393,8 +274,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             SELECT COALESCE(SUM(tutar), 0), COALESCE(SUM(tutar - net), 0), COALESCE(SUM(net), 0),
                    COALESCE(SUM(ROUND(net * kdv / 100.0, 2)), 0), COALESCE(SUM(net + ROUND(net * kdv / 100.0, 2)), 0) FROM t)");
         s.bagla(1, c.tamsayi("idnosu"));
-        r.json(r.sonuc(), sorguTablosu(s, {O("TOPLAM"), O("TOPLAMINDIRIM"), O("MATRAH"),
-                                           O("KDVTUTAR"), O("KDVDAHIL")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::FaturaAlti));
     });
     sunucu.isleyiciEkle("Tahsilat", [&b](Cagri& c, Cevap& r) {
         hareketCarisi(b, c, c.tamsayi("idnosu"));
@@ -404,10 +284,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             'TL', 1.0, aciklama, 0.0, 'R' || idno, strftime('%H:%M', tarih + 2415018.5) FROM cari_hareketleri
             WHERE idno = ?1 AND turadi IN ('Tahsilat', 'Tediye'))");
         s.bagla(1, c.tamsayi("idnosu"));
-        r.json(r.sonuc(),
-               sorguTablosu(s, {Z("Tarih"), M("Türü"), M("Cins"), M("EvrakNo"), Z("Vade"),
-                                O("Tutar"), M("Kur"), O("KurTL"), M("Açıklama", 250),
-                                O("Döviz Tutar"), M("Ref"), M("Saat")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Tahsilat));
     });
 
     sunucu.isleyiciEkle("CariAra", [&b](Cagri& c, Cevap& r) {
@@ -495,8 +372,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             (SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno
              WHERE o.carino = ?1 AND l.kalan > 0 AND o.durum < 7))");
         s.bagla(1, carino).bagla(2, kampanyaGizliMi(k.tip) ? 0 : 1);
-        r.json(r.sonuc(),
-               sorguTablosu(s, {T("SEPET"), T("YENI"), T("KAMPANYA"), T("DUYURU"), O("BAKIYE")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Sayaclar));
     });
     sunucu.isleyiciEkle("BalonGetir2", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
@@ -597,8 +473,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             .bagla(2, c.ondalik("tarih2"))
             .bagla(8, k.carino)
             .bagla(9, k.saticino);
-        r.json(r.sonuc(), sorguTablosu(s, {T("IDNO"), Z("TARIH"), M("CARIKOD"), M("CARIADI", 120),
-                                           M("DURUM"), T("KALEM")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::RaporSiparis));
     });
     sunucu.isleyiciEkle("RaporEnCokSatilanStoklar", [&b, raporKapsami](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
@@ -612,7 +487,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             .bagla(2, c.ondalik("tarih2"))
             .bagla(8, k.carino)
             .bagla(9, k.saticino);
-        r.json(r.sonuc(), sorguTablosu(s, {T("STOKNO"), M("KOD"), M("ADI", 120), O("MIKTAR")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::RaporStok));
     });
 }
 

@@ -143,10 +143,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     auto duyuruTablosu = [&b](Cagri&, Cevap& r) {
         Sorgu s(b.db(), "SELECT sirano, baslik, resim, arama FROM duyurular ORDER BY sirano");
-        r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"),
-                                           M("BASLIK"),
-                                           {QStringLiteral("RESIM"), dbx::BinaryBlob},
-                                           M("ARAMA")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Duyuru));
     };
     sunucu.isleyiciEkle("DuyuruVer", duyuruTablosu);
     sunucu.isleyiciEkle("DuyuruVer2", duyuruTablosu);
@@ -197,7 +194,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     auto dosyaListesi = [&b](Cagri&, Cevap& r) {
         Sorgu s(b.db(), "SELECT sirano, aciklama, dosyayol FROM belgeler ORDER BY sirano");
-        r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"), M("ACIKLAMA", 250), M("DOSYAYOL", 250)}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Belge));
     };
     sunucu.isleyiciEkle("DosyaListesi", dosyaListesi);
     sunucu.isleyiciEkle("DosyaListesi2", dosyaListesi);

@@ -268,7 +268,7 @@ std::string aramaTablosu(Baglam& b, Cagri& c, const QString& kod, qint64 carino)
 
 std::string yenilerTablosu(Baglam& b, Cagri& c, qint64 carino) {
     const FiyatBaglami f = fiyatBaglami(b, c, carino);
-    TabloYazici y(stokSutunlari());
+    TabloYazici y(sutunTanimlari(Tablo::Parca));
     Sorgu s(b.db(), std::string("SELECT ") + kStokSecimi +
                         " FROM stoklar s WHERE s.yeni > 0 ORDER BY s.stokno DESC LIMIT 2000");
     while (s.adim())
@@ -278,13 +278,13 @@ std::string yenilerTablosu(Baglam& b, Cagri& c, qint64 carino) {
 
 std::string kampanyaTablosu(Baglam& b, Cagri& c, qint64 carino) {
     const FiyatBaglami f = fiyatBaglami(b, c, carino);
-    TabloYazici y(stokSutunlari(true));
+    TabloYazici y(sutunTanimlari(Tablo::KampanyaParca));
     if (f.kampanya) {
         Sorgu s(b.db(),
                 std::string("SELECT ") + kStokSecimi +
                     " FROM stoklar s WHERE s.kampfiyat > 0 ORDER BY s.anagrup, s.adi LIMIT 5000");
         while (s.adim())
-            stokSatiriYaz(y, s, f, true);
+            stokSatiriYaz(y, s, f, Tablo::KampanyaParca);
     }
     return y.bitir();
 }
@@ -296,7 +296,7 @@ void aramaDizininiHazirla(const std::string& veritabani) {
 }
 
 std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBaglami& f) {
-    TabloYazici y(stokSutunlari());
+    TabloYazici y(sutunTanimlari(Tablo::Parca));
     stokAra(db, kod, 0, kAzamiAramaSatiri, [&](Sorgu& s) { stokSatiriYaz(y, s, f); });
     return y.bitir();
 }
@@ -471,7 +471,7 @@ void katalogMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         Sorgu s(b.db(),
                 "SELECT ROW_NUMBER() OVER (ORDER BY anagrup), anagrup, COUNT(*) FROM stoklar GROUP "
                 "BY anagrup");
-        r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"), M("ADI"), T("ADET")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Departman));
     });
 }
 

@@ -22,26 +22,6 @@ FROM u JOIN stoklar s ON s.stokno = u.stokno JOIN cariler c ON c.carino = u.cari
 LEFT JOIN kullanicilar k ON k.sirano = u.verenid
 ORDER BY u.sirano)";
 
-std::vector<SutunTanimi> sepetSutunlari() {
-    return {T("SEC"),           Z("VERILISTARIHI"), T("SIRANO"),
-            T("SIPARISNO"),     T("CARINO"),        Z("TARIH"),
-            T("AKTAR"),         T("STOKNO"),        M("BARKOD"),
-            M("FINISHKOD"),     M("OEMNO"),         M("STOKADI", 120),
-            O("MIKTAR"),        O("BIRIMFIYAT"),    O("TUTAR"),
-            O("INDIRIMORANI1"), O("INDIRIMORANI2"), O("INDIRIMORANI3"),
-            O("INDIRIMTUTAR"),  O("NETBIRIMFIYAT"), O("KDV"),
-            O("VERGITUTARI"),   O("NETTUTAR"),      M("KUR"),
-            O("KURTL"),         T("VERENIDNO"),     M("SAAT"),
-            T("TESLIMID"),      T("KARGOID"),       M("ACIKLAMA"),
-            T("IDNO"),          T("VERENSIRANO"),   M("VEREN"),
-            M("CARIKOD"),       M("CARIADI", 120),  M("OEM1"),
-            M("OEM2"),          M("OEM3"),          M("OEM4"),
-            T("STOK_STOKNO"),   M("URETICIKODU"),   M("DIGERADI", 120),
-            M("DPKOD"),         M("MARKA"),         M("MODEL"),
-            M("ANAGRUP"),       M("OZELKOD"),       M("PKOD"),
-            T("DURUM"),         O("KALAN"),         T("K")};
-}
-
 // The price and discount a line gets: staff (types 1 and 2) set their own; everybody else
 // gets the dealer's price for the customer, whatever the request says.
 struct SatirFiyati {
@@ -62,7 +42,7 @@ SatirFiyati satirFiyati(Veritabani& db, const Kimlik& k, qint64 carino, qint64 s
     return {s.ondalik(0), cariIndirimi(db, carino), 0};
 }
 
-// What adding and changing a line check first (customer at 1, quantity at 5 in both): an
+// What adding and changing a line check first (the same customer and quantity in both): an
 // active caller with rights on the customer, and a sensible quantity.
 struct SatirIstegi {
     const Kimlik& kimlik;
@@ -71,9 +51,9 @@ struct SatirIstegi {
 };
 SatirIstegi satirIstegi(Baglam& b, Cagri& c) {
     const Kimlik& k = Erisim::gerekli(c);
-    const qint64 carino = c.tamsayi(1);
+    const qint64 carino = c.tamsayi("carino");
     b.erisim.cariDenetle(c, carino);
-    const double miktar = c.ondalik(5);
+    const double miktar = c.ondalik("miktar");
     if (!(miktar > 0) || miktar > kEnBuyukMiktar)
         throw CagriHatasi(400, QStringLiteral("Geçersiz miktar"));
     return {k, carino, miktar};
@@ -84,7 +64,7 @@ SatirIstegi satirIstegi(Baglam& b, Cagri& c) {
 std::string sepetTablosu(Veritabani& db, qint64 carino) {
     Sorgu s(db, kSepetSorgusu);
     s.bagla(1, carino);
-    return sorguTablosu(s, sepetSutunlari());
+    return sorguTablosu(s, Tablo::Sepet);
 }
 
 void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
@@ -226,17 +206,17 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("TeslimVer", [&b](Cagri&, Cevap& r) {
         Sorgu s(b.db(), "SELECT sirano, adi FROM teslim_turleri ORDER BY sirano");
-        r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"), M("ADI")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Secenek));
     });
     sunucu.isleyiciEkle("KargoVer", [&b](Cagri&, Cevap& r) {
         Sorgu s(b.db(), "SELECT sirano, adi FROM kargo_turleri ORDER BY sirano");
-        r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"), M("ADI")}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::Secenek));
     });
     sunucu.isleyiciEkle("KargolarVer", [&b](Cagri& c, Cevap& r) {
         Sorgu s(b.db(),
                 "SELECT sirano, adi, uyari FROM kargo_firmalari WHERE turu = ?1 ORDER BY sirano");
         s.bagla(1, c.tamsayi("gn"));
-        r.json(r.sonuc(), sorguTablosu(s, {T("SIRANO"), M("ADI"), M("UYARI", 250)}));
+        r.json(r.sonuc(), sorguTablosu(s, Tablo::KargoFirmasi));
     });
 
     sunucu.isleyiciEkle("SepetMobilVer", [&b](Cagri& c, Cevap& r) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace velmora::appserver {
@@ -63,9 +65,14 @@ int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorg
     return n;
 }
 
-std::string sorguTablosu(Sorgu& s, const std::vector<SutunTanimi>& sutunlar) {
-    TabloYazici y(sutunlar);
+std::string sorguTablosu(Sorgu& s, Tablo tablo) {
+    const std::vector<SutunTanimi> sutunlar = sutunTanimlari(tablo);
     const int n = static_cast<int>(sutunlar.size());
+    // A query that selects other columns than its answer has is a fault of the program.
+    if (s.sutunSayisi() != n)
+        throw std::logic_error("query columns " + std::to_string(s.sutunSayisi()) + " for " +
+                               std::to_string(n) + " answer columns");
+    TabloYazici y(sutunlar);
     while (s.adim()) {
         for (int i = 0; i < n; ++i) {
             if (s.bos(i)) {
@@ -150,68 +157,19 @@ const char* const kStokSecimi =
     "s.kalan, s.pkod, "
     "s.kdv, s.alinansiparis, s.verilensiparis, s.listefiyat, s.kampfiyat, s.yeni, s.kod, s.maliyet";
 
-std::vector<SutunTanimi> stokSutunlari(bool kampanyaSutunlari) {
-    std::vector<SutunTanimi> s = {T("DURUM"),
-                                  M("OEM1"),
-                                  M("OEM2"),
-                                  M("OEM3"),
-                                  M("FINISHKOD"),
-                                  M("BARKOD"),
-                                  M("ADI", 120),
-                                  M("URETICIKODU"),
-                                  M("OEM4"),
-                                  T("STOK_STOKNO"),
-                                  T("RESIM"),
-                                  M("BARKOD_BARKODNO"),
-                                  M("DIGERADI", 120),
-                                  M("DPKOD"),
-                                  M("OEMNO"),
-                                  M("BIRIM"),
-                                  M("MARKA"),
-                                  M("MODEL"),
-                                  M("ANAGRUP"),
-                                  M("OZELKOD"),
-                                  O("KALAN"),
-                                  M("PKOD"),
-                                  O("KDV"),
-                                  O("ALINANSIPARIS"),
-                                  O("VERILENSIPARIS"),
-                                  O("LISTEFIYAT1"),
-                                  O("KAMPFIYAT"),
-                                  O("FIYAT"),
-                                  T("Y"),
-                                  T("K"),
-                                  O("INDIRIM"),
-                                  O("NETFIYAT"),
-                                  O("KDVDAHIL"),
-                                  M("KOD")};
-    if (kampanyaSutunlari) {
-        s.push_back(O("ESKIFIYAT"));
-        s.push_back(M("MALIYET"));
-    }
-    return s;
-}
-
-void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampanyaSutunlari) {
-    // Query columns 0..24 go straight to the same answer columns.
+void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, Tablo tablo) {
+    // Query columns 0..24 go straight to the same answer columns, each as its kind.
+    const auto sutun = sutunlar(tablo);
     for (int i = 0; i <= 24; ++i) {
         if (s.bos(i)) {
             y.bos(i);
             continue;
         }
-        switch (i) {
-            case 0:
-            case 9:
-            case 10:
+        switch (sutun[static_cast<std::size_t>(i)].tip) {
+            case AlanTuru::Tamsayi:
                 y.tamsayi(i, s.tamsayi(i));
                 break;
-            case 11:
-                y.metin(i, QString::number(s.tamsayi(i)));
-                break;
-            case 20:
-            case 22:
-            case 23:
-            case 24:
+            case AlanTuru::Ondalik:
                 y.ondalik(i, s.ondalik(i));
                 break;
             default:
@@ -234,7 +192,7 @@ void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampany
     y.ondalik(31, net);
     y.ondalik(32, yuvarla2(net * (1 + kdv / 100.0)));
     y.metin(33, s.metin(28));
-    if (kampanyaSutunlari) {
+    if (tablo == Tablo::KampanyaParca) {
         y.ondalik(34, liste);
         y.metin(35, s.metin(29));
     }

@@ -15,6 +15,7 @@
 #include "erisim.h"
 #include "imza.h"
 #include "sunucucekirdegi.h"
+#include "sutunlar.h"
 #include "tablokodu.h"
 #include "veritabani.h"
 
@@ -35,20 +36,6 @@ struct Baglam {
     Veritabani& db() { return kaynak.db(); }
 };
 
-// Column shorthands for table answers: text, Integer, Double, date-time, Int64.
-inline SutunTanimi M(const char* ad, int boyut = 60) {
-    return {QString::fromUtf8(ad), dbx::WideString, boyut};
-}
-inline SutunTanimi T(const char* ad) {
-    return {QString::fromUtf8(ad), dbx::Int32};
-}
-inline SutunTanimi O(const char* ad) {
-    return {QString::fromUtf8(ad), dbx::Double};
-}
-inline SutunTanimi Z(const char* ad) {
-    return {QString::fromUtf8(ad), dbx::DateTime};
-}
-
 // One write statement in a transaction of its own; the number of rows it changed.
 int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla);
 
@@ -63,8 +50,8 @@ class AgirIsSirasi {
     AgirIsSirasi& operator=(const AgirIsSirasi&) = delete;
 };
 
-// Writes every row of `s` into a table answer: column i of the query goes to column i.
-std::string sorguTablosu(Sorgu& s, const std::vector<SutunTanimi>& sutunlar);
+// Writes every row of `s` into the answer `tablo`: column i of the query goes to column i.
+std::string sorguTablosu(Sorgu& s, Tablo tablo);
 
 inline double yuvarla2(double x) {
     return std::round(x * 100.0) / 100.0;
@@ -86,9 +73,9 @@ struct FiyatBaglami {
     double indirim = 0;    // the customer's discount in percent
     bool kampanya = true;  // customer type 4 sees no campaigns
 };
-std::vector<SutunTanimi> stokSutunlari(bool kampanyaSutunlari = false);
 extern const char* const kStokSecimi;  // SELECT list matching stokSatiriYaz
-void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, bool kampanyaSutunlari = false);
+// One row of Tablo::Parca or Tablo::KampanyaParca.
+void stokSatiriYaz(TabloYazici& y, Sorgu& s, const FiyatBaglami& f, Tablo tablo = Tablo::Parca);
 
 // The stock search's table answer, as StokAraZornak sends it.
 std::string stokAramaTablosu(Veritabani& db, const QString& kod, const FiyatBaglami& f);

@@ -27,17 +27,10 @@ SepetToplamlari SepetToplamiHesapla(BellekTablo& sepet) {
 }
 
 std::vector<KolonTanimi> sepetKolonlari() {
-    using T = KolonTanimi::Tur;
-    auto k = kolonlarKur({{"SEC", "Seç", false, false, 1, T::Metin}});
-    const auto satir =
-        kolonlarKur(siparisSatiriSutunlari(), {{"FINISHKOD", false, true},
-                                               {"OEMNO", false, true},
-                                               {"INDIRIMORANI1", true, true, "İndirim Oranı %"}});
-    const auto son = kolonlarKur({{"DURUM", "Durum", true, true, 1, T::DurumSimgesi},
-                                  {"KALAN", "Kalan", false, false, 1, T::Sayi}});
-    k.insert(k.end(), satir.begin(), satir.end());
-    k.insert(k.end(), son.begin(), son.end());
-    return k;
+    return kolonlarKur(Tablo::Sepet, {{"FINISHKOD", false, true},
+                                      {"OEMNO", false, true},
+                                      {"INDIRIMORANI1", true, true, "İndirim Oranı %"},
+                                      KolonFarki::atla("K")});
 }
 
 void SepetKolonAyarla(IzgaraGorunumu& izgara, int ekranGenisligi) {

@@ -270,8 +270,9 @@ void Tstokayarinti::muadilleriGoster(const QStringList& oemler, const TSonucBilg
     baslik->setFont(f);
     muadilIzgarasi = new IzgaraGorunumu(this);
     muadilIzgarasi->setObjectName(QStringLiteral("muadilIzgarasi"));
-    muadilIzgarasi->setKolonlar(kolonlarSec(
-        parcaSutunlari(), {{"DURUM"}, {"URETICIKODU"}, {"DIGERADI", 1}, {"ADI"}, {"NETFIYAT"}}));
+    muadilIzgarasi->setKolonlar(
+        kolonlarSec(sutunlar(Tablo::Parca),
+                    {{"DURUM"}, {"URETICIKODU"}, {"DIGERADI", 1}, {"ADI"}, {"NETFIYAT"}}));
     muadilIzgarasi->modeli()->programSimgeleri();
     muadilIzgarasi->duzeniHatirla(bilgi.Sirano(), QStringLiteral("muadiller"));
     muadilIzgarasi->setBosMetin(oemler_.isEmpty() ? QStringLiteral("Bu parçanın OEM numarası yok.")

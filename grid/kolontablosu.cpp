@@ -49,13 +49,15 @@ std::vector<KolonTanimi> kolonlarKur(std::span<const Sutun> sutunlar,
     std::vector<KolonTanimi> k;
     for (const Sutun& s : sutunlar) {
         KolonSatiri satir{s.ad, s.baslik, s.gorunur, s.sunulur, s.agirlik, kolonTuru(s.tur)};
+        bool yok = false;
         for (const KolonFarki& f : farklar) {
             if (std::strcmp(f.alan, s.ad) != 0) continue;
+            yok = f.yok;
             satir.gorunur = f.gorunur;
             satir.sunulur = f.sunulur;
             if (f.baslik) satir.baslik = f.baslik;
         }
-        k.push_back(kolon(satir));
+        if (!yok) k.push_back(kolon(satir));
     }
     // A difference for a field the table does not have is a mistake of the caller's.
     for (const KolonFarki& f : farklar)

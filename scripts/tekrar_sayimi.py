@@ -35,6 +35,8 @@ def say(desen, klasorler):
 # A client column row: {"FIELD", caption, ...}; a server column description: M("FIELD") and kin.
 istemci_kolon = say(r'^\s*\{\{?"[A-Z][A-Z0-9_]*",\s*(?:"|nullptr)', ISTEMCI)
 sunucu_kolon = say(r'\b[A-Z]\("[A-Z][A-Z0-9_]*"', ["appserver"])
+# The shared column lists: alan::metin("FIELD") and kin, one row per column of an answer.
+sozluk_kolon = say(r'\b(?:metin|tamsayi|ondalik|tarih|ikili)\("[^"]+"', ["protocol"])
 
 adlar = collections.Counter()
 for p in dosyalar(ISTEMCI + ["appserver"]):
@@ -55,6 +57,7 @@ for satir in cikti.splitlines():
 
 print(f"client column-definition rows: {istemci_kolon}")
 print(f"server column descriptions: {sunucu_kolon}")
+print(f"shared column-list rows (protocol, both sides): {sozluk_kolon}")
 print(f"field names written 3+ times: {uc_kez}")
 print(f"identical runs of 6+ lines shared by two areas: {alanlar_arasi}")
 konumla = say(r"\bc\.(?:tamsayi|ondalik|metin|mantiksal|nesne|akis)\(\d+\)", ["appserver"])

@@ -11,6 +11,7 @@
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "sema.h"
+#include "sutunlar.h"
 #include "veritabani.h"
 
 using namespace velmora;
@@ -666,6 +667,64 @@ class TstReferansSunucu : public QObject {
         QVERIFY(hata([&] {
                     baska->FaturaAltGetir(faturaNo);
                 }).contains(QStringLiteral("yetkiniz yok")));
+    }
+
+    // Every table answer carries its columns as the program's column list says, in its
+    // order and of its kinds, with rows in it: a query that selects a column more or less
+    // than its answer fails the call.
+    void tabloCevaplariSutunListesindeki() {
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        auto f = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
+        const auto bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
+        const auto fiyatci = giris("WS-FIYATCI", "FIYATCI", "1234");
+        const int carino = bilgi.CARINO();
+        const BellekTablo ekstre = tablo(o->CariEkstreVer(carino));
+        int fatura = -1, tahsilat = -1;
+        for (int r = 0; r < ekstre.satirSayisi(); ++r) {
+            const QString tur = ekstre.metin(r, sutun(ekstre, "TURADI"));
+            if (tur.contains(QStringLiteral("Fatura")) && fatura < 0)
+                fatura = ekstre.tamsayi(r, sutun(ekstre, "IDNO"));
+            if (tur == QStringLiteral("Tahsilat") && tahsilat < 0)
+                tahsilat = ekstre.tamsayi(r, sutun(ekstre, "IDNO"));
+        }
+        QVERIFY(fatura > 0 && tahsilat > 0);
+        const BellekTablo siparisler = tablo(o->OncekiSiparisler(carino));
+        QVERIFY(siparisler.satirSayisi() > 0);
+        const int siparis = siparisler.tamsayi(0, sutun(siparisler, "IDNO"));
+        o->SepetEkle(bilgi.kopya(), carino, 1, {}, {}, 1, 20, 0, 0, bilgi.Sirano(), 0);
+        const std::pair<Tablo, BellekTablo> cevaplar[] = {
+            {Tablo::Parca, tablo(o->StokAraZornak(QStringLiteral("FREN"), bilgi.kopya()))},
+            {Tablo::Parca, tablo(o->YenilerVer(carino))},
+            {Tablo::KampanyaParca, tablo(o->KampanyaliVer(carino, 0))},
+            {Tablo::Sepet, tablo(o->SepetVer(carino))},
+            {Tablo::Siparis, siparisler},
+            {Tablo::SiparisSatiri, tablo(o->SiparisAyrintisi(carino, siparis))},
+            {Tablo::Ekstre, ekstre},
+            {Tablo::EkstreBasligi, tablo(o->CariEkstreVer2Baslik(carino, 50000))},
+            {Tablo::Cari, tablo(f->CariAra(fiyatci.kopya(), {}))},
+            {Tablo::Fatura, tablo(o->FaturaGetir(carino, fatura))},
+            {Tablo::FaturaAlti, tablo(o->FaturaAltGetir(fatura))},
+            {Tablo::Tahsilat, tablo(o->Tahsilat(tahsilat))},
+            {Tablo::Sayaclar, tablo(o->BalonGetir(bilgi.kopya()))},
+            {Tablo::Secenek, tablo(o->TeslimVer())},
+            {Tablo::Secenek, tablo(o->KargoVer())},
+            {Tablo::KargoFirmasi, tablo(o->KargolarVer(1))},
+            {Tablo::Departman, tablo(o->DepartmanlariGetir())},
+            {Tablo::Duyuru, tablo(o->DuyuruVer())},
+            {Tablo::Belge, tablo(o->DosyaListesi())},
+            {Tablo::RaporSiparis, tablo(f->RaporAlinanSiparisler(fiyatci.kopya(), 0, 100000))},
+            {Tablo::RaporStok, tablo(f->RaporEnCokSatilanStoklar(fiyatci.kopya(), 0, 100000))},
+        };
+        for (const auto& [t, cevap] : cevaplar) {
+            const auto beklenen = sutunTanimlari(t);
+            QCOMPARE(cevap.sutunSayisi(), int(beklenen.size()));
+            for (int c = 0; c < cevap.sutunSayisi(); ++c) {
+                QCOMPARE(cevap.sutun(c).ad, beklenen[std::size_t(c)].ad);
+                QCOMPARE(cevap.sutun(c).tur(), beklenen[std::size_t(c)].tur());
+            }
+            QVERIFY2(cevap.satirSayisi() > 0, qPrintable(beklenen.front().ad));
+        }
+        o->SepetHepsiniSil(bilgi.kopya());
     }
 
     // Every method that takes only an id answers it only for a customer the caller may see.

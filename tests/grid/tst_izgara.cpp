@@ -89,10 +89,10 @@ class TstIzgara : public QObject {
     // only what the grid names changes, in the table's order.
     void kolonFarklari() {
         using T = GosterimTuru;
-        const Sutun sutunlar[] = {{"A", "Alan A", T::Metin, 1, true, true},
-                                  {"B", nullptr, T::Sayi, 2, false, true},
-                                  {"C", "Tarihi", T::Tarih, 1, false, false},
-                                  {"D", nullptr, T::StokDurumu, 1, true, true}};
+        const Sutun sutunlar[] = {alan::metin("A").goster("Alan A"),
+                                  alan::ondalik("B").sun(nullptr, 2),
+                                  alan::tarih("C").adla("Tarihi"),
+                                  alan::tamsayi("D").olarak(T::StokDurumu).goster(nullptr)};
         const auto k = kolonlarKur(sutunlar, {{"B", true, true, "Bee"}, {"C", false, true}});
         QCOMPARE(k.size(), std::size_t(4));
         QCOMPARE(k[0].basligi(), QStringLiteral("Alan A"));
@@ -165,13 +165,25 @@ class TstIzgara : public QObject {
         QCOMPARE(g.rowHeight(0), 40);
     }
 
+    // A grid may leave out a field of the table; the others keep their order and showing.
+    void kolonAtlanir() {
+        const Sutun sutunlar[] = {alan::metin("A").goster("Alan A"), alan::tamsayi("B"),
+                                  alan::ondalik("C").sun("Cee")};
+        const auto k = kolonlarKur(sutunlar, {KolonFarki::atla("B")});
+        QCOMPARE(k.size(), std::size_t(2));
+        QCOMPARE(k[0].alan, QStringLiteral("A"));
+        QCOMPARE(k[1].alan, QStringLiteral("C"));
+        QCOMPARE(k[1].basligi(), QStringLiteral("Cee"));
+        QVERIFY(!k[1].gorunur && k[1].sunulur);
+    }
+
     // A list that picks fields by name: its own order, the usual showing where it says
     // nothing, and only what it names changed.
     void alanSecimi() {
         using T = GosterimTuru;
-        const Sutun sozluk[] = {{"A", "Alan A", T::Metin, 1, true, true},
-                                {"B", nullptr, T::Sayi, 2, false, true},
-                                {"C", "Evet", T::EvetHayir, 1, true, true}};
+        const Sutun sozluk[] = {alan::metin("A").goster("Alan A"),
+                                alan::ondalik("B").sun(nullptr, 2),
+                                alan::tamsayi("C").olarak(T::EvetHayir).goster("Evet")};
         const auto k = kolonlarSec(sozluk, {{"C", 0, 0}, {"A"}, {"B", 1, -1, "Bee", 4}});
         QCOMPARE(k.size(), std::size_t(3));
         QCOMPARE(k[0].alan, QStringLiteral("C"));
