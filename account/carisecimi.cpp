@@ -36,7 +36,6 @@
 namespace velmora {
 
 namespace {
-using T = KolonTanimi::Tur;
 
 bool tarihSorVarsayilan(QWidget* sahip, bool ikiTarih, QDate& t1, QDate& t2) {
     Ttarihsec pencere(sahip);

@@ -18,10 +18,6 @@
 
 namespace velmora {
 
-namespace {
-using T = KolonTanimi::Tur;
-}  // namespace
-
 std::vector<KolonTanimi> ekstreKolonlari() {
     auto k = kolonlarKur(Tablo::Ekstre);
     for (auto& c : k) {

@@ -16,11 +16,6 @@
 
 namespace velmora {
 
-namespace {
-using T = KolonTanimi::Tur;
-
-}  // namespace
-
 std::vector<KolonTanimi> faturaKolonlari() {
     return kolonlarKur(Tablo::Fatura);
 }

@@ -19,10 +19,6 @@
 
 namespace velmora {
 
-namespace {
-using T = KolonTanimi::Tur;
-}  // namespace
-
 std::vector<KolonTanimi> oncekiKolonlari() {
     auto k = kolonlarKur(Tablo::Siparis);
     for (auto& c : k)

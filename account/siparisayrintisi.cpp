@@ -19,10 +19,6 @@
 
 namespace velmora {
 
-namespace {
-using T = KolonTanimi::Tur;
-}  // namespace
-
 std::vector<OzetTanimi> satirOzetleri() {
     return {{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
             {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
