@@ -394,7 +394,7 @@ void Tbakiyesiparisler::tabloyuGoster(std::shared_ptr<BellekTablo> tablo,
 }
 
 void Tbakiyesiparisler::TutarlariHesapla() {
-    toplamYaz(siparisToplamlari(*bakiyesepet));
+    toplamYaz(satirlarinToplami(*bakiyesepet));
     DipBilgileriYaz();
 }
 

@@ -28,23 +28,22 @@ bool EkstreBakiyeHesapla(BellekTablo& ekstre) {
     const int borc = ekstre.sutunBul(u"BORC"), alacak = ekstre.sutunBul(u"ALACAK");
     const int bakiye = ekstre.sutunBul(u"BAKIYE"), harf = ekstre.sutunBul(u"D");
     if (bakiye < 0 || harf < 0) return true;
-    constexpr qint64 kSinir = 9007199254740992;  // kEnBuyukTutar in cents
-    auto sinirda = [](qint64 k) { return k >= -kSinir && k <= kSinir; };
-    qint64 toplam = 0, borcToplami = 0, alacakToplami = 0;
+    const Para sinir = *Para::tl(kEnBuyukTutar);
+    auto sinirda = [&](Para p) { return p >= Para() - sinir && p <= sinir; };
+    Para toplam, borcToplami, alacakToplami;
     for (int r = 0; r < ekstre.satirSayisi(); ++r) {
-        const auto b = kurusOlarak(sayiOku(ekstre, r, borc));
-        const auto a = kurusOlarak(sayiOku(ekstre, r, alacak));
+        const auto b = Para::tl(sayiOku(ekstre, r, borc));
+        const auto a = Para::tl(sayiOku(ekstre, r, alacak));
         if (!b || !a) return false;
-        // Each term is within 2^53, so no sum of two of them leaves 64 bits.
+        // Each term is within 2^53 kuruş, so no sum of two of them leaves 64 bits.
         toplam += *b - *a;
         borcToplami += *b;
         alacakToplami += *a;
         // Any footer over the rows shown then stays within the limit too.
         if (!sinirda(toplam) || !sinirda(borcToplami) || !sinirda(alacakToplami)) return false;
-        const double deger = static_cast<double>(toplam) / 100.0;
-        ekstre.setOndalik(r, bakiye, deger);
+        ekstre.setOndalik(r, bakiye, toplam.tl());
         // The letter as bytes: no text conversion per row of a long statement.
-        ekstre.setUtf8(r, harf, toplam > 0 ? "B" : toplam < 0 ? "A" : " ");
+        ekstre.setUtf8(r, harf, toplam > Para() ? "B" : toplam < Para() ? "A" : " ");
     }
     ekstre.ilk();
     return true;
@@ -56,11 +55,11 @@ double ekstreFarki(const QVariant& borcToplami, const QVariant& alacakToplami) {
         const double d = v.toDouble(&tamam);
         return tamam && std::isfinite(d) ? d : 0.0;
     };
-    const auto b = kurusOlarak(oku(borcToplami)), a = kurusOlarak(oku(alacakToplami));
+    const auto b = Para::tl(oku(borcToplami)), a = Para::tl(oku(alacakToplami));
     // A statement's footers stay within the limit (EkstreBakiyeHesapla refuses one that
     // does not); anything else is still subtracted, never wrapped.
     if (!b || !a) return oku(borcToplami) - oku(alacakToplami);
-    return static_cast<double>(*b - *a) / 100.0;
+    return (*b - *a).tl();
 }
 
 void carileriSirala(BellekTablo& cariler, const QString& aranan) {
@@ -114,18 +113,6 @@ HareketTuru HareketTuruBul(const QString& turAdi) {
         return HareketTuru::Odeme;
     if (turAdi.contains(QLatin1String("Fatura"))) return HareketTuru::Fatura;
     return HareketTuru::Diger;
-}
-
-ToplamBlogu siparisToplamlari(const BellekTablo& satirlar) {
-    const int tutar = satirlar.sutunBul(u"TUTAR"), indirim = satirlar.sutunBul(u"INDIRIMTUTAR"),
-              kdv = satirlar.sutunBul(u"KDV");
-    ToplamHesabi h;
-    for (int r = 0; r < satirlar.satirSayisi(); ++r) {
-        std::optional<double> oran;
-        if (kdv >= 0 && !satirlar.bosDeger(r, kdv)) oran = satirlar.ondalik(r, kdv);
-        h.ekle(sayiOku(satirlar, r, tutar), sayiOku(satirlar, r, indirim), oran);
-    }
-    return h.sonuc();
 }
 
 double netFiyat(double fiyat, double iskonto) {

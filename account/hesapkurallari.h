@@ -44,10 +44,6 @@ void carileriSirala(BellekTablo& cariler, const QString& aranan);
 // one firm share its name; the code tells them apart. Without a name, the title alone.
 QString cariliBaslik(const QString& baslik, const QString& cariAdi, const QString& cariKod);
 
-// The totals block of an order's lines (TUTAR, INDIRIMTUTAR, KDV): sums rounded after every
-// line, VAT at each line's own rate.
-ToplamBlogu siparisToplamlari(const BellekTablo& satirlar);
-
 // The "Siparişi Alanın Notu" text: the order taker's note, and under it, when the
 // salesperson's note is not blank, a separator, "Satıcı Notu:" and the note as it came.
 QString alaninNotu(const QString& bizimMesaj, const QString& saticiNotu);

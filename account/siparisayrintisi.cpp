@@ -146,7 +146,7 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
 }
 
 void Tayrinti_siparis::SepetHesapla() {
-    toplamYaz(siparisToplamlari(sepet));
+    toplamYaz(satirlarinToplami(sepet));
     // The grid shows the rows the table now holds, with their formats.
     SayiBicimlendir(sepet);
     cxGrid2->bagla(&sepet);

@@ -7,23 +7,13 @@
 namespace velmora {
 
 SepetToplamlari SepetToplamiHesapla(BellekTablo& sepet) {
-    ToplamHesabi hesap;
     const int sec = sepet.sutunBul(u"SEC");
-    const int tutar = sepet.sutunBul(u"TUTAR");
-    const int indirim = sepet.sutunBul(u"INDIRIMTUTAR");
-    const int kdv = sepet.sutunBul(u"KDV");
-    if (sec >= 0 && tutar >= 0 && indirim >= 0) {
-        for (sepet.ilk(); !sepet.son(); sepet.sonraki()) {
-            const int r = sepet.gecerliSatir();
-            if (sepet.tamsayi(r, sec) != 1) continue;
-            std::optional<double> oran;
-            if (kdv >= 0 && !sepet.bosDeger(r, kdv)) oran = sepet.ondalik(r, kdv);
-            hesap.ekle(sepet.ondalik(r, tutar), sepet.ondalik(r, indirim), oran);
-        }
-        // The walk ends on the last line, which stays current.
-        sepet.git(sepet.satirSayisi() - 1);
-    }
-    return hesap.sonuc();
+    if (sec < 0) return {};
+    const SepetToplamlari t =
+        satirlarinToplami(sepet, [&](int r) { return sepet.tamsayi(r, sec) == 1; });
+    // The last line is the current one after the totals, as after a walk over the lines.
+    sepet.git(sepet.satirSayisi() - 1);
+    return t;
 }
 
 std::vector<KolonTanimi> sepetKolonlari() {

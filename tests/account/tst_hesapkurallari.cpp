@@ -240,7 +240,7 @@ class TstHesapKurallari : public QObject {
             t.setOndalik(r, in, tutarlar[i + 1]);
             t.setOndalik(r, kd, tutarlar[i + 2]);
         }
-        const ToplamBlogu b = velmora::siparisToplamlari(t);
+        const ToplamBlogu b = velmora::satirlarinToplami(t);
         QCOMPARE(b.toplam, beklenen[0]);
         QCOMPARE(b.indirim, beklenen[1]);
         QCOMPARE(b.net, beklenen[2]);

@@ -7,6 +7,7 @@
 
 #include "ortak.h"
 #include "parakutusu.h"
+#include "tutarlar.h"
 #include "yerel.h"
 
 using namespace velmora;
@@ -98,6 +99,43 @@ class TstOrtak : public QObject {
         const auto k = kurusOlarak(x);
         QCOMPARE(k.has_value(), kurus != -1);
         if (k) QCOMPARE(*k, kurus);
+    }
+
+    // An amount in kuruş: each amount rounded once as it comes in, sums exact.
+    void paraKurusla_data() {
+        QTest::addColumn<double>("tl");
+        QTest::addColumn<qint64>("kurus");  // -1: no amount
+        QTest::newRow("0,145 x 3") << 0.145 * 3 << qint64(44);
+        QTest::newRow("eksi 1,005") << -1.005 << qint64(-101);
+        QTest::newRow("sıfır") << 0.0 << qint64(0);
+        QTest::newRow("sınırın ötesi") << 90071992547410.0 << qint64(-1);
+        QTest::newRow("sayı değil") << qQNaN() << qint64(-1);
+    }
+    void paraKurusla() {
+        QFETCH(double, tl);
+        QFETCH(qint64, kurus);
+        const auto p = Para::tl(tl);
+        QCOMPARE(p.has_value(), kurus != -1);
+        if (p) QCOMPARE(p->kurus(), kurus);
+    }
+    void paraToplami() {
+        // Ten thousand times 0,10 as doubles: 1000.0000000001588; in kuruş: 1.000,00.
+        Para p;
+        double d = 0;
+        for (int i = 0; i < 10000; ++i) {
+            p += *Para::tl(0.10);
+            d += 0.10;
+        }
+        QCOMPARE(p.kurus(), qint64(100000));
+        QCOMPARE(p.tl(), 1000.0);
+        QVERIFY(d != 1000.0);
+        // 18 % of 10,05 is 1,809; of -2,50 at 10 % -0,25; half a kuruş goes away from zero.
+        QCOMPARE(Para::kurus(1005).yuzdesi(18).kurus(), qint64(181));
+        QCOMPARE(Para::kurus(-250).yuzdesi(10).kurus(), qint64(-25));
+        QCOMPARE(Para::kurus(5).yuzdesi(50).kurus(), qint64(3));
+        QCOMPARE(Para::kurus(-5).yuzdesi(50).kurus(), qint64(-3));
+        QVERIFY(Para::kurus(-1) < Para());
+        QCOMPARE((Para::kurus(250) - Para::kurus(300)).kurus(), qint64(-50));
     }
 
     void yuvarlaOndalikYaziyla() {
