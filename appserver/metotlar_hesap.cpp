@@ -12,9 +12,21 @@ namespace velmora::appserver {
 
 namespace {
 
-const char* const kDurumlar =
-    "CASE o.durum WHEN 2 THEN 'Alındı' WHEN 3 THEN 'Onaylandı' WHEN 4 THEN 'Görüldü' "
-    "WHEN 5 THEN 'Parçalı Hazırlandı' WHEN 6 THEN 'Hazırlandı' WHEN 7 THEN 'Sevk Edildi' END";
+// An order's status as its name, in SQL (o = siparisler).
+std::string durumAdlari() {
+    std::string s = "CASE o.durum";
+    for (const SiparisDurumu d : kSiparisDurumlari)
+        s += " WHEN " + std::to_string(kod(d)) + " THEN '" + siparisDurumuAdi(d) + "'";
+    return s + " END";
+}
+const std::string kDurumlar = durumAdlari();
+
+// How many orders of the customer `c` stand at `d`, in SQL.
+QString durumdakiSiparisler(SiparisDurumu d) {
+    return QStringLiteral(
+               "(SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = %1)")
+        .arg(kod(d));
+}
 
 // The customers a caller may see, as an SQL condition on cariler `c` with ?9 = the
 // caller's salesperson and ?8 = its own customer.
@@ -118,15 +130,15 @@ std::string carilerTablosu(Veritabani& db, const Kimlik& k, const QString& ekKos
                c.ozelkod, '', '', '', '', '', c.tel1, c.tel2, c.ilce, c.il, c.gsm,
                (SELECT COUNT(*) FROM sepet WHERE carino = c.carino), c.yetkili, c.indirim, c.vade, c.vade, 0,
                c.vergidairesi, c.vergino, c.adres1, c.adres2, c.anagrup, c.altgrup, c.fax1, c.fax2, c.email,
-               (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 2),
-               (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 3),
-               (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 4),
-               (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 6),
-               (SELECT COUNT(*) FROM siparisler WHERE carino = c.carino AND durum = 5)
+               %3, %4, %5, %6, %7
         FROM (SELECT c.*, (SELECT ROUND(SUM(borc - alacak), 2) FROM cari_hareketleri WHERE carino = c.carino) AS bakiye
               FROM cariler c WHERE %1 AND %2) c
         LEFT JOIN saticilar st ON st.sirano = c.saticino ORDER BY c.cariadi)")
-                            .arg(kapsam(k), ekKosul);
+                            .arg(kapsam(k), ekKosul, durumdakiSiparisler(SiparisDurumu::Alindi),
+                                 durumdakiSiparisler(SiparisDurumu::Onaylandi),
+                                 durumdakiSiparisler(SiparisDurumu::Goruldu),
+                                 durumdakiSiparisler(SiparisDurumu::Hazirlandi),
+                                 durumdakiSiparisler(SiparisDurumu::ParcaliHazirlandi));
     Sorgu s(db, sql.toStdString());
     s.bagla(8, k.carino).bagla(9, k.saticino);
     bagla(s);

@@ -1,12 +1,12 @@
 #include "tohum.h"
 
-#include <map>
-
 #include <QDateTime>
+#include <map>
 #include <random>
 
 #include "cizimler.h"
 #include "degerler.h"
+#include "kodlar.h"
 #include "sema.h"
 #include "sifreler.h"
 #include "veritabani.h"
@@ -512,7 +512,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
                                  "Kargoya verildi, takip no: 7281 5534 12", ""};
     for (int carino = 1; carino <= 20; ++carino) {
         for (int n = 0; n < 6; ++n) {
-            const int durum = 2 + (carino + n) % 6;
+            const int durum = kod(SiparisDurumu::Alindi) + (carino + n) % 6;
             const int kargo = r.tam(1, 3);
             siparis.sifirla();
             siparis.bagla(1, carino)
@@ -533,7 +533,10 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
             for (int k = r.tam(1, 6); k > 0; --k) {
                 const double miktar = r.tam(1, 10);
                 const double teslim =
-                    durum == 7 ? miktar : (durum >= 5 ? std::floor(miktar / 2) : 0);
+                    durum == kod(SiparisDurumu::SevkEdildi)
+                        ? miktar
+                        : (durum >= kod(SiparisDurumu::ParcaliHazirlandi) ? std::floor(miktar / 2)
+                                                                          : 0);
                 satir.sifirla();
                 satir.bagla(1, idno)
                     .bagla(2, miktar)

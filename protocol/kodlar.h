@@ -45,6 +45,28 @@ enum class SiparisDurumu : int {
 constexpr int kod(SiparisDurumu d) {
     return static_cast<int>(d);
 }
+inline constexpr SiparisDurumu kSiparisDurumlari[] = {
+    SiparisDurumu::Alindi,     SiparisDurumu::Onaylandi,
+    SiparisDurumu::Goruldu,    SiparisDurumu::ParcaliHazirlandi,
+    SiparisDurumu::Hazirlandi, SiparisDurumu::SevkEdildi};
+// The status as the order lists show it.
+constexpr const char* siparisDurumuAdi(SiparisDurumu d) {
+    switch (d) {
+        case SiparisDurumu::Alindi:
+            return "Alındı";
+        case SiparisDurumu::Onaylandi:
+            return "Onaylandı";
+        case SiparisDurumu::Goruldu:
+            return "Görüldü";
+        case SiparisDurumu::ParcaliHazirlandi:
+            return "Parçalı Hazırlandı";
+        case SiparisDurumu::Hazirlandi:
+            return "Hazırlandı";
+        case SiparisDurumu::SevkEdildi:
+            return "Sevk Edildi";
+    }
+    return "";
+}
 
 // What an account statement line opens (from its type's name).
 enum class HareketTuru : int {
