@@ -57,8 +57,6 @@ TForm1::TForm1(bool arayuzuErtele) {
     _acilisadet = 0;
     _acilisgoruldu = false;
     setMesajYaziBoyutu(15);
-    // The connection message of BaglantiAc is the program's error dialog (from any thread).
-    baglantiAcKancalari().hataBildir = [](const QString& mesaj) { MesajGoster(mesaj, mtHata); };
     QApplication::setApplicationDisplayName(QStringLiteral("TALVEKOR Otomotiv Online Sipariş"));
     setWindowTitle(QStringLiteral("TALVEKOR Otomotiv Sipariş Programı"));
 

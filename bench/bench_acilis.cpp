@@ -22,6 +22,7 @@
 #include "kimlik.h"
 #include "mesaj.h"
 #include "olcum.h"
+#include "ortam.h"
 #include "referanssunucu.h"
 
 using namespace velmora;
@@ -92,15 +93,15 @@ int main(int argc, char** argv) {
     seri.open(QIODevice::WriteOnly);
     seri.write("WS-MUSTERI");
     seri.close();
-    setKimlikKoku(gecici.filePath(QStringLiteral("kok")));
+    ortamiDegistir()->sistemKoku = gecici.filePath(QStringLiteral("kok"));
     yapilandirma().sunucuGenel = QStringLiteral("127.0.0.1");
     yapilandirma().sunucuYerel = QStringLiteral("127.0.0.1");
     yapilandirma().port = QString::number(port);
     yapilandirma().ipAdresi = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-    setMesajYanitlayici([](const MesajIstegi& m) {
+    ortamiDegistir()->mesaj = [](const MesajIstegi& m) {
         std::fprintf(stderr, "message: %s\n", qPrintable(m.metin));
         return int(mrTamam);
-    });
+    };
     std::vector<double> giris;
     for (int i = 0; i < tur; ++i) {
         TForm1 pencere;

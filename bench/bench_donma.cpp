@@ -17,6 +17,7 @@
 #include "izgara.h"
 #include "mesaj.h"
 #include "olcum.h"
+#include "ortam.h"
 #include "oturum.h"
 #include "referanssunucu.h"
 #include "secenekgrubu.h"
@@ -49,10 +50,10 @@ int main(int argc, char** argv) {
     sunucu->sunucu().arkaPlanda();
 
     int mesajlar = 0;
-    setMesajYanitlayici([&](const MesajIstegi& m) {
+    ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
         if (m.metin == kBaglantiKurulamiyor) ++mesajlar;
         return m.dugmeler == kEvetHayir ? int(mrEvet) : int(mrTamam);
-    });
+    };
     Oturum oturum;
     yerelBaglantiKur(oturum.bagc, port, QStringLiteral("MUSTERI"));
     oturum.sbilgi.setCARINO(2);
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
                     static_cast<long long>(takilma), sure.elapsed() / 1000.0,
                     mesaj ? ", then the connection message" : ", NO connection message");
     }
-    setMesajYanitlayici({});
+    ortamiDegistir()->mesaj = {};
     std::printf("%s\n", hepsi ? "all under 50 ms" : "NOT all under 50 ms");
     return hepsi ? 0 : 1;
 }

@@ -3,18 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ortam.h"
+
 namespace velmora {
 
-namespace {
-std::function<void()> gBitir;
-}
-
-void setProgramiBitir(std::function<void()> bitir) {
-    gBitir = std::move(bitir);
-}
-
 void ProgramiBitir() {
-    if (gBitir) return gBitir();
+    if (const auto bitir = ortam().programiBitir) return bitir();
     std::fflush(nullptr);
     std::_Exit(0);
 }

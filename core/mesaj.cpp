@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 int gYaziBoyutu = 15;
 std::mutex gKilit;
-std::function<int(const MesajIstegi&)> gYanitlayici;
 QSet<QString> gAcikMesajlar;  // the notices on the screen
 
 struct Dugme {
@@ -63,11 +62,6 @@ void setMesajYaziBoyutu(int piksel) {
     gYaziBoyutu = piksel;
 }
 
-void setMesajYanitlayici(std::function<int(const MesajIstegi&)> yanitlayici) {
-    std::lock_guard l(gKilit);
-    gYanitlayici = std::move(yanitlayici);
-}
-
 QMessageBox* mesajKutusu(const QString& metin, int tur, int dugmeler, int odak) {
     static const char* kBasliklar[] = {"Uyarı", "Hata", "Bilgi", "Soru"};
     static const QMessageBox::Icon kSimgeler[] = {QMessageBox::Warning, QMessageBox::Critical,
@@ -99,12 +93,11 @@ int MesajGoster(const QString& metin, int tur, int dugmeler, int odak) {
     // while one is open, its twin counts as read.
     const bool bildirim = dugmeler == kTamamDugmesi;
     const QString anahtar = QString::number(tur) + QLatin1Char('\n') + metin;
-    std::function<int(const MesajIstegi&)> yanitlayici;
+    const auto yanitlayici = ortam().mesaj;
     {
         std::lock_guard l(gKilit);
         if (bildirim && gAcikMesajlar.contains(anahtar)) return mrTamam;
         if (bildirim) gAcikMesajlar.insert(anahtar);
-        yanitlayici = gYanitlayici;
     }
     struct Kapat {
         bool bildirim;

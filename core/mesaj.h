@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "ortam.h"
+
 class QMessageBox;
 
 namespace velmora {
@@ -46,13 +48,8 @@ QMessageBox* mesajKutusu(const QString& metin, int tur, int dugmeler, int odak);
 // The font size of every message dialog (the main window sets 15 at start).
 void setMesajYaziBoyutu(int piksel);
 
-// Tests answer the dialogs without a person: while set, MesajGoster calls this instead of
-// showing anything and returns its answer.
-struct MesajIstegi {
-    QString metin;
-    int tur, dugmeler, odak;
-};
-void setMesajYanitlayici(std::function<int(const MesajIstegi&)> yanitlayici);
+// Tests answer the dialogs without a person: while Ortam::mesaj is set, MesajGoster calls it
+// instead of showing anything and returns its answer.
 
 // The message of a connection that could not be opened.
 inline const QString kBaglantiKurulamiyor =

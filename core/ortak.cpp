@@ -1,4 +1,5 @@
 #include "ortak.h"
+#include "ortam.h"
 
 #include <algorithm>
 
@@ -128,13 +129,9 @@ void BuyukHarfZorla(QLineEdit* e) {
     });
 }
 
-namespace {
-std::function<void(const QString&)> gBelgeAcici;
-}
-
 bool BelgeyiAc(const QString& yol) {
-    if (gBelgeAcici) {
-        gBelgeAcici(yol);
+    if (const auto ac = ortam().belgeAc) {
+        ac(yol);
         return true;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
@@ -143,10 +140,6 @@ bool BelgeyiAc(const QString& yol) {
 QString acilamadiMetni(const QString& yol) {
     return QStringLiteral("Dosya kaydedildi: %1 — açacak program bulunamadı.")
         .arg(QDir::toNativeSeparators(yol));
-}
-
-void setBelgeAcici(std::function<void(const QString&)> acici) {
-    gBelgeAcici = std::move(acici);
 }
 
 QString BelgelerKlasoru() {

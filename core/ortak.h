@@ -58,11 +58,11 @@ QString MasaustuKlasoru();
 // folder. Empty when the system names no desktop.
 QString IndirmeKlasoru();
 // Opens a file with the desktop's default program for it; false when nothing could (no
-// program for that kind of file, no desktop opener). Tests replace the opener (opened).
+// program for that kind of file, no desktop opener). Tests replace the opener
+// (Ortam::belgeAc; opened).
 bool BelgeyiAc(const QString& yol);
 // The message after a saved file could not be opened: where it is, and why it stays shut.
 QString acilamadiMetni(const QString& yol);
-void setBelgeAcici(std::function<void(const QString&)> acici);
 // The program's settings folder "dorvani" in the user's configuration folder, created when missing.
 QString AyarKlasoru();
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ortam.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -16,17 +18,19 @@
 namespace velmora {
 
 namespace {
-QString gKok = QStringLiteral("/");
-std::function<QStringList(const QString&)> gCozucu;
+QString kok() {
+    const QString k = ortam().sistemKoku;
+    return k.isEmpty() ? QStringLiteral("/") : k;
+}
 
 QString oku(const QString& yol) {
-    QFile f(QDir(gKok).filePath(yol.mid(1)));
+    QFile f(QDir(kok()).filePath(yol.mid(1)));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
 }
 
 bool okunabilir(const QString& yol) {
-    return QFile::exists(QDir(gKok).filePath(yol.mid(1)));
+    return QFile::exists(QDir(kok()).filePath(yol.mid(1)));
 }
 
 QStringList varsayilanCozucu(const QString& ad) {
@@ -36,16 +40,6 @@ QStringList varsayilanCozucu(const QString& ad) {
     return adresler;
 }
 }  // namespace
-
-void setKimlikKoku(const QString& kok) {
-    gKok = kok.isEmpty() ? QStringLiteral("/") : kok;
-}
-QString kimlikKoku() {
-    return gKok;
-}
-void setAdCozucu(std::function<QStringList(const QString&)> cozucu) {
-    gCozucu = std::move(cozucu);
-}
 
 QString BilgisayarAdiAl() {
     // A name that does not fit the system's 16-character buffer gives nothing.
@@ -76,13 +70,14 @@ QString KullaniciAdiAl() {
 QString IcIpAl() {
     QString ad = oku(QStringLiteral("/proc/sys/kernel/hostname")).trimmed();
     if (ad.isEmpty()) return QStringLiteral("127.0.0.1");
-    const QStringList adresler = gCozucu ? gCozucu(ad) : varsayilanCozucu(ad);
+    const auto coz = ortam().adCoz;
+    const QStringList adresler = coz ? coz(ad) : varsayilanCozucu(ad);
     return adresler.isEmpty() ? QStringLiteral("127.0.0.1") : adresler.first();
 }
 
 QString MacAdresiAl() {
     // The adapters in the system's order (by interface index), the loopback left out.
-    QDir dizin(QDir(gKok).filePath(QStringLiteral("sys/class/net")));
+    QDir dizin(QDir(kok()).filePath(QStringLiteral("sys/class/net")));
     struct Bagdastirici {
         int sira;
         QString ad;
@@ -115,7 +110,7 @@ QString DiskSeriNoAl() {
                                        QStringLiteral("zram"), QStringLiteral("dm-"),
                                        QStringLiteral("md"),   QStringLiteral("sr"),
                                        QStringLiteral("fd"),   QStringLiteral("nbd")};
-    QDir dizin(QDir(gKok).filePath(QStringLiteral("sys/block")));
+    QDir dizin(QDir(kok()).filePath(QStringLiteral("sys/block")));
     QStringList diskler =
         dizin.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     diskler.erase(std::remove_if(diskler.begin(), diskler.end(),

@@ -4,6 +4,8 @@
 #include <QThread>
 
 #include "degerler.h"
+#include "mesaj.h"
+#include "ortam.h"
 
 namespace velmora {
 
@@ -66,18 +68,9 @@ std::string SunucuBaglantisi::metotYolu(std::string_view metot) const {
     return yol;
 }
 
-BaglantiAcKancalari varsayilanKancalar() {
-    return {[](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }, {}};
-}
-
-BaglantiAcKancalari& baglantiAcKancalari() {
-    static BaglantiAcKancalari k = varsayilanKancalar();
-    return k;
-}
-
 bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster) {
     Q_ASSERT(!hataGoster || !qApp || QThread::currentThread() == qApp->thread());
-    auto& k = baglantiAcKancalari();
+    const auto bekle = ortam().bekle;
     try {
         baglanti.Close();
     } catch (...) {
@@ -93,9 +86,12 @@ bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster) {
             }
         }
         ++hata;
-        if (k.bekle) k.bekle(kBaglantiBeklemeMs);
+        if (bekle)
+            bekle(kBaglantiBeklemeMs);
+        else
+            QThread::msleep(kBaglantiBeklemeMs);
     }
-    if (hataGoster && k.hataBildir) k.hataBildir(kBaglantiKurulamiyor);
+    if (hataGoster) MesajGoster(kBaglantiKurulamiyor, mtHata);
     return false;
 }
 

@@ -46,21 +46,11 @@ class SunucuBaglantisi {
 inline constexpr int kBaglantiDenemeSayisi = 11;
 inline constexpr int kBaglantiBeklemeMs = 500;
 
-// What BaglantiAc does besides opening: the pause after a failed attempt and the message
-// after the last one. The program points `hataBildir` at its message dialog; tests replace
-// both.
-struct BaglantiAcKancalari {
-    std::function<void(int ms)> bekle;
-    std::function<void(const QString& mesaj)> hataBildir;
-};
-BaglantiAcKancalari& baglantiAcKancalari();
-// The hooks as the program starts with them: a real sleep and no message sink.
-BaglantiAcKancalari varsayilanKancalar();
-
 // Opens `baglanti` with up to 11 attempts and a 500 ms pause after every failed one, the
-// last included. True when it is open. After the last failure, shows the connection
-// message when `hataGoster` is true: only on the user-interface thread, since a worker
-// shows no dialog (it hands the failure back and its completion says it). No error escapes.
+// last included (Ortam::bekle). True when it is open. After the last failure, shows the
+// connection message when `hataGoster` is true: only on the user-interface thread, since a
+// worker shows no dialog (it hands the failure back and its completion says it). No error
+// escapes.
 bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster);
 
 }  // namespace velmora

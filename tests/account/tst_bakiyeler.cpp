@@ -37,6 +37,7 @@
 #include "izgara.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "ortam.h"
 #include "oturum.h"
 #include "siparisayrintisi.h"
 #include "veritabani.h"
@@ -63,12 +64,12 @@ struct Deneme {
         bilgi.setADI(kullanici);
         bilgi.setCARINO(carino);
         bilgi.setMusteriTipi(tip);
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar << m;
             return yanit(m);
-        });
+        };
     }
-    ~Deneme() { setMesajYanitlayici({}); }
+    ~Deneme() { ortamiDegistir()->mesaj = {}; }
 
     void sql(const std::string& komut) {
         appserver::Veritabani db(sunucu.veritabani);
@@ -149,7 +150,7 @@ class TstBakiyeler : public QObject {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         qputenv("HOME", ev_.path().toUtf8());
         QStandardPaths::setTestModeEnabled(true);
-        setBelgeAcici([this](const QString& yol) { acilanlar_ << yol; });
+        ortamiDegistir()->belgeAc = [this](const QString& yol) { acilanlar_ << yol; };
     }
 
     // ---- the rules and the dialogs ----
@@ -301,10 +302,10 @@ class TstBakiyeler : public QObject {
         QFETCH(int, deger);
         QFETCH(QString, mesaj);
         QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m.metin;
             return int(mrTamam);
-        });
+        };
         BakiyeSatiri s;
         s.miktar = 10;
         s.teslimedilen = 4;
@@ -325,7 +326,7 @@ class TstBakiyeler : public QObject {
             QVERIFY(p.isVisible());
             QCOMPARE(mesajlar.size(), 2);
         }
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     // A line with nothing left to deliver cannot get a new balance.
@@ -385,10 +386,10 @@ class TstBakiyeler : public QObject {
         QCOMPARE(fiyatOnaySorusu(eski, yeni), soru);
         QList<MesajIstegi> sorular;
         int cevap = mrHayir;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             sorular << m;
             return cevap;
-        });
+        };
         Tfiyatdegistir p;
         p.eskiFiyat = eski;
         p._fiyat->setValue(yeni);
@@ -405,7 +406,7 @@ class TstBakiyeler : public QObject {
             QCOMPARE(sorular.size(), 2);
         }
         QCOMPARE(p.result(), int(QDialog::Accepted));
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     // ---- the balances window against the server ----
@@ -848,13 +849,13 @@ class TstBakiyeler : public QObject {
     void vazgecProgramiBitirir() {
         Deneme d(QStringLiteral("SATICI"), 3, 1);
         int bitti = 0;
-        setProgramiBitir([&] { ++bitti; });
+        ortamiDegistir()->programiBitir = [&] { ++bitti; };
         Tseccari p;
         p.bag = &d.bag;
         p.bilgim = &d.bilgi;
         p.show();
         p.Button2->click();
-        setProgramiBitir({});
+        ortamiDegistir()->programiBitir = {};
         QCOMPARE(bitti, 1);
         QCOMPARE(d.bilgi.CARINO(), 3);
     }
@@ -1012,10 +1013,10 @@ class TstBakiyeler : public QObject {
         bilgi.setCARINO(3);
         bilgi.setMusteriTipi(1);
         QList<MesajIstegi> mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m;
             return int(mrTamam);
-        });
+        };
         Tseccari p;
         p.bag = &bag;
         p.bilgim = &bilgi;
@@ -1030,7 +1031,7 @@ class TstBakiyeler : public QObject {
         QSignalSpy bitti(&p, &Tseccari::raporBitti);
         p.RaporAl(6, 0, QDate::currentDate(), QDate::currentDate(), QStringLiteral("."));
         QVERIFY(bitti.wait(10000));
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
         QCOMPARE(bitti.first().first().toString(), QString());
         // The earlier report is still there, as it was.
         QFile eski(yol);

@@ -25,6 +25,7 @@
 #include "mesaj.h"
 #include "oncekisekmesi.h"
 #include "ortak.h"
+#include "ortam.h"
 #include "oturum.h"
 #include "sekmeyukleme.h"
 #include "sepetekopyala.h"
@@ -68,14 +69,14 @@ struct Deneme {
         ekstre = std::make_unique<EkstreSekmesi>(ortam());
         sepet = std::make_unique<SepetSekmesi>(ortam());
         onceki->musteriTipineUyarla(musteriTipi);
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar << m;
             return int(mrTamam);
-        });
+        };
         pencere.resize(1300, 700);
         pencere.show();
     }
-    ~Deneme() { setMesajYanitlayici({}); }
+    ~Deneme() { ortamiDegistir()->mesaj = {}; }
 
     // "Siparişi Sepete Kopyala" on the order `idno` of the previous orders: its summary, null
     // when it did not end.

@@ -10,6 +10,7 @@
 #include "baglanti.h"
 #include "girisformu.h"
 #include "mesaj.h"
+#include "ortam.h"
 
 using namespace velmora;
 
@@ -19,8 +20,8 @@ int main(int argc, char** argv) {
     // Answers without a person: the close question with the second argument.
     const int yanit =
         argc > 2 && QLatin1String(argv[2]) == QLatin1String("hayir") ? mrHayir : mrEvet;
-    setMesajYanitlayici([yanit](const MesajIstegi&) { return yanit; });
-    baglantiAcKancalari().bekle = [](int) {};
+    ortamiDegistir()->mesaj = [yanit](const MesajIstegi&) { return yanit; };
+    ortamiDegistir()->bekle = [](int) {};
     TForm1 pencere;
     pencere.bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");  // nothing listens there
     std::puts("hazir");

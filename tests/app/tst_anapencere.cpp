@@ -19,6 +19,7 @@
 #include "gosterge.h"
 #include "listesekmesi.h"
 #include "mesaj.h"
+#include "ortam.h"
 #include "secenekgrubu.h"
 #include "sekmeler.h"
 #include "sekmeyukleme.h"
@@ -87,11 +88,11 @@ class TstAnaPencere : public QObject {
         // Once the window exists, BaglantiAc's final failure is an error dialog.
         TForm1 f;
         QList<MesajIstegi> gelen;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             gelen << m;
             return int(mrTamam);
-        });
-        baglantiAcKancalari().bekle = [](int) {};
+        };
+        ortamiDegistir()->bekle = [](int) {};
         SunucuBaglantisi b;
         b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
         b.Params[QStringLiteral("Port")] = QStringLiteral("1");
@@ -99,7 +100,7 @@ class TstAnaPencere : public QObject {
         QCOMPARE(gelen.size(), 1);
         QCOMPARE(gelen[0].metin, QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
         QCOMPARE(gelen[0].tur, int(mtHata));
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void musteriTipi_data() {
@@ -218,10 +219,10 @@ class TstAnaPencere : public QObject {
                         [&] { adimlar << QStringLiteral("bağla"); },
                         [&](const YuklemeSonucu&) { adimlar << QStringLiteral("ek"); }});
         QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m.metin;
             return int(mrTamam);
-        });
+        };
         y.baslat();
         QVERIFY(!izgara.isEnabled());
         QVERIFY(gosterge.calisiyor());
@@ -239,7 +240,7 @@ class TstAnaPencere : public QObject {
         y.baslat();
         QTRY_COMPARE(mesajlar, QStringList{"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"});
         QVERIFY(izgara.isEnabled());
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void gonderirkenKapanmaz() {
@@ -257,10 +258,10 @@ class TstAnaPencere : public QObject {
         f.bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
         f.sbilgi.setCARINO(2);
         QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m.metin;
             return int(mrTamam);
-        });
+        };
         SepetSekmesi* sekme = f.sekme<SepetSekmesi>();
         sekme->onayla = [](TONAYSIP&) { return true; };
         f.show();
@@ -277,7 +278,7 @@ class TstAnaPencere : public QObject {
         bekle = false;
         QVERIFY(bitti.wait(10000));
         QCOMPARE(mesajlar.last(), kSiparisGonderildi);
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void durumSatiri() {
@@ -299,8 +300,8 @@ class TstAnaPencere : public QObject {
         TForm1 f;
         // The tabs load as they are shown: nothing answers, and the messages are answered.
         f.bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");
-        baglantiAcKancalari().bekle = [](int) {};
-        setMesajYanitlayici([](const MesajIstegi&) { return int(mrTamam); });
+        ortamiDegistir()->bekle = [](int) {};
+        ortamiDegistir()->mesaj = [](const MesajIstegi&) { return int(mrTamam); };
         f.resize(1100, 760);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -315,7 +316,7 @@ class TstAnaPencere : public QObject {
             QCOMPARE(f.width(), 1100);
         }
         QVERIFY(QTest::qWaitFor([&] { return f.sekme<SepetSekmesi>()->bosta(); }, 10000));
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void cariDegisince() {

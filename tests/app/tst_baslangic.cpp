@@ -18,6 +18,7 @@
 #include "istekkaydi.h"
 #include "kayanyazi.h"
 #include "mesaj.h"
+#include "ortam.h"
 #include "sekmeler.h"
 #include "stoksekmesi.h"
 #include "veritabani.h"
@@ -39,12 +40,12 @@ struct Deneme {
         f.sbilgi.setADI(QStringLiteral("MUSTERI"));
         f.resize(1300, 800);
         f.show();
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar << m;
             return int(mrTamam);
-        });
+        };
     }
-    ~Deneme() { setMesajYanitlayici({}); }
+    ~Deneme() { ortamiDegistir()->mesaj = {}; }
     qint64 sayi(const std::string& sorgu) {
         appserver::Veritabani db(sunucu.veritabani);
         appserver::Sorgu s(db, sorgu);
@@ -177,10 +178,10 @@ class TstBaslangic : public QObject {
         };
         AktaranSunucu aktaran{sunucu.port, kayit.karar()};
         QList<MesajIstegi> mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m;
             return int(mrTamam);
-        });
+        };
         auto* f = new TForm1;
         sunucu.baglantiKur(f->bagc);
         f->bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
@@ -198,7 +199,7 @@ class TstBaslangic : public QObject {
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<Tacilisreklam*>(w));
         QVERIFY(mesajlar.isEmpty());
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void reklamYoksaPencereAcilmaz() {

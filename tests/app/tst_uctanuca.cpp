@@ -49,6 +49,7 @@
 #include "onaysip.h"
 #include "oncekisekmesi.h"
 #include "ortak.h"
+#include "ortam.h"
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "secenekgrubu.h"
@@ -92,18 +93,18 @@ struct Deneme {
         if (!seri.open(QIODevice::WriteOnly)) qFatal("serial");
         seri.write(("WS-" + kullanici).toUtf8());
         seri.close();
-        setKimlikKoku(d.filePath(QStringLiteral("kok")));
+        ortamiDegistir()->sistemKoku = d.filePath(QStringLiteral("kok"));
         yapilandirma().sunucuGenel = QStringLiteral("127.0.0.1");
         yapilandirma().sunucuYerel = QStringLiteral("127.0.0.1");
         yapilandirma().port = QString::number(port);
         yapilandirma().ipAdresi = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar << m.metin;
             return m.dugmeler == kEvetHayir ? int(mrEvet) : int(mrTamam);
-        });
+        };
     }
     ~Deneme() {
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
         sunucu->sunucu().durdur();
     }
 
@@ -120,14 +121,14 @@ struct Deneme {
     }
 
     // Counts the program's ends; at the first, the login window (which stays up when the
-    // program does not really end) is closed. Undone with setProgramiBitir({}).
+    // program does not really end) is closed. Undone with ortamiDegistir()->programiBitir = {}.
     static void bitisleriSay(int& bitisler) {
-        setProgramiBitir([&bitisler] {
+        ortamiDegistir()->programiBitir = [&bitisler] {
             if (++bitisler == 1)
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (auto* g = qobject_cast<Tgirisform*>(w))
                         QTimer::singleShot(0, g, &QDialog::reject);
-        });
+        };
     }
 
     // SATICI logs in and works for customer `carino` (the customer choice answered so).
@@ -595,7 +596,7 @@ class TstUctanUca : public QObject {
         TForm1 pencere(true);
         const bool girdi =
             Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234"));
-        setProgramiBitir({});
+        ortamiDegistir()->programiBitir = {};
         girisPencereleri() = GirisPencereleri{};
         yapilandirma().guncellemeAnahtari.clear();
         QVERIFY(!girdi);
@@ -644,7 +645,7 @@ class TstUctanUca : public QObject {
         TForm1 pencere(true);
         const bool girdi =
             Deneme::girisYap(pencere, QStringLiteral("YENIOTO"), QStringLiteral("x"));
-        setProgramiBitir({});
+        ortamiDegistir()->programiBitir = {};
         girisPencereleri() = GirisPencereleri{};
         QVERIFY(!girdi);
         QVERIFY(gonderildi);
@@ -665,7 +666,7 @@ class TstUctanUca : public QObject {
     void saticininCalismaAlani() {
         Deneme d(QStringLiteral("SATICI"));
         QStringList acilanlar;
-        setBelgeAcici([&](const QString& yol) { acilanlar << yol; });
+        ortamiDegistir()->belgeAc = [&](const QString& yol) { acilanlar << yol; };
         girisPencereleri().cariSecimi = [](QWidget* sahip, SunucuBaglantisi& bag,
                                            TSonucBilgisi& bilgi) {
             return CariSecimiAc(sahip, bag, bilgi);
@@ -733,7 +734,7 @@ class TstUctanUca : public QObject {
             p->C1->trigger();
         });
         pencere.musteritus->click();
-        setBelgeAcici({});
+        ortamiDegistir()->belgeAc = {};
         QCOMPARE(QFileInfo(rapor).fileName(), QStringLiteral("rapor13.pdf"));
         QCOMPARE(acilanlar, QStringList{rapor});
         QCOMPARE(pencere.sbilgi.CARINO(), 7);
@@ -834,10 +835,10 @@ class TstUctanUca : public QObject {
         Deneme::bitisleriSay(bitisler);
         QStringList sorular;
         int cevap = mrHayir;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             sorular << m.metin;
             return m.dugmeler == kEvetHayir ? cevap : int(mrTamam);
-        });
+        };
         for (const int c : {int(mrHayir), int(mrEvet)}) {
             cevap = c;
             acilincaYap<Tseccari>([](Tseccari* p) { p->Button2->click(); });
@@ -852,8 +853,8 @@ class TstUctanUca : public QObject {
             }
         }
         QTRY_COMPARE_WITH_TIMEOUT(bitisler, 1, 10000);
-        setProgramiBitir({});
-        setMesajYanitlayici({});
+        ortamiDegistir()->programiBitir = {};
+        ortamiDegistir()->mesaj = {};
     }
 };
 

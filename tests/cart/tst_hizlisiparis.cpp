@@ -18,6 +18,7 @@
 #include "hizlisiparispenceresi.h"
 #include "mesaj.h"
 #include "muadilsorgusu.h"
+#include "ortam.h"
 #include "oturum.h"
 #include "parcalar.h"
 #include "sepetislemleri.h"
@@ -290,10 +291,10 @@ class TstHizliSiparis : public QObject {
         QVERIFY(SepetSatirEkle(oturum.bagc, oturum.sbilgi, bes).tamam());
 
         QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m.metin;
             return int(mrTamam);
-        });
+        };
         THizliSiparis* w = sekme.hizliSiparisAc(liste);
         QSignalSpy bitti(w, &THizliSiparis::hepsiCozuldu);
         QCOMPARE(w->satirSayisi(), 9);
@@ -354,7 +355,7 @@ class TstHizliSiparis : public QObject {
         w->ekleDugmesi->click();
         QVERIFY(eklendi.wait(30000));
         QCOMPARE(sepetMiktarlari(), beklenen);
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
         w->close();
     }
 
@@ -372,10 +373,10 @@ class TstHizliSiparis : public QObject {
         sunucu_.baglantiKur(oturum.bagc);
         oturum.sbilgi.setCARINO(2);
         QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m.metin;
             return int(mrTamam);
-        });
+        };
         THizliSiparis w(nullptr, oturum, {});
         QSignalSpy bitti(&w, &THizliSiparis::hepsiCozuldu);
         QVERIFY(w.dosyaYukle(yol));
@@ -396,7 +397,7 @@ class TstHizliSiparis : public QObject {
         QVERIFY2(mesajlar[0].contains(QStringLiteral("bozuk.xlsx okunamadı")),
                  qPrintable(mesajlar[0]));
         QCOMPARE(w.satirSayisi(), 2);
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void mesaj() {

@@ -26,6 +26,7 @@
 #include "izgarakaydet.h"
 #include "mesaj.h"
 #include "onaysip.h"
+#include "ortam.h"
 #include "oturum.h"
 #include "proxim.h"
 #include "secenekgrubu.h"
@@ -125,13 +126,13 @@ struct SepetDenemesi {
             ozet = d.Label2->text();
             return onayYaniti;
         };
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar << m;
             return m.dugmeler == kEvetHayir ? soruYaniti : int(mrTamam);
-        });
+        };
         pencere.resize(1300, 700);
     }
-    ~SepetDenemesi() { setMesajYanitlayici({}); }
+    ~SepetDenemesi() { ortamiDegistir()->mesaj = {}; }
 
     // The cart shown, a cargo type and company chosen (type "Gönderici Ödemeli", company
     // "Sürat Kargo"), a note written.
@@ -160,7 +161,7 @@ class TstSepet : public QObject {
   private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        baglantiAcKancalari().bekle = [](int) {};
+        ortamiDegistir()->bekle = [](int) {};
     }
 
     void toplamlar_data() {
@@ -711,7 +712,7 @@ class TstSepet : public QObject {
         d.bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");  // nothing listens there
         std::atomic<bool> serbest{false};
         std::atomic<int> denemeler{0};
-        baglantiAcKancalari().bekle = [&](int) {
+        ortamiDegistir()->bekle = [&](int) {
             ++denemeler;
             while (!serbest)
                 QThread::msleep(2);
@@ -748,7 +749,7 @@ class TstSepet : public QObject {
         }
         serbest = true;
         QVERIFY(sepetBosta(*d.sekme));
-        baglantiAcKancalari().bekle = [](int) {};
+        ortamiDegistir()->bekle = [](int) {};
         QVERIFY(std::any_of(d.mesajlar.begin(), d.mesajlar.end(), [](const MesajIstegi& m) {
             return m.metin == kBaglantiKurulamiyor && m.tur == mtHata;
         }));

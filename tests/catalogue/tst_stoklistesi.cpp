@@ -19,6 +19,7 @@
 #include "listesekmesi.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "ortam.h"
 #include "referanssunucu.h"
 #include "sepeteekle.h"
 #include "sepetislemleri.h"
@@ -225,10 +226,10 @@ class TstStokListesi : public QObject {
         QFETCH(QString, yazilan);
         QFETCH(bool, kabul);
         QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m.metin;
             return int(mrTamam);
-        });
+        };
         Tstokayarinti d;
         QSignalSpy kabulEdildi(&d, &QDialog::accepted);
         d.show();
@@ -242,7 +243,7 @@ class TstStokListesi : public QObject {
         QCOMPARE(d.isVisible(), !kabul);
         QCOMPARE(mesajlar, kabul ? QStringList{} : QStringList{kMiktarAraligi});
         if (!kabul) QCOMPARE(d.adet->text(), yazilan);
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void sepetSatiriDegistir_data() {
@@ -468,7 +469,7 @@ class TstStokListesi : public QObject {
         QCOMPARE(stok.satirSayisi(), kAramaAzamiSatir);
         QCOMPARE(baslik, QStringLiteral("500+=Stok Listesi"));
         // The server unreachable: failed.
-        baglantiAcKancalari().bekle = [](int) {};
+        ortamiDegistir()->bekle = [](int) {};
         bagc.Params[QStringLiteral("Port")] = QStringLiteral("1");
         QCOMPARE(int(StokListesiAl(QStringLiteral("FREN"), bagc, sbilgi, stok, baslik).durum),
                  int(YuklemeSonucu::Durum::BaglantiYok));

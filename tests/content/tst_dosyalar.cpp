@@ -29,6 +29,7 @@
 #include "indirme.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "ortam.h"
 #include "oturum.h"
 #include "sahtesunucu.h"
 #include "sekmeyukleme.h"
@@ -58,15 +59,15 @@ struct Deneme {
         oturum.sbilgi.setBILGISAYARID(QStringLiteral("WS-MUSTERI"));
         oturum.sbilgi.setADI(QStringLiteral("MUSTERI"));
         oturum.sbilgi.setCariAdi(QStringLiteral("DENEME OTO"));
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar << m;
             return mesajYaniti;
-        });
-        setBelgeAcici([this](const QString& yol) { acilanlar << yol; });
+        };
+        ortamiDegistir()->belgeAc = [this](const QString& yol) { acilanlar << yol; };
     }
     ~Deneme() {
-        setMesajYanitlayici({});
-        setBelgeAcici({});
+        ortamiDegistir()->mesaj = {};
+        ortamiDegistir()->belgeAc = {};
     }
     QString masaustu() const { return ev.filePath(QStringLiteral("Desktop")); }
     QString belgeler() const { return ev.filePath(QStringLiteral("Documents")); }
@@ -484,7 +485,7 @@ class TstDosyalar : public QObject {
     // Where nothing can open the saved document, the user is told where it is.
     void acacakProgramYok() {
         Deneme d;
-        setBelgeAcici({});
+        ortamiDegistir()->belgeAc = {};
         const QByteArray yollar = qgetenv("PATH");
         qputenv("PATH", d.ev.path().toUtf8());  // no xdg-open to be found
         auto p = d.indir(1);

@@ -24,6 +24,7 @@
 #include "istekkaydi.h"
 #include "kayanyazi.h"
 #include "mesaj.h"
+#include "ortam.h"
 #include "oturum.h"
 #include "sekmeyukleme.h"
 #include "serbestizgara.h"
@@ -48,12 +49,12 @@ struct Deneme {
         sunucu.baglantiKur(oturum.bagc);
         oturum.bagc.Params[QStringLiteral("Port")] = QString::number(aktaran.port());
         oturum.sbilgi.setCARINO(2);
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar << m;
             return int(mrTamam);
-        });
+        };
     }
-    ~Deneme() { setMesajYanitlayici({}); }
+    ~Deneme() { ortamiDegistir()->mesaj = {}; }
     void sql(const std::string& komut) {
         appserver::Veritabani db(sunucu.veritabani);
         appserver::Sorgu(db, komut).calistir();

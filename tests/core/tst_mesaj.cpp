@@ -11,6 +11,7 @@
 
 #include "arkaplan.h"
 #include "mesaj.h"
+#include "ortam.h"
 
 using namespace velmora;
 
@@ -97,10 +98,10 @@ class TstMesaj : public QObject {
     void yanitlayiciVeArkaPlan() {
         // Answered without a person; from a worker the message waits for the user-interface thread.
         QList<MesajIstegi> gelen;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             gelen << m;
             return int(mrEvet);
-        });
+        };
         QStringList sira;
         bool bitti = false;
         QObject baglam;
@@ -116,7 +117,7 @@ class TstMesaj : public QObject {
         QCOMPARE(sira, QStringList{"tamamlandı"});
         QCOMPARE(gelen[0].metin, QStringLiteral("sunucu cevap vermedi"));
         QCOMPARE(gelen[0].tur, int(mtHata));
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void ayniBildirimIkiKezAcilmaz() {
@@ -125,7 +126,7 @@ class TstMesaj : public QObject {
         // it can show again.
         QStringList gosterilen;
         int icerdeki = -1;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             gosterilen << m.metin;
             if (gosterilen.size() == 1) {
                 icerdeki = MesajGoster(kBaglantiKurulamiyor, mtHata);
@@ -133,23 +134,23 @@ class TstMesaj : public QObject {
                 MesajGoster(kBaglantiKurulamiyor, mtSoru, kEvetHayir, mbHayir);
             }
             return int(mrTamam);
-        });
+        };
         QCOMPARE(MesajGoster(kBaglantiKurulamiyor, mtHata), int(mrTamam));
         QCOMPARE(icerdeki, int(mrTamam));
         QCOMPARE(gosterilen, (QStringList{kBaglantiKurulamiyor, QStringLiteral("başka"),
                                           kBaglantiKurulamiyor}));
         MesajGoster(kBaglantiKurulamiyor, mtHata);
         QCOMPARE(gosterilen.size(), 4);
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     void baglamGidinceTamamlamaDusulur() {
         // The window a result was for is gone: its completion and its error are dropped.
         QList<MesajIstegi> gelen;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             gelen << m;
             return int(mrTamam);
-        });
+        };
         std::atomic<bool> calisti{false};
         bool tamamlandi = false;
         auto* baglam = new QObject;
@@ -172,7 +173,7 @@ class TstMesaj : public QObject {
         ArkaPlandaCalistir(
             &yasayan, [] {}, [&] { tamamlandi = true; });
         QTRY_VERIFY(tamamlandi);
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 };
 

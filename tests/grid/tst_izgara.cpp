@@ -34,6 +34,7 @@
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "ortam.h"
 #include "serbestizgara.h"
 #include "xlsxoku.h"
 
@@ -874,10 +875,10 @@ class TstIzgara : public QObject {
         g.setKolonlar(kolonlar());
         g.bagla(&t);
         QStringList mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m.metin;
             return int(mrTamam);
-        });
+        };
         QCOMPARE(IzgaraKaydetYola(&g, dizin_.filePath(QStringLiteral("sepet.xlsx"))),
                  dizin_.filePath(QStringLiteral("sepet.xls")));
         QVERIFY(QFile::exists(dizin_.filePath(QStringLiteral("sepet.xls"))));
@@ -887,7 +888,7 @@ class TstIzgara : public QObject {
         QCOMPARE(IzgaraKaydetYola(&g, QStringLiteral("/olmayan/klasor/sepet.xls")), QString());
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY(mesajlar[0].contains(QStringLiteral("/olmayan/klasor/sepet.xls")));
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
     }
 
     // The workbook of today from a grid: the columns as the user arranged them (order,
@@ -938,10 +939,10 @@ class TstIzgara : public QObject {
         g.setKolonlar(kolonlar());
         g.bagla(&t);
         QList<MesajIstegi> mesajlar;
-        setMesajYanitlayici([&](const MesajIstegi& m) {
+        ortamiDegistir()->mesaj = [&](const MesajIstegi& m) {
             mesajlar << m;
             return int(mrTamam);
-        });
+        };
         // The name the dialog proposes, taken as it is, in a home folder of the test's own.
         const QByteArray ev = qgetenv("HOME");
         qputenv("HOME", dizin_.path().toUtf8());
@@ -952,7 +953,7 @@ class TstIzgara : public QObject {
         acilincaYap<QFileDialog>([](QFileDialog* d) { QMetaObject::invokeMethod(d, "accept"); });
         const QString kaydedilen = IzgaraKaydet(&g, nullptr, QStringLiteral("deneme"));
         qputenv("HOME", ev);
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
         QCOMPARE(kaydedilen, yol);
         QCOMPARE(mesajlar.size(), 1);
         QCOMPARE(mesajlar[0].tur, tur);

@@ -14,6 +14,7 @@
 #include "girisformu.h"
 #include "kimlik.h"
 #include "mesaj.h"
+#include "ortam.h"
 #include "referanssunucu.h"
 #include "veritabani.h"
 
@@ -83,12 +84,12 @@ class TstGiris : public QObject {
         y.sunucuYerel = QStringLiteral("127.0.0.1");
         y.port = QString::number(port_);
         y.ipAdresi = QStringLiteral("http://127.0.0.1:%1/").arg(port_);
-        setKimlikKoku(dizin_.filePath(QStringLiteral("kok")));
-        setMesajYanitlayici([this](const MesajIstegi& m) {
+        ortamiDegistir()->sistemKoku = dizin_.filePath(QStringLiteral("kok"));
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
             mesajlar_ << m.metin;
             return int(mrTamam);
-        });
-        setProgramiBitir([this] { ++bitisler_; });
+        };
+        ortamiDegistir()->programiBitir = [this] { ++bitisler_; };
         auto& p = girisPencereleri();
         p.guncelleme = [this](QWidget*, SunucuBaglantisi&, int surum) {
             pencereler_ << QStringLiteral("güncelleme %1").arg(surum);
@@ -101,7 +102,7 @@ class TstGiris : public QObject {
             pencereler_ << QStringLiteral("cari seçimi");
             return cariSecilir_;
         };
-        baglantiAcKancalari().bekle = [](int) {};
+        ortamiDegistir()->bekle = [](int) {};
     }
     void init() {
         mesajlar_.clear();
@@ -111,7 +112,7 @@ class TstGiris : public QObject {
         QFile::remove(velmora::ayarDosyasi());
     }
     void cleanupTestCase() {
-        setMesajYanitlayici({});
+        ortamiDegistir()->mesaj = {};
         sunucu_.reset();
     }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "kimlik.h"
+#include "ortam.h"
 
 using namespace velmora;
 
@@ -26,10 +27,10 @@ class TstKimlik : public QObject {
   private slots:
     void init() {
         kok_ = std::make_unique<QTemporaryDir>();
-        setKimlikKoku(kok_->path());
-        setAdCozucu({});
+        ortamiDegistir()->sistemKoku = kok_->path();
+        ortamiDegistir()->adCoz = {};
     }
-    void cleanupTestCase() { setKimlikKoku(QStringLiteral("/")); }
+    void cleanupTestCase() { ortamiDegistir()->sistemKoku = QStringLiteral("/"); }
 
     void diskSeriNumarasi() {
         yaz(kok_->path(), "sys/block/loop0/serial", "LOOPSERIAL");
@@ -97,13 +98,13 @@ class TstKimlik : public QObject {
 
     void icIp() {
         yaz(kok_->path(), "proc/sys/kernel/hostname", "atolye\n");
-        setAdCozucu([](const QString& ad) {
+        ortamiDegistir()->adCoz = [](const QString& ad) {
             return ad == QLatin1String("atolye") ? QStringList{"192.168.1.20", "10.0.0.5"}
                                                  : QStringList{};
-        });
+        };
         QCOMPARE(IcIpAl(), QStringLiteral("192.168.1.20"));
         // A name that doesn't resolve, or no name at all.
-        setAdCozucu([](const QString&) { return QStringList{}; });
+        ortamiDegistir()->adCoz = [](const QString&) { return QStringList{}; };
         QCOMPARE(IcIpAl(), QStringLiteral("127.0.0.1"));
         QFile::remove(QDir(kok_->path()).filePath(QStringLiteral("proc/sys/kernel/hostname")));
         QCOMPARE(IcIpAl(), QStringLiteral("127.0.0.1"));

@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "baglanti.h"
+#include "mesaj.h"
+#include "ortam.h"
 
 using namespace velmora;
 
@@ -33,11 +35,14 @@ class TstBaglantiAc : public QObject {
         beklemeler_.clear();
         mesajlar_.clear();
         beklemede_ = nullptr;
-        baglantiAcKancalari().bekle = [this](int ms) {
+        ortamiDegistir()->bekle = [this](int ms) {
             beklemeler_ << ms;
             if (beklemede_) beklemede_();
         };
-        baglantiAcKancalari().hataBildir = [this](const QString& m) { mesajlar_ << m; };
+        ortamiDegistir()->mesaj = [this](const MesajIstegi& m) {
+            mesajlar_ << m.metin;
+            return mrTamam;
+        };
     }
 
     void kapaliSunucu_data() {
@@ -97,8 +102,8 @@ class TstBaglantiAc : public QObject {
     void gercekBekleme() {
         // Without a test's hooks the pauses are real: a server that refuses at once costs
         // at least 11 x 500 ms.
-        const BaglantiAcKancalari eski = baglantiAcKancalari();
-        baglantiAcKancalari() = varsayilanKancalar();
+        const Ortam eski = ortam();
+        *ortamiDegistir() = Ortam{};
         KapaliPort kapali;
         QVERIFY(kapali.port);
         SunucuBaglantisi b;
@@ -108,7 +113,7 @@ class TstBaglantiAc : public QObject {
         t.start();
         QVERIFY(!BaglantiAc(b, false));
         QVERIFY2(t.elapsed() >= 11 * 500, qPrintable(QString::number(t.elapsed())));
-        baglantiAcKancalari() = eski;
+        *ortamiDegistir() = eski;
     }
 };
 
