@@ -451,14 +451,7 @@ void TForm1::BalonlariYenile() {
     auto anlik = oturum.anlik();
     auto basliklar = std::make_shared<std::optional<std::array<QString, 5>>>();
     ArkaPlandaCalistir(
-        this,
-        [anlik, basliklar] {
-            // A count that cannot be asked now keeps its caption; no message for a badge.
-            try {
-                *basliklar = BalonlariAl(*anlik);
-            } catch (...) {
-            }
-        },
+        this, [anlik, basliklar] { *basliklar = BalonlariAl(*anlik); },
         [this, basliklar, gecerli = oturum.gecerlilik()] {
             // Counts of a customer no longer shown are dropped.
             if (gecerli() && *basliklar) balonlariYaz(**basliklar);

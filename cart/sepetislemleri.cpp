@@ -111,18 +111,15 @@ YuklemeSonucu SepetiBosalt(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbil
         baglanti, [&](TServerMethods1Client& vekil) { vekil.SepetHepsiniSil(sbilgi.kopya()); });
 }
 
-SiparisGonderimi SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
-                               int kargoTuru, int teslim, const QString& aciklama) {
+Sonuc<bool> SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
+                          int kargoTuru, int teslim, const QString& aciklama) {
     auto bilgi = sbilgi.kopya();
     const qint32 carino = bilgi->CARINO();
     const qint32 veren = bilgi->Sirano();
-    bool kaydedildi = false;
-    if (!BaglantidaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
-            kaydedildi = vekil.SiparisKaydet(std::move(bilgi), carino, teslim, kargoTuru, aciklama,
-                                             veren, firmaNo);
-        }))
-        return SiparisGonderimi::BaglantiYok;
-    return kaydedildi ? SiparisGonderimi::Gonderildi : SiparisGonderimi::Reddedildi;
+    return SunucudanAl(baglanti, [&](TServerMethods1Client& vekil) {
+        return vekil.SiparisKaydet(std::move(bilgi), carino, teslim, kargoTuru, aciklama, veren,
+                                   firmaNo);
+    });
 }
 
 }  // namespace velmora

@@ -53,12 +53,11 @@ YuklemeSonucu SepetSatiriSil(SunucuBaglantisi& baglanti, const TSonucBilgisi& sb
                              const QString& aciklama);
 YuklemeSonucu SepetiBosalt(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi);
 
-// SiparisKaydet with its seven arguments on `baglanti`, closed on every path: sent, refused
-// by the server, or never sent (the connection could not be opened; nothing is said here,
-// the caller says it on the interface). A failure of the call itself raises an error:
-// whether the order was saved is then unknown.
-enum class SiparisGonderimi { Gonderildi, Reddedildi, BaglantiYok };
-SiparisGonderimi SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
-                               int kargoTuru, int teslim, const QString& aciklama);
+// SiparisKaydet with its seven arguments on `baglanti`, closed on every path: whether the
+// server saved it, or never sent (BaglantiYok: the connection could not be opened; nothing
+// is said here, the caller says it on the interface), or the call itself failed (Hata, with
+// its text): whether the order was saved is then unknown.
+Sonuc<bool> SiparisGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi, int firmaNo,
+                          int kargoTuru, int teslim, const QString& aciklama);
 
 }  // namespace velmora

@@ -437,11 +437,8 @@ void SepetSekmesi::KargolariAl(int kargoTuru) {
 }
 
 void SepetSekmesi::kargocomboChange() {
-    try {
-        uyarikargo->setText(kargoUyarisi(kargo, kargocombo->currentText()));
-    } catch (...) {
-        uyarikargo->clear();
-    }
+    // A carrier the table does not have (or without a warning) leaves the line empty.
+    uyarikargo->setText(kargoUyarisi(kargo, kargocombo->currentText()));
 }
 
 int SepetSekmesi::odakliSiraNo(int* satirYeri) const {
@@ -556,12 +553,7 @@ void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
     gonderiliyor_ = true;
     setKilitli(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    struct Sonuc {
-        SiparisGonderimi gonderim = SiparisGonderimi::Reddedildi;
-        bool belirsiz = false;  // the call failed: the order may or may not be saved
-        QString hata;
-    };
-    auto sonuc = std::make_shared<Sonuc>();
+    auto sonuc = std::make_shared<std::optional<velmora::Sonuc<bool>>>();
     auto anlik = oturum().anlik();
     const QString aciklama = aciklamagir->toPlainText();
     auto bitir = [this] {
@@ -573,29 +565,28 @@ void SepetSekmesi::gonderimBaslat(int firmaNo, int kargoTuru, int teslim) {
     ArkaPlandaCalistir(
         this,
         [=] {
-            try {
-                sonuc->gonderim = SiparisGonder(*anlik->baglanti, anlik->bilgi, firmaNo, kargoTuru,
-                                                teslim, aciklama);
-            } catch (...) {
-                sonuc->belirsiz = true;
-                sonuc->hata = hataMetni(std::current_exception());
-            }
+            *sonuc =
+                SiparisGonder(*anlik->baglanti, anlik->bilgi, firmaNo, kargoTuru, teslim, aciklama);
         },
         [this, sonuc, bitir] {
             QApplication::restoreOverrideCursor();
-            if (sonuc->belirsiz) {
-                // What the server now holds tells whether the order went through.
-                SepetiAl([sonuc, bitir](bool) {
-                    MesajGoster(sonuc->hata + QStringLiteral("\n\n") + kBelirsizSonuc, mtHata);
+            // No ending: the step itself failed, and the task's error report says so.
+            if (!*sonuc) return bitir();
+            const velmora::Sonuc<bool>& gonderim = **sonuc;
+            if (gonderim.durum == SonucDurumu::Hata) {
+                // The call failed: the order may or may not be saved. What the server now
+                // holds tells whether it went through.
+                SepetiAl([hata = gonderim.hata, bitir](bool) {
+                    MesajGoster(hata + QStringLiteral("\n\n") + kBelirsizSonuc, mtHata);
                     bitir();
                 });
-            } else if (sonuc->gonderim == SiparisGonderimi::Gonderildi) {
+            } else if (gonderim && *gonderim) {
                 MesajGoster(kSiparisGonderildi, mtBilgi);
                 aciklamagir->clear();
                 SepetiAl([bitir](bool) { bitir(); });
             } else {
                 // Not sent: the connection's message first when it was the reason.
-                if (sonuc->gonderim == SiparisGonderimi::BaglantiYok)
+                if (gonderim.durum == SonucDurumu::BaglantiYok)
                     MesajGoster(kBaglantiKurulamiyor, mtHata);
                 MesajGoster(kSiparisHatasi, mtHata);
                 bitir();

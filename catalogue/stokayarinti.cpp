@@ -19,6 +19,7 @@
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
+#include "oturum.h"
 #include "parcalar.h"
 #include "proxim.h"
 #include "sinirlar.h"
@@ -335,13 +336,10 @@ void Tstokayarinti::ResimGoster() {
     ArkaPlandaCalistir(
         this,
         [klon, iptal, stokno, resim, arayuzde, baglanamadi] {
-            if (!BaglantiAc(*klon, false)) {
-                *baglanamadi = true;
-                return;
-            }
-            try {
-                if (*iptal) return klon->Close();
-                TServerMethods1Client vekil(*klon);
+            if (*iptal) return;
+            // Any failure but the connection's keeps the placeholder, without a message.
+            const auto sonuc = SunucudaCalistir(*klon, [&](TServerMethods1Client& vekil) {
+                if (*iptal) return;
                 qint64 boy = 0;
                 VeriAkisi akis = vekil.ResimVer5(stokno, boy);
                 if (boy > 0)
@@ -360,12 +358,9 @@ void Tstokayarinti::ResimGoster() {
                         });
                         return !*iptal;
                     });
-                if (*iptal) return klon->Close();
-                if (tampon.size() == boy && boy > 0) resim->loadFromData(tampon, "JPEG");
-            } catch (...) {
-                // No picture: the placeholder stays, without a message.
-            }
-            klon->Close();
+                if (!*iptal && tampon.size() == boy && boy > 0) resim->loadFromData(tampon, "JPEG");
+            });
+            *baglanamadi = sonuc.durum == SonucDurumu::BaglantiYok;
         },
         [bu, iptal, resim, baglanamadi] {
             if (*iptal) return;

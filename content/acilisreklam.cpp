@@ -93,27 +93,21 @@ void Tacilisreklam::Ac(const SunucuBaglantisi& bag, const TSonucBilgisi& bilgi) 
 }
 
 YuklemeSonucu Tacilisreklam::ReklamAl(OturumAnligi& anlik, int n, int& adet, Reklam& reklam) {
-    try {
-        const bool acildi = BaglantidaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
-            adet = vekil.AcilisReklamAdet();
-            if (const TAcilisEkran* e = vekil.AcilisREklamVer(n - 1)) {
-                // Only a JPEG is an advertisement's picture; anything else keeps the previous one.
-                const QByteArray baytlar = HexCoz(e->Resim());
-                QImage resim;
-                if (baytlar.size() <= kAzamiResimBoyutu && baytlar.startsWith("\xFF\xD8") &&
-                    resim.loadFromData(baytlar, "JPEG")) {
-                    reklam.resim = std::move(resim);
-                    reklam.baslik = e->Baslik();
-                    reklam.arama = e->Arama();
-                    reklam.kayitVar = true;
-                }
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+        adet = vekil.AcilisReklamAdet();
+        if (const TAcilisEkran* e = vekil.AcilisREklamVer(n - 1)) {
+            // Only a JPEG is an advertisement's picture; anything else keeps the previous one.
+            const QByteArray baytlar = HexCoz(e->Resim());
+            QImage resim;
+            if (baytlar.size() <= kAzamiResimBoyutu && baytlar.startsWith("\xFF\xD8") &&
+                resim.loadFromData(baytlar, "JPEG")) {
+                reklam.resim = std::move(resim);
+                reklam.baslik = e->Baslik();
+                reklam.arama = e->Arama();
+                reklam.kayitVar = true;
             }
-        });
-        if (!acildi) return YuklemeSonucu::baglantiYok();
-    } catch (...) {
-        // Every other error is silent: the window keeps what it showed.
-    }
-    return {};
+        }
+    });
 }
 
 void Tacilisreklam::REsimGoster(int n) {
@@ -143,7 +137,8 @@ void Tacilisreklam::REsimGoster(int n) {
             Button2->setEnabled(true);
             gifstokara->GizleDurdur();
             yukleniyor_ = false;
-            // Only a connection that could not be opened is said; the window stays usable.
+            // A failed call is said (the connection, or the server's error); the window keeps
+            // what it showed and stays usable.
             SonucuBildir(sonuc);
             emit yuklendi();
         });

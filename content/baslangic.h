@@ -39,8 +39,8 @@ int AcilisReklamAdetAl(OturumAnligi& anlik, const BaslangicHedefi& hedef);
 void BalonYaz(OturumAnligi& anlik, const BaslangicHedefi& hedef);
 
 // The five count captions of the balloons asked again (after a change of customer or an
-// order), on a worker: nothing when the server could not be reached or sent no row; says
-// nothing to the user. An error of the call is raised.
+// order), on a worker: nothing when the call failed or the server sent no row; says nothing
+// to the user (a badge keeps its caption).
 std::optional<std::array<QString, 5>> BalonlariAl(OturumAnligi& anlik);
 
 }  // namespace velmora

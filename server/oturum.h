@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 #include "baglanti.h"
 #include "baglantiu.h"
@@ -72,6 +74,19 @@ bool BaglantidaCalistir(SunucuBaglantisi& baglanti,
 // (the caller reports it). For work steps.
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
                                const std::function<void(TServerMethods1Client&)>& is);
+
+// The value `is` gets from the server on `baglanti`, or how the call ended when it got
+// none (no connection; an error, as its text): every error of the call stops here.
+template <class F>
+auto SunucudanAl(SunucuBaglantisi& baglanti, F&& is)
+    -> Sonuc<std::invoke_result_t<F&, TServerMethods1Client&>> {
+    using T = std::invoke_result_t<F&, TServerMethods1Client&>;
+    std::optional<T> deger;
+    const YuklemeSonucu s =
+        SunucudaCalistir(baglanti, [&](TServerMethods1Client& v) { deger.emplace(is(v)); });
+    if (!s) return Sonuc<T>::gibi(s);
+    return Sonuc<T>(std::move(*deger));
+}
 
 // A work step on a snapshot of `oturum` taken now: `is` on a worker with the snapshot's own
 // connection, then `tamam` with how it ended on the user-interface thread while `baglam`

@@ -597,6 +597,29 @@ class TstIcerik : public QObject {
         QCOMPARE(p->cxImage1->pixmap().cacheKey(), resim);
         QVERIFY(d.mesajlar.isEmpty());
     }
+
+    // The server fails the advertisement's call: the error is said once, and the window
+    // keeps the advertisement it showed and stays usable.
+    void reklamHatasiSoylenir() {
+        Deneme d;
+        auto p = d.reklam();
+        QVERIFY(p);
+        const QString baslik = p->Label1->text();
+        const qint64 resim = p->cxImage1->pixmap().cacheKey();
+        d.kayit.yanit = [](const std::string& metot) {
+            return metot == "AcilisREklamVer" ? AktaranSunucu::Yanit::Dusur
+                                              : AktaranSunucu::Yanit::Ilet;
+        };
+        QSignalSpy yuklendi(p.get(), &Tacilisreklam::yuklendi);
+        p->Button2Click();
+        QVERIFY(yuklendi.wait(10000));
+        QCOMPARE(d.mesajlar.size(), 1);
+        QCOMPARE(d.mesajlar[0].tur, int(mtHata));
+        QVERIFY(d.mesajlar[0].metin != kBaglantiKurulamiyor);
+        QCOMPARE(p->Label1->text(), baslik);
+        QCOMPARE(p->cxImage1->pixmap().cacheKey(), resim);
+        QVERIFY(p->Button1->isEnabled() && p->Button2->isEnabled());
+    }
 };
 
 QTEST_MAIN(TstIcerik)

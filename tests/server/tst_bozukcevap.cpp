@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "baglanti.h"
+#include "ortam.h"
+#include "oturum.h"
 #include "proxim.h"
 #include "sahtesunucu.h"
 
@@ -124,6 +126,49 @@ class TstBozukCevap : public QObject {
     void kapaliBaglantidaCagri() {
         SunucuBaglantisi b;
         QVERIFY_THROWS_EXCEPTION(SunucuHatasi, TServerMethods1Client{b});
+    }
+
+    // A call's ending as a result: its value, the server's error as text, or no connection;
+    // no error of the call passes it.
+    void sunucudanAl_data() {
+        QTest::addColumn<QString>("cevap");  // "": nobody listens
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QString>("beklenen");  // the value, or a part of the error's text
+        QTest::newRow("değer") << QString::fromStdString(basli("{\"result\":[\"merhaba\"]}"))
+                               << int(SonucDurumu::Tamam) << "merhaba";
+        QTest::newRow("sunucu hatası")
+            << "HTTP/1.1 500 X\r\nContent-Length: 19\r\n\r\n{\"error\":\"olmadı\"}"
+            << int(SonucDurumu::Hata) << "olmadı";
+        QTest::newRow("bozuk cevap")
+            << QString::fromStdString(basli("<html>")) << int(SonucDurumu::Hata) << "bozuk JSON";
+        QTest::newRow("bağlantı yok") << "" << int(SonucDurumu::BaglantiYok) << "";
+    }
+    void sunucudanAl() {
+        QFETCH(QString, cevap);
+        QFETCH(int, durum);
+        QFETCH(QString, beklenen);
+        ortamiDegistir()->bekle = [](int) {};
+        const std::string yazilacak = cevap.toStdString();
+        SahteSunucu sahte(
+            [&](int soket, const std::string&) { SahteSunucu::yaz(soket, yazilacak); });
+        SunucuBaglantisi b;
+        b.Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+        // Nobody listens on the port of a server just gone.
+        int port = sahte.port();
+        if (cevap.isEmpty()) {
+            SahteSunucu gecen([](int, const std::string&) {});
+            port = gecen.port();
+        }
+        b.Params[QStringLiteral("Port")] = QString::number(port);
+        b.Params[QStringLiteral("CommunicationTimeout")] = QStringLiteral("300");
+        const Sonuc<QString> s = SunucudanAl(
+            b, [](TServerMethods1Client& v) { return v.EchoString(QStringLiteral("x")); });
+        QCOMPARE(int(s.durum), durum);
+        if (s)
+            QCOMPARE(*s, beklenen);
+        else
+            QVERIFY2(s.hata.contains(beklenen), qPrintable(s.hata));
+        QVERIFY(!b.Connected());
     }
 };
 
