@@ -286,17 +286,10 @@ void TForm1::aramaCubuguKur() {
     musteritus->setVisible(false);
     yatay->addWidget(musteritus);
     connect(musteritus, &QPushButton::clicked, this, &TForm1::CariDegistir);
-    for (auto [yer, ad] : {std::pair{&gifstokara, "gifstokara"},
-                           {&gifyeniler, "gifyeniler"},
-                           {&gifkampanyali, "gifkampanyali"},
-                           {&gifduyuru, "gifduyuru"},
-                           {&gifoncekiler, "gifoncekiler"},
-                           {&gifekstre, "gifekstre"},
-                           {&gifdosyalar, "gifdosyalar"}}) {
-        *yer = new EtkinlikGostergesi(Panel2);
-        (*yer)->setObjectName(QString::fromUtf8(ad));
-        yatay->addWidget(*yer);
-    }
+    // The tabs' activity indicators, in the tabs' order (sekmeleriKur).
+    gostergeler_ = new QHBoxLayout;
+    gostergeler_->setContentsMargins(0, 0, 0, 0);
+    yatay->addLayout(gostergeler_);
     kurlabel = new QLabel(Panel2);
     kurlabel->setObjectName(QStringLiteral("kurlabel"));
     kurlabel->setVisible(false);
@@ -317,10 +310,7 @@ void TForm1::sekmeleriKur() {
         o.sayfa = sayfa;
         o.oturum = &oturum;
         o.hizmetler = &hizmetler;
-        o.gosterge =
-            *k.tanim.gosterge
-                ? Panel2->findChild<EtkinlikGostergesi*>(QString::fromUtf8(k.tanim.gosterge))
-                : nullptr;
+        o.gosterge = gostergeAl(k.tanim.gosterge);
         o.basligiYaz = [this, sayfa](const QString& b) { sPageControl1->setBaslik(sayfa, b); };
         o.aktifYap = [this, sayfa] { sPageControl1->setAktifSayfa(sayfa); };
         o.setGorunur = [this, sayfa](bool g) { sPageControl1->setSayfaGorunur(sayfa, g); };
@@ -335,6 +325,16 @@ void TForm1::sekmeleriKur() {
             if (s == sayfa) sekme->goster();
         });
     }
+}
+
+EtkinlikGostergesi* TForm1::gostergeAl(const char* ad) {
+    if (!*ad) return nullptr;
+    const QString adi = QString::fromUtf8(ad);
+    if (auto* g = Panel2->findChild<EtkinlikGostergesi*>(adi, Qt::FindDirectChildrenOnly)) return g;
+    auto* g = new EtkinlikGostergesi(Panel2);
+    g->setObjectName(adi);
+    gostergeler_->addWidget(g);
+    return g;
 }
 
 void TForm1::durumBildir(const QString& metin) {

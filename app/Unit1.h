@@ -13,6 +13,7 @@
 #include "sekme.h"
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -105,8 +106,6 @@ class TForm1 : public QMainWindow {
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton1;
     QPushButton* musteritus;
-    EtkinlikGostergesi *gifstokara, *gifyeniler, *gifkampanyali, *gifduyuru, *gifoncekiler,
-        *gifekstre, *gifdosyalar;
     QLabel* kurlabel;
     // Tabs
     SekmeSayfalari* sPageControl1;
@@ -133,6 +132,10 @@ class TForm1 : public QMainWindow {
     void ustBantKur();
     void aramaCubuguKur();
     void sekmeleriKur();
+    // The search bar's activity indicator of `ad` (a tab's own, or one it shares with
+    // another), made at its place in the bar the first time it is asked for.
+    EtkinlikGostergesi* gostergeAl(const char* ad);
+    QHBoxLayout* gostergeler_ = nullptr;
     void altBantlariKur();
     void webSitesiAc();
     void M1Click();  // "Mail Gönder"

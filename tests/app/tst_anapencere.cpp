@@ -78,8 +78,11 @@ class TstAnaPencere : public QObject {
         QCOMPARE(f.oturum.usdKur, 1.0);
         // One tab per registration, each with the indicator it names.
         QCOMPARE(f.sekmeler().size(), std::size_t(9));
-        QCOMPARE(f.sekme<StokSekmesi>()->ortam().gosterge, f.gifstokara);
-        QCOMPARE(f.sekme<KampanyaSekmesi>()->ortam().gosterge, f.gifkampanyali);
+        QVERIFY(f.sekme<StokSekmesi>()->ortam().gosterge);
+        QCOMPARE(f.sekme<StokSekmesi>()->ortam().gosterge,
+                 f.Panel2->findChild<EtkinlikGostergesi*>(QStringLiteral("gifstokara")));
+        QCOMPARE(f.sekme<KampanyaSekmesi>()->ortam().gosterge,
+                 f.Panel2->findChild<EtkinlikGostergesi*>(QStringLiteral("gifkampanyali")));
         QCOMPARE(f.sekme<SepetSekmesi>()->ortam().gosterge, nullptr);
         QCOMPARE(f.bagc.Params.value(QStringLiteral("Port")), QStringLiteral("9090"));
     }
