@@ -50,23 +50,26 @@ constexpr int kAzamiFormAlani = kEnUzunFormAlani;
 constexpr int kAzamiKonu = kEnUzunMailMetni;
 constexpr int kAzamiBilgisayarId = 255;
 
-// Keeps one message in the outbox; a password field is kept only as its digest. A field
-// longer than its bound is refused, nothing is stored.
-void postaKaydet(Veritabani& db, const char* tur, const Cagri& c, int alanSayisi) {
-    for (int i = 0; i < alanSayisi; ++i)
-        sinirliMetin(c, i, i == 16 ? kAzamiKonu : kAzamiFormAlani);
-    static const char* kAdlar[] = {"idsi",       "baslik",  "firmaadi",     "adres1", "adres2",
-                                   "ilce",       "sehir",   "telefon",      "fax",    "vd",
-                                   "vn",         "yetkili", "kullaniciadi", "sifre",  "mail",
-                                   "kargoambar", "konu"};
+// Refuses (400) a form with a field longer than its bound (every input of the method, by
+// its name in the method catalogue), before the call counts against a brake.
+void formuSinirla(const Cagri& c) {
+    for (const ParametreTanimi& p : c.metot.parametreler)
+        sinirliMetin(c, c.sira(p.ad),
+                     std::string_view(p.ad) == "konu" ? kAzamiKonu : kAzamiFormAlani);
+}
+
+// Keeps one message in the outbox: every input of the method by its name (checked with
+// formuSinirla); a password field is kept only as its digest.
+void postaKaydet(Veritabani& db, const char* tur, const Cagri& c) {
     QJsonObject alanlar;
-    for (int i = 0; i < alanSayisi; ++i) {
-        const QString deger = c.metin(i);
-        if (i == 13)
+    for (const ParametreTanimi& p : c.metot.parametreler) {
+        const std::string_view ad = p.ad;
+        const QString deger = c.metin(ad);
+        if (ad == "sifre")
             alanlar[QStringLiteral("sifre_ozeti")] =
                 deger.isEmpty() ? QString() : sifreOzeti(deger);
         else
-            alanlar[QString::fromUtf8(kAdlar[i])] = deger;
+            alanlar[QString::fromUtf8(p.ad)] = deger;
     }
     const Kimlik* k = Erisim::kimlik(c);
     Islem islem(db);
@@ -75,9 +78,9 @@ void postaKaydet(Veritabani& db, const char* tur, const Cagri& c, int alanSayisi
             "?2, ?3, ?4, ?5, ?6)");
     s.bagla(1, simdi())
         .bagla(2, std::string_view(tur))
-        .bagla(3, c.metin(0))
+        .bagla(3, c.metin("idsi"))
         .bagla(4, k ? k->adi : QString())
-        .bagla(5, c.metin(1))
+        .bagla(5, c.metin("baslik"))
         .bagla(6, QString::fromUtf8(QJsonDocument(alanlar).toJson(QJsonDocument::Compact)));
     s.calistir();
     islem.onayla();
@@ -239,20 +242,18 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("MailGonserCari", [&b](Cagri& c, Cevap& r) {
         // Open to anyone: bounded, and slowed per address after a few.
-        for (int i = 0; i < 16; ++i)
-            sinirliMetin(c, i, kAzamiFormAlani);
+        formuSinirla(c);
         b.erisim.acikYazmaDenetle(c);
         // The same form asks for a new user or a new password: each filed as what it is.
         const bool sifre = c.metin("baslik") == QStringLiteral("Şifre Değiştirme İsteği");
-        postaKaydet(b.db(), sifre ? "sifre-degisikligi" : "yeni-kullanici", c, 16);
+        postaKaydet(b.db(), sifre ? "sifre-degisikligi" : "yeni-kullanici", c);
         r.tamsayi(r.sonuc(), 1);
     });
     sunucu.isleyiciEkle("MailGonserCariNormal", [&b](Cagri& c, Cevap& r) {
         // Bounded before anything is stored, and slowed per user after a few in a row.
-        for (int i = 0; i < 17; ++i)
-            sinirliMetin(c, i, i == 16 ? kAzamiKonu : kAzamiFormAlani);
+        formuSinirla(c);
         b.erisim.kullaniciYazmaDenetle(c);
-        postaKaydet(b.db(), "mail", c, 17);
+        postaKaydet(b.db(), "mail", c);
         r.tamsayi(r.sonuc(), 1);
     });
     sunucu.isleyiciEkle("MobilCariBilgisiGetir", [&b](Cagri& c, Cevap& r) {
