@@ -23,6 +23,7 @@
 #include "izgara.h"
 #include "izgarakaydet.h"
 #include "mesaj.h"
+#include "modeldenetcisi.h"
 #include "oncekisekmesi.h"
 #include "ortak.h"
 #include "ortam.h"
@@ -48,6 +49,7 @@ struct Deneme {
     std::unique_ptr<EkstreSekmesi> ekstre;
     std::unique_ptr<SepetSekmesi> sepet;  // the cart's services for the copy
     QList<MesajIstegi> mesajlar;
+    ModelDenetcileri denetciler;
 
     explicit Deneme(int musteriTipi = 0) {
         sunucu.baglantiKur(oturum.bagc);
@@ -75,6 +77,7 @@ struct Deneme {
         };
         pencere.resize(1300, 700);
         pencere.show();
+        denetciler = modelleriDenetle(pencere);
     }
     ~Deneme() { ortamiDegistir()->mesaj = {}; }
 

@@ -18,6 +18,7 @@
 #include "istekkaydi.h"
 #include "kayanyazi.h"
 #include "mesaj.h"
+#include "modeldenetcisi.h"
 #include "ortam.h"
 #include "sekmeler.h"
 #include "stoksekmesi.h"
@@ -32,6 +33,7 @@ struct Deneme {
     AktaranSunucu aktaran{sunucu.port, kayit.karar()};
     TForm1 f;
     QList<MesajIstegi> mesajlar;
+    ModelDenetcileri denetciler = modelleriDenetle(f);
 
     Deneme() {
         sunucu.baglantiKur(f.bagc);

@@ -25,6 +25,7 @@
 #include "izgara.h"
 #include "izgarakaydet.h"
 #include "mesaj.h"
+#include "modeldenetcisi.h"
 #include "onaysip.h"
 #include "ortam.h"
 #include "oturum.h"
@@ -109,6 +110,7 @@ struct SepetDenemesi {
     bool onayYaniti = true;
     int onaySayisi = 0;
     QString ozet;
+    ModelDenetcileri denetciler;
 
     explicit SepetDenemesi(const QString& kullanici = QStringLiteral("MUSTERI"),
                            const QString& sifre = QStringLiteral("1234"), int carino = 2) {
@@ -131,6 +133,7 @@ struct SepetDenemesi {
             return m.dugmeler == kEvetHayir ? soruYaniti : int(mrTamam);
         };
         pencere.resize(1300, 700);
+        denetciler = modelleriDenetle(pencere);
     }
     ~SepetDenemesi() { ortamiDegistir()->mesaj = {}; }
 
