@@ -29,14 +29,16 @@ BakiyeSekmesi::BakiyeSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     connect(o, &Oturum::cariDegisti, this, [this] {
         if (pencere_) sTabbakiyelerShow();
     });
-    if (ortam_.hizmetler)
-        ortam_.hizmetler->bakiyeleriGoster = [o, pencere = ortam_.pencere] {
-            BakiyeleriGoster(pencere, *o);
-        };
+    if (ortam_.hizmetler) ortam_.hizmetler->bakiyeler = this;
 }
 
 BakiyeSekmesi::~BakiyeSekmesi() {
-    if (ortam_.hizmetler) ortam_.hizmetler->bakiyeleriGoster = nullptr;
+    if (ortam_.hizmetler)
+        AlanHizmetleri::geriCek<BakiyePenceresi>(ortam_.hizmetler->bakiyeler, this);
+}
+
+void BakiyeSekmesi::bakiyeleriGoster() {
+    BakiyeleriGoster(ortam_.pencere, *ortam_.oturum);
 }
 
 void BakiyeSekmesi::goster() {

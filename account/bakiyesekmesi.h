@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "bakiyesiparisler.h"
+#include "hizmetler.h"
 #include "sekme.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ void BakiyeleriGoster(QWidget* sahip, Oturum& oturum);
 
 // The tab "Bakiyeler": a fresh balances window inside the page on every showing, gone when
 // the page is left; it follows a change of customer.
-class BakiyeSekmesi : public Sekme {
+class BakiyeSekmesi : public Sekme, public BakiyePenceresi {
     Q_OBJECT
   public:
     static SekmeTanimi tanim() {
@@ -28,6 +29,8 @@ class BakiyeSekmesi : public Sekme {
     void musteriTipineUyarla(int tip) override { tip_ = tip; }
     // The window of the current showing, null while the page is hidden.
     Tbakiyesiparisler* benimbakiyesiparisler() const { return pencere_; }
+    // "Sipariş Bakiyeleriniz" for the other areas (AlanHizmetleri::bakiyeler).
+    void bakiyeleriGoster() override;
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -86,14 +86,12 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
         this);
     cariyeBagla(*yukleme, *o, [this] { ONCEKILER->satirlariSil(); });
     // The other areas open the order-line history through the shared services.
-    if (ortam_.hizmetler)
-        ortam_.hizmetler->siparisHareketleriniGoster = [this](int stokno) {
-            TumSiparisleriGoster(stokno);
-        };
+    if (ortam_.hizmetler) ortam_.hizmetler->siparisHareketleri = this;
 }
 
 OncekiSekmesi::~OncekiSekmesi() {
-    if (ortam_.hizmetler) ortam_.hizmetler->siparisHareketleriniGoster = nullptr;
+    if (ortam_.hizmetler)
+        AlanHizmetleri::geriCek<SiparisHareketleri>(ortam_.hizmetler->siparisHareketleri, this);
 }
 
 void OncekiSekmesi::goster() {

@@ -5,6 +5,7 @@
 
 #include "baglantiu.h"
 #include "bellektablo.h"
+#include "hizmetler.h"
 #include "izgara.h"
 #include "sekme.h"
 #include "yukleme.h"
@@ -30,7 +31,7 @@ struct SiparisAyrintisi {
 // The tab "Önceki Siparişler": the orders of the current account, reloaded on every
 // showing; an order opens in "Sipariş Ayrıntısı", every ordered line in "Sipariş
 // Hareketleri". Each call runs in the background with the tab's grid locked meanwhile.
-class OncekiSekmesi : public Sekme {
+class OncekiSekmesi : public Sekme, public SiparisHareketleri {
     Q_OBJECT
   public:
     static SekmeTanimi tanim() {
@@ -53,6 +54,8 @@ class OncekiSekmesi : public Sekme {
     void S1Click();
     // "Tüm Siparişler" (0) and the stock list's "Siparişleri Göster" (a part's number).
     void TumSiparisleriGoster(int stokno);
+    // The same for the other areas (AlanHizmetleri::siparisHareketleri).
+    void siparisHareketleriniGoster(int stokno) override { TumSiparisleriGoster(stokno); }
     // "Siparişi Sepete Kopyala": the focused order's lines into the cart at today's prices.
     void SepeteKopyalaClick();
     bool mesgul() const { return mesgul_; }

@@ -122,17 +122,19 @@ void sonraki(std::shared_ptr<Kopyalama> k) {
     if (k->sira >= k->satirlar.size()) return k->bitti(k->ozet);
     const KopyaSatiri s = k->satirlar[k->sira++];
     if (s.fiyatDegisti()) k->ozet.fiyatDegisen << netDegisimi(s);
-    AlanHizmetleri& h = *k->hizmetler;
-    const int satir = h.sepettekiSatir ? h.sepettekiSatir(s.stokno) : -1;
-    if (satir >= 0 && h.sepet) {
+    // The cart's tab may have gone meanwhile (the window closing): the rest is not sent.
+    SepetHizmeti* h = k->hizmetler->sepet;
+    if (!h) return k->bitti(k->ozet);
+    const int satir = h->sepettekiSatir(s.stokno);
+    if (satir >= 0) {
         // Already in the cart: its quantity goes up, as adding from a list does.
-        const BellekTablo& sepet = *h.sepet;
+        const BellekTablo& sepet = h->yukluSepet();
         SatirDegerleri d;
         d.miktar = sepet.ondalik(satir, sepet.sutunBul(u"MIKTAR")) + s.miktar;
         d.birimfiyat = s.fiyat;
         d.indoran = s.indirim;
         const int sirano = sepet.tamsayi(satir, sepet.sutunBul(u"SIRANO"));
-        h.sepetSatiriGuncelle(k->baglam, sirano, d, [k, s](bool tamam) {
+        h->sepetSatiriGuncelle(k->baglam, sirano, d, [k, s](bool tamam) {
             if (tamam)
                 ++k->ozet.artirilan;
             else
@@ -148,7 +150,7 @@ void sonraki(std::shared_ptr<Kopyalama> k) {
     y.kdv = s.kdv;
     y.kampanya = s.kampanya;
     y.degerler = {s.miktar, s.fiyat, s.indirim};
-    h.sepeteEkle(k->baglam, y, [k, s](bool tamam) {
+    h->sepeteEkle(k->baglam, y, [k, s](bool tamam) {
         if (tamam)
             ++k->ozet.eklenen;
         else
@@ -167,9 +169,9 @@ void SepeteKopyala(QObject* baglam, AlanHizmetleri& hizmetler, std::vector<Kopya
     k->ozet.satir = static_cast<int>(satirlar.size());
     k->satirlar = std::move(satirlar);
     k->bitti = std::move(bitti);
-    if (!hizmetler.sepetHazir || !hizmetler.sepeteEkle) return k->bitti(k->ozet);
+    if (!hizmetler.sepet) return k->bitti(k->ozet);
     // The cart as it is now, so that a part already in it is found.
-    hizmetler.sepetHazir(baglam, [k](bool) { sonraki(k); });
+    hizmetler.sepet->sepetHazir(baglam, [k](bool) { sonraki(k); });
 }
 
 }  // namespace velmora

@@ -137,7 +137,7 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                               {}},
         this);
     cariyeBagla(*yukleme, *o, [this] { sepet->satirlariSil(); });
-    hizmetleriVer();
+    ortam_.hizmetler->sepet = this;
     // Another customer: another cart. The old one was emptied (cariyeBagla) unless a load
     // still fills it; its totals follow before the new cart is asked for.
     connect(o, &Oturum::cariDegisti, this, [this] {
@@ -148,55 +148,59 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
 }
 
 SepetSekmesi::~SepetSekmesi() {
+    AlanHizmetleri::geriCek<SepetHizmeti>(ortam_.hizmetler->sepet, this);
     // An order's answer will not reach this tab any more: the cursor must not stay busy.
     if (gonderiliyor_) QApplication::restoreOverrideCursor();
 }
 
-void SepetSekmesi::hizmetleriVer() {
-    AlanHizmetleri& h = *ortam_.hizmetler;
-    // A continuation for another area is dropped when that area's object is gone.
-    auto baglamda = [](QObject* baglam, std::function<void(bool)> sonra) {
-        return [hedef = QPointer<QObject>(baglam), sonra = std::move(sonra)](bool b) {
-            if (hedef && sonra) sonra(b);
-        };
+namespace {
+// A continuation for another area is dropped when that area's object is gone.
+std::function<void(bool)> baglamda(QObject* baglam, std::function<void(bool)> sonra) {
+    return [hedef = QPointer<QObject>(baglam), sonra = std::move(sonra)](bool b) {
+        if (hedef && sonra) sonra(b);
     };
-    h.sepet = sepet.get();
-    h.sepetHazir = [this, baglamda](QObject* baglam, std::function<void(bool)> sonra) {
-        auto devam = baglamda(baglam, std::move(sonra));
-        if (sepet->sutunSayisi() == 0 && !yukleme->calisiyor())
-            SepetiAl(devam);
-        else
-            yukleme->bekle([devam](const YuklemeSonucu& r) { devam(r.tamam()); });
-    };
-    h.sepetiAl = [this, baglamda](QObject* baglam, std::function<void(bool)> sonra) {
-        SepetiAl(baglamda(baglam, std::move(sonra)));
-    };
-    h.sepettekiSatir = [this](int stokno) { return sepetSatiri(*sepet, stokno); };
+}
+}  // namespace
+
+void SepetSekmesi::sepetHazir(QObject* baglam, std::function<void(bool)> sonra) {
+    auto devam = baglamda(baglam, std::move(sonra));
+    if (sepet->sutunSayisi() == 0 && !yukleme->calisiyor())
+        SepetiAl(devam);
+    else
+        yukleme->bekle([devam](const YuklemeSonucu& r) { devam(r.tamam()); });
+}
+
+void SepetSekmesi::sepetiYenile(QObject* baglam, std::function<void(bool)> sonra) {
+    SepetiAl(baglamda(baglam, std::move(sonra)));
+}
+
+int SepetSekmesi::sepettekiSatir(int stokno) const {
+    return sepetSatiri(*sepet, stokno);
+}
+
+void SepetSekmesi::gonderVeYukle(std::function<YuklemeSonucu(OturumAnligi&)> is,
+                                 std::function<void(bool)> devam) {
     // Reloaded whatever the server answered, once the line went; an error is reported.
-    auto gonderVeYukle = [this](std::function<YuklemeSonucu(OturumAnligi&)> is,
-                                std::function<void(bool)> devam) {
-        OturumdaCalistir(this, oturum(), std::move(is), [this, devam](const YuklemeSonucu& r) {
-            if (!SonucuBildir(r)) return devam(false);
-            SepetiAl([devam](bool) { devam(true); });
-        });
-    };
-    h.sepeteEkle = [baglamda, gonderVeYukle](QObject* baglam, const YeniSepetSatiri& satir,
-                                             std::function<void(bool)> sonra) {
-        gonderVeYukle(
-            [satir](OturumAnligi& a) { return SepetSatirEkle(*a.baglanti, a.bilgi, satir); },
-            baglamda(baglam, std::move(sonra)));
-    };
-    h.sepetSatiriGuncelle = [this, baglamda, gonderVeYukle](QObject* baglam, int sirano,
-                                                            const SatirDegerleri& d,
-                                                            std::function<void(bool)> sonra) {
-        auto devam = baglamda(baglam, std::move(sonra));
-        const int satir = sepetSiraSatiri(*sepet, sirano);
-        if (satir < 0) return devam(false);
-        const GuncellenecekSatir g = guncellenecekSatir(*sepet, satir);
-        gonderVeYukle(
-            [g, d](OturumAnligi& a) { return SepetSatirGuncelle(*a.baglanti, a.bilgi, g, d); },
-            devam);
-    };
+    OturumdaCalistir(this, oturum(), std::move(is), [this, devam](const YuklemeSonucu& r) {
+        if (!SonucuBildir(r)) return devam(false);
+        SepetiAl([devam](bool) { devam(true); });
+    });
+}
+
+void SepetSekmesi::sepeteEkle(QObject* baglam, const YeniSepetSatiri& satir,
+                              std::function<void(bool)> sonra) {
+    gonderVeYukle([satir](OturumAnligi& a) { return SepetSatirEkle(*a.baglanti, a.bilgi, satir); },
+                  baglamda(baglam, std::move(sonra)));
+}
+
+void SepetSekmesi::sepetSatiriGuncelle(QObject* baglam, int sirano, const SatirDegerleri& d,
+                                       std::function<void(bool)> sonra) {
+    auto devam = baglamda(baglam, std::move(sonra));
+    const int satir = sepetSiraSatiri(*sepet, sirano);
+    if (satir < 0) return devam(false);
+    const GuncellenecekSatir g = guncellenecekSatir(*sepet, satir);
+    gonderVeYukle(
+        [g, d](OturumAnligi& a) { return SepetSatirGuncelle(*a.baglanti, a.bilgi, g, d); }, devam);
 }
 
 void SepetSekmesi::altPaneliKur() {
@@ -280,7 +284,7 @@ THizliSiparis* SepetSekmesi::hizliSiparisAc(const QString& metin) {
         Oturum* o = ortam_.oturum;
         THizliSiparis::Sepet s;
         s.sepetHazir = [this](std::function<void(bool)> sonra) {
-            ortam_.hizmetler->sepetHazir(this, std::move(sonra));
+            sepetHazir(this, std::move(sonra));
         };
         s.tablo = [this] { return static_cast<const BellekTablo*>(sepet.get()); };
         s.yenile = [this] { SepetiAl(); };
@@ -480,8 +484,8 @@ void SepetSekmesi::Deitir1Click() {
     if (sirano < 0) return;
     HataRaporla([&] {
         SatirDegerleri d;
-        const auto& pencere = ortam_.hizmetler->sepetSatiriPenceresi;
-        if (!pencere || !pencere(ortam_.pencere, *sepet, satir, d)) return;
+        SatirPenceresi* pencere = ortam_.hizmetler->satirPenceresi;
+        if (!pencere || !pencere->sepetSatiriPenceresi(ortam_.pencere, *sepet, satir, d)) return;
         const GuncellenecekSatir g = guncellenecekSatir(*sepet, satir);
         // The reloaded list keeps the focus on the changed line.
         satirIsi([g, d](SunucuBaglantisi& b,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bellektablo.h"
+#include "hizmetler.h"
 #include "izgara.h"
 #include "sekme.h"
 #include "sepethesabi.h"
@@ -21,6 +22,7 @@ class QWidget;
 namespace velmora {
 
 class THizliSiparis;
+struct OturumAnligi;
 
 class EtkinlikGostergesi;
 class SecenekGrubu;
@@ -35,7 +37,7 @@ void teslimSecenekleriniDoldur(SecenekGrubu& grup, const std::vector<Secenek>& s
 // cargo choices, the note, the totals, the order button and the export. It owns the cart
 // and offers it to the other areas (AlanHizmetleri). Every call to the server runs in the
 // background; while one runs, the controls of its action are locked and `gifsepet` turns.
-class SepetSekmesi : public Sekme {
+class SepetSekmesi : public Sekme, public SepetHizmeti {
     Q_OBJECT
   public:
     static SekmeTanimi tanim() { return {"ssepet", QStringLiteral("Sepet"), 8, "", Balon::Sepet}; }
@@ -107,10 +109,22 @@ class SepetSekmesi : public Sekme {
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
+    // What the other areas ask of the cart (AlanHizmetleri::sepet).
+    const BellekTablo& yukluSepet() const override { return *sepet; }
+    void sepetHazir(QObject* baglam, std::function<void(bool)> sonra) override;
+    void sepetiYenile(QObject* baglam, std::function<void(bool)> sonra) override;
+    int sepettekiSatir(int stokno) const override;
+    void sepeteEkle(QObject* baglam, const YeniSepetSatiri& satir,
+                    std::function<void(bool)> sonra) override;
+    void sepetSatiriGuncelle(QObject* baglam, int sirano, const SatirDegerleri& d,
+                             std::function<void(bool)> sonra) override;
+
   private:
     QPointer<THizliSiparis> hizliSiparis_;
     void altPaneliKur();
-    void hizmetleriVer();
+    // A line sent for another area, then the cart reloaded; `devam(true)` once it went.
+    void gonderVeYukle(std::function<YuklemeSonucu(OturumAnligi&)> is,
+                       std::function<void(bool)> devam);
     void gonderimBaslat(int firmaNo, int kargoTuru, int teslim);
     void setKilitli(bool evet);
     // A line change or delete on the server with the line actions locked; when it went,

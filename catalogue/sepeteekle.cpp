@@ -148,22 +148,26 @@ void SepeteKoy(QObject* baglam, AlanHizmetleri& h, BellekTablo& tablo, int satir
     tablo.git(satir);
     // Reloaded whatever the server answered, once a line was sent.
     auto gonderildi = [bitti](bool) { bitti(); };
-    h.sepetHazir(baglam, [=, &h, &tablo](bool yuklendi) {
-        if (!yuklendi) return bitti();
+    if (!h.sepet) return bitti();
+    h.sepet->sepetHazir(baglam, [=, &h, &tablo](bool yuklendi) {
+        // The cart's tab may have gone meanwhile (the window closing).
+        if (!yuklendi || !h.sepet) return bitti();
+        SepetHizmeti& sepet = *h.sepet;
         bool gonderiliyor = false;
         HataRaporla([&] {
             SatirDegerleri d;
-            const int sepetteki = h.sepettekiSatir(stokno);
+            const int sepetteki = sepet.sepettekiSatir(stokno);
             if (sepetteki >= 0) {
-                const int sirano = h.sepet->tamsayi(sepetteki, h.sepet->sutunBul(u"SIRANO"));
-                if (satirDegistir(*h.sepet, sepetteki, d)) {
-                    h.sepetSatiriGuncelle(baglam, sirano, d, gonderildi);
+                const BellekTablo& yuklu = sepet.yukluSepet();
+                const int sirano = yuklu.tamsayi(sepetteki, yuklu.sutunBul(u"SIRANO"));
+                if (satirDegistir(yuklu, sepetteki, d)) {
+                    sepet.sepetSatiriGuncelle(baglam, sirano, d, gonderildi);
                     gonderiliyor = true;
                 }
             } else {
                 tablo.git(satir);
                 if (yeniSatir(stokno, d)) {
-                    h.sepeteEkle(baglam, yeniSepetSatiri(tablo, d), gonderildi);
+                    sepet.sepeteEkle(baglam, yeniSepetSatiri(tablo, d), gonderildi);
                     gonderiliyor = true;
                 }
             }

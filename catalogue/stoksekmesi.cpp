@@ -75,8 +75,8 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     QAction* B1 = popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
     B1->setObjectName(QStringLiteral("B1"));
     connect(B1, &QAction::triggered, this, [this] {
-        if (ortam_.hizmetler && ortam_.hizmetler->bakiyeleriGoster)
-            ortam_.hizmetler->bakiyeleriGoster();
+        if (ortam_.hizmetler && ortam_.hizmetler->bakiyeler)
+            ortam_.hizmetler->bakiyeler->bakiyeleriGoster();
     });
     popstok->addSeparator();
     QAction* s3 = popstok->addAction(QStringLiteral("Siparişleri Göster"));
@@ -94,19 +94,24 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     connect(ortam_.temizleDugmesi, &QToolButton::clicked, this, &StokSekmesi::SpeedButton1Click);
     connect(ortam_.oturum, &Oturum::cariDegisti, this, &StokSekmesi::cariDegisti);
     // The cart changes its lines in the stock detail dialog.
-    Oturum* o = ortam_.oturum;
-    ortam_.hizmetler->sepetSatiriPenceresi = [o](QWidget* sahip, const BellekTablo& sepet,
-                                                 int satir, SatirDegerleri& d) {
-        return SepetSatiriPenceresi(sahip, o->bagc, o->sbilgi, sepet, satir, d);
-    };
+    ortam_.hizmetler->satirPenceresi = this;
+}
+
+StokSekmesi::~StokSekmesi() {
+    AlanHizmetleri::geriCek<SatirPenceresi>(ortam_.hizmetler->satirPenceresi, this);
+}
+
+bool StokSekmesi::sepetSatiriPenceresi(QWidget* sahip, const BellekTablo& sepet, int satir,
+                                       SatirDegerleri& d) {
+    return SepetSatiriPenceresi(sahip, oturum().bagc, oturum().sbilgi, sepet, satir, d);
 }
 
 void StokSekmesi::s3Click() {
     // The order-line history of the focused part, opened by the account area.
     const int satir = cxGrid1->odakliSatir();
     const int k = stok->sutunBul(u"STOK_STOKNO");
-    if (satir < 0 || k < 0 || !ortam_.hizmetler->siparisHareketleriniGoster) return;
-    ortam_.hizmetler->siparisHareketleriniGoster(stok->tamsayi(satir, k));
+    if (satir < 0 || k < 0 || !ortam_.hizmetler->siparisHareketleri) return;
+    ortam_.hizmetler->siparisHareketleri->siparisHareketleriniGoster(stok->tamsayi(satir, k));
 }
 
 bool StokSekmesi::eventFilter(QObject* nesne, QEvent* olay) {

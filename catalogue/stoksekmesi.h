@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bellektablo.h"
+#include "hizmetler.h"
 #include "izgara.h"
 #include "sekme.h"
 #include "yukleme.h"
@@ -17,13 +18,14 @@ struct OturumAnligi;
 // The stock list tab: the search box and its buttons, the search in the background, the
 // stock grid and its layout pass, and putting a part into the cart. It also offers the
 // cart the stock detail dialog over a cart line.
-class StokSekmesi : public Sekme {
+class StokSekmesi : public Sekme, public SatirPenceresi {
     Q_OBJECT
   public:
     static SekmeTanimi tanim() {
         return {"sstoklistesi", QStringLiteral("Stok Listesi"), 0, "gifstokara"};
     }
     explicit StokSekmesi(const SekmeOrtami& ortam);
+    ~StokSekmesi() override;
 
     // Shared with a running search, which fills it while the grid is detached.
     std::shared_ptr<BellekTablo> stok = std::make_shared<BellekTablo>(QStringLiteral("stok"));
@@ -43,6 +45,9 @@ class StokSekmesi : public Sekme {
     void cariDegisti();
     // A part is on its way into the cart: the grid is locked.
     bool ekleniyor() const { return ekleniyor_; }
+    // The stock detail dialog over a cart line, for the cart (AlanHizmetleri::satirPenceresi).
+    bool sepetSatiriPenceresi(QWidget* sahip, const BellekTablo& sepet, int satir,
+                              SatirDegerleri& d) override;
 
   signals:
     void aramaBitti(bool hata);

@@ -25,44 +25,81 @@ struct YeniSepetSatiri {
 };
 
 // What one area offers the others. A feature folder never includes another's headers: each
-// area fills its part when its tab is made, the others call through here. All on the
-// user-interface thread; each `sonra` runs there too, and not after its `baglam` is gone.
-struct AlanHizmetleri {
-    // ---- the cart's ----
+// offer is a small interface that the area's tab is, registered in AlanHizmetleri when the
+// tab is made and withdrawn when it goes (the main window owns the tabs, so an offer never
+// outlives its maker). All on the user-interface thread; each `sonra` runs there too, and
+// not after its `baglam` is gone.
+
+// The cart's.
+class SepetHizmeti {
+  public:
     // The cart as last loaded; read it only inside a `sepetHazir` continuation.
-    const BellekTablo* sepet = nullptr;
+    virtual const BellekTablo& yukluSepet() const = 0;
     // Loads the cart when it never was, or waits for a running load; then `sonra(true)`, or
     // `sonra(false)` when the load failed (its message was shown).
-    std::function<void(QObject* baglam, std::function<void(bool)> sonra)> sepetHazir;
+    virtual void sepetHazir(QObject* baglam, std::function<void(bool)> sonra) = 0;
     // Reloads the cart, its tab's caption and totals; then `sonra` as above.
-    std::function<void(QObject* baglam, std::function<void(bool)> sonra)> sepetiAl;
+    virtual void sepetiYenile(QObject* baglam, std::function<void(bool)> sonra) = 0;
     // The cart row of a part, -1 when the part is not in the cart.
-    std::function<int(int stokno)> sepettekiSatir;
+    virtual int sepettekiSatir(int stokno) const = 0;
     // SepetEkle / SepetGuncelle in the background, then the cart reloaded; `sonra(true)`
     // once a line was sent, `sonra(false)` when it was not (the message was shown).
-    std::function<void(QObject* baglam, const YeniSepetSatiri&, std::function<void(bool)> sonra)>
-        sepeteEkle;
+    virtual void sepeteEkle(QObject* baglam, const YeniSepetSatiri& satir,
+                            std::function<void(bool)> sonra) = 0;
     // The line is named by its SIRANO; its other data come from the cart as loaded.
-    std::function<void(QObject* baglam, int sirano, const SatirDegerleri&,
-                       std::function<void(bool)> sonra)>
-        sepetSatiriGuncelle;
+    virtual void sepetSatiriGuncelle(QObject* baglam, int sirano, const SatirDegerleri& d,
+                                     std::function<void(bool)> sonra) = 0;
 
-    // ---- the account's ----
-    // "Sipariş Hareketleri" of one part (0: of every part), in its window.
-    std::function<void(int stokno)> siparisHareketleriniGoster;
-    // "Sipariş Bakiyeleriniz": the login's customer's open balances, in their window.
-    std::function<void()> bakiyeleriGoster;
+  protected:
+    ~SepetHizmeti() = default;
+};
+
+// The account's: "Sipariş Hareketleri" of one part (0: of every part), in its window.
+class SiparisHareketleri {
+  public:
+    virtual void siparisHareketleriniGoster(int stokno) = 0;
+
+  protected:
+    ~SiparisHareketleri() = default;
+};
+
+// The account's: "Sipariş Bakiyeleriniz", the login's customer's open balances, in their
+// window.
+class BakiyePenceresi {
+  public:
+    virtual void bakiyeleriGoster() = 0;
+
+  protected:
+    ~BakiyePenceresi() = default;
+};
+
+// The catalogue's: the stock detail dialog over cart row `satir`; true with the chosen
+// values when the user sent it.
+class SatirPenceresi {
+  public:
+    virtual bool sepetSatiriPenceresi(QWidget* sahip, const BellekTablo& sepet, int satir,
+                                      SatirDegerleri& d) = 0;
+
+  protected:
+    ~SatirPenceresi() = default;
+};
+
+struct AlanHizmetleri {
+    SepetHizmeti* sepet = nullptr;
+    SiparisHareketleri* siparisHareketleri = nullptr;
+    BakiyePenceresi* bakiyeler = nullptr;
+    SatirPenceresi* satirPenceresi = nullptr;
 
     // ---- the main window's ----
     // Where an announcement or advertisement leads: "#KAMPANYA#" the campaign list, "#YENİ#"
     // the new items, any other text a stock search for it as it stands.
     std::function<void(const QString& arama)> hedefeGit;
 
-    // ---- the catalogue's ----
-    // The stock detail dialog over cart row `satir`: true with the chosen values when the
-    // user sent it.
-    std::function<bool(QWidget* sahip, const BellekTablo& sepet, int satir, SatirDegerleri&)>
-        sepetSatiriPenceresi;
+    // Withdraws `hizmet` from `yer` when it is still the one there (its maker goes).
+    template <class H>
+    static void geriCek(H*& yer, const H* hizmet) {
+        if (yer == hizmet) yer = nullptr;
+    }
 };
 
 }  // namespace velmora

@@ -717,7 +717,7 @@ class TstBakiyeler : public QObject {
         yigin.resize(1200, 700);
         yigin.show();
         BakiyeSekmesi sekme(o);
-        QVERIFY(hizmetler.bakiyeleriGoster);
+        QVERIFY(hizmetler.bakiyeler);
         yigin.setCurrentWidget(o.sayfa);
         sekme.goster();
         QPointer<Tbakiyesiparisler> ilk = sekme.benimbakiyesiparisler();

@@ -272,7 +272,7 @@ class TstHesapSekmeleri : public QObject {
             int(d.sayi("SELECT COUNT(*) FROM siparis_satirlari s JOIN siparisler o ON o.idno = "
                        "s.idno WHERE o.carino = 2 AND s.stokno = " +
                        std::to_string(stokno)));
-        QVERIFY(d.hizmetler.siparisHareketleriniGoster);
+        QVERIFY(d.hizmetler.siparisHareketleri);
         int goruldu = -1, yanlis = 0;
         acilincaYap<Ttumsiparisler>([&](Ttumsiparisler* p) {
             goruldu = p->bakiyesepet.satirSayisi();
@@ -282,7 +282,7 @@ class TstHesapSekmeleri : public QObject {
             p->Button1->click();
         });
         QSignalSpy kapandi(d.onceki.get(), &OncekiSekmesi::pencereKapandi);
-        d.hizmetler.siparisHareketleriniGoster(int(stokno));
+        d.hizmetler.siparisHareketleri->siparisHareketleriniGoster(int(stokno));
         QVERIFY(kapandi.wait(10000));
         QCOMPARE(goruldu, beklenen);
         QCOMPARE(yanlis, 0);

@@ -484,11 +484,14 @@ class TstSepet : public QObject {
         };
         const int ikinci = siraNo(1), ucuncu = siraNo(2);
         // The quantity changed to 5 by the line window.
-        d.hizmetler.sepetSatiriPenceresi = [](QWidget*, const BellekTablo&, int,
-                                              SatirDegerleri& s) {
-            s.miktar = 5;
-            return true;
-        };
+        struct BesAdet : SatirPenceresi {
+            bool sepetSatiriPenceresi(QWidget*, const BellekTablo&, int,
+                                      SatirDegerleri& s) override {
+                s.miktar = 5;
+                return true;
+            }
+        } besAdet;
+        d.hizmetler.satirPenceresi = &besAdet;
         g->setCurrentIndex(g->filtre()->index(1, kolon));
         QSignalSpy bitti(d.sekme.get(), &SepetSekmesi::islemBitti);
         d.sekme->Deitir1->trigger();
