@@ -1,6 +1,7 @@
 #include "sepetekopyala.h"
 
 #include <QPointer>
+#include <map>
 #include <memory>
 
 #include "bellektablo.h"
@@ -95,83 +96,79 @@ YuklemeSonucu KopyaHazirla(OturumAnligi& anlik, int idno, std::vector<KopyaSatir
     });
 }
 
-namespace {
-
-struct Kopyalama {
-    QPointer<QObject> baglam;
-    AlanHizmetleri* hizmetler;
-    std::vector<KopyaSatiri> satirlar;
-    std::size_t sira = 0;
-    KopyaOzeti ozet;
-    std::function<void(const KopyaOzeti&)> bitti;
-};
-
-void sonraki(std::shared_ptr<Kopyalama> k) {
-    if (!k->baglam) return;
-    while (k->sira < k->satirlar.size()) {
-        const KopyaSatiri& s = k->satirlar[k->sira];
-        if (!s.bulundu) {
-            k->ozet.bulunamayan << s.adi;
-        } else if (s.yok) {
-            k->ozet.yok << s.adi;
-        } else {
-            break;
-        }
-        ++k->sira;
-    }
-    if (k->sira >= k->satirlar.size()) return k->bitti(k->ozet);
-    const KopyaSatiri s = k->satirlar[k->sira++];
-    if (s.fiyatDegisti()) k->ozet.fiyatDegisen << netDegisimi(s);
-    // The cart's tab may have gone meanwhile (the window closing): the rest is not sent.
-    SepetHizmeti* h = k->hizmetler->sepet;
-    if (!h) return k->bitti(k->ozet);
-    const int satir = h->sepettekiSatir(s.stokno);
-    if (satir >= 0) {
-        // Already in the cart: its quantity goes up, as adding from a list does.
-        const BellekTablo& sepet = h->yukluSepet();
-        SatirDegerleri d;
-        d.miktar = sepet.ondalik(satir, sepet.sutunBul(u"MIKTAR")) + s.miktar;
-        d.birimfiyat = s.fiyat;
-        d.indoran = s.indirim;
-        const int sirano = sepet.tamsayi(satir, sepet.sutunBul(u"SIRANO"));
-        h->sepetSatiriGuncelle(k->baglam, sirano, d, [k, s](bool tamam) {
-            if (tamam)
-                ++k->ozet.artirilan;
-            else
-                k->ozet.gonderilemeyen << s.adi;
-            sonraki(k);
-        });
-        return;
-    }
-    YeniSepetSatiri y;
-    y.stokno = s.stokno;
-    y.barkod = s.barkod;
-    y.adi = s.adi;
-    y.kdv = s.kdv;
-    y.kampanya = s.kampanya;
-    y.degerler = {s.miktar, s.fiyat, s.indirim};
-    h->sepeteEkle(k->baglam, y, [k, s](bool tamam) {
-        if (tamam)
-            ++k->ozet.eklenen;
-        else
-            k->ozet.gonderilemeyen << s.adi;
-        sonraki(k);
-    });
-}
-
-}  // namespace
-
 void SepeteKopyala(QObject* baglam, AlanHizmetleri& hizmetler, std::vector<KopyaSatiri> satirlar,
                    std::function<void(const KopyaOzeti&)> bitti) {
-    auto k = std::make_shared<Kopyalama>();
-    k->baglam = baglam;
-    k->hizmetler = &hizmetler;
-    k->ozet.satir = static_cast<int>(satirlar.size());
-    k->satirlar = std::move(satirlar);
-    k->bitti = std::move(bitti);
-    if (!hizmetler.sepet) return k->bitti(k->ozet);
+    KopyaOzeti ozet;
+    ozet.satir = static_cast<int>(satirlar.size());
+    if (!hizmetler.sepet) return bitti(ozet);
+    AlanHizmetleri* h = &hizmetler;
     // The cart as it is now, so that a part already in it is found.
-    hizmetler.sepet->sepetHazir(baglam, [k](bool) { sonraki(k); });
+    hizmetler.sepet->sepetHazir(baglam, [baglam, h, satirlar = std::move(satirlar), ozet,
+                                         bitti = std::move(bitti)](bool) mutable {
+        // The cart's tab may have gone meanwhile (the window closing): nothing is sent.
+        SepetHizmeti* sepet = h->sepet;
+        if (!sepet) return bitti(ozet);
+        const BellekTablo& yuklu = sepet->yukluSepet();
+        // One line per part: a part already in the cart raised, a part twice in the order
+        // sent once with both quantities. `kaynak[j]` are the order's lines of request j.
+        std::vector<SepetIstegi> istekler;
+        std::vector<std::vector<std::size_t>> kaynak;
+        std::map<int, std::size_t> parcasi;
+        for (std::size_t i = 0; i < satirlar.size(); ++i) {
+            const KopyaSatiri& s = satirlar[i];
+            if (!s.bulundu) {
+                ozet.bulunamayan << s.adi;
+                continue;
+            }
+            if (s.yok) {
+                ozet.yok << s.adi;
+                continue;
+            }
+            if (s.fiyatDegisti()) ozet.fiyatDegisen << netDegisimi(s);
+            if (const auto it = parcasi.find(s.stokno); it != parcasi.end()) {
+                SepetIstegi& r = istekler[it->second];
+                (r.sirano ? r.degerler : r.yeni.degerler).miktar += s.miktar;
+                kaynak[it->second].push_back(i);
+                continue;
+            }
+            SepetIstegi r;
+            if (const int satir = sepet->sepettekiSatir(s.stokno); satir >= 0) {
+                // Already in the cart: its quantity goes up, as adding from a list does.
+                r.sirano = yuklu.tamsayi(satir, yuklu.sutunBul(u"SIRANO"));
+                r.degerler = {yuklu.ondalik(satir, yuklu.sutunBul(u"MIKTAR")) + s.miktar, s.fiyat,
+                              s.indirim};
+            } else {
+                r.yeni = {s.stokno, s.barkod,   s.adi,
+                          s.kdv,    s.kampanya, {s.miktar, s.fiyat, s.indirim}};
+            }
+            parcasi[s.stokno] = istekler.size();
+            istekler.push_back(std::move(r));
+            kaynak.push_back({i});
+        }
+        if (istekler.empty()) return bitti(ozet);
+        const std::vector<bool> yeni = [&] {
+            std::vector<bool> v;
+            for (const SepetIstegi& r : istekler)
+                v.push_back(r.sirano == 0);
+            return v;
+        }();
+        sepet->sepeteGonder(baglam, std::move(istekler),
+                            [satirlar = std::move(satirlar), kaynak = std::move(kaynak), yeni, ozet,
+                             bitti](const std::vector<YuklemeSonucu>& sonuclar) mutable {
+                                for (std::size_t j = 0; j < kaynak.size() && j < sonuclar.size();
+                                     ++j) {
+                                    for (std::size_t k = 0; k < kaynak[j].size(); ++k) {
+                                        if (!sonuclar[j].tamam())
+                                            ozet.gonderilemeyen << satirlar[kaynak[j][k]].adi;
+                                        else if (k == 0 && yeni[j])
+                                            ++ozet.eklenen;
+                                        else
+                                            ++ozet.artirilan;
+                                    }
+                                }
+                                bitti(ozet);
+                            });
+    });
 }
 
 }  // namespace velmora

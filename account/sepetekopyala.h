@@ -59,9 +59,10 @@ QString kopyaOzetMetni(const KopyaOzeti& ozet);
 // The background step: the order's lines and, for each, the part as it is today.
 YuklemeSonucu KopyaHazirla(OturumAnligi& anlik, int idno, std::vector<KopyaSatiri>& satirlar);
 
-// On the user-interface thread: each line that can go goes into the cart through the
-// cart's own paths, one after the other: a part already in the cart gets its quantity
-// raised instead of a second line. `bitti` runs once with the summary while `baglam` lives.
+// On the user-interface thread: the lines that can go go into the cart in one batch through
+// the cart's own path (one connection, one reload at the end): a part already in the cart
+// gets its quantity raised instead of a second line, a part twice in the order goes once
+// with both quantities. `bitti` runs once with the summary while `baglam` lives.
 void SepeteKopyala(QObject* baglam, AlanHizmetleri& hizmetler, std::vector<KopyaSatiri> satirlar,
                    std::function<void(const KopyaOzeti&)> bitti);
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "arkaplan.h"
@@ -443,24 +444,31 @@ void THizliSiparis::sepeteEkle() {
             }
         }
         auto sonuclar = std::make_shared<std::vector<YuklemeSonucu>>(adimlar->size());
-        ilerleme->setRange(0, static_cast<int>(adimlar->size()));
+        ilerleme->setRange(
+            0, static_cast<int>(std::count_if(adimlar->begin(), adimlar->end(),
+                                              [](const Adim& a) { return !a.satirlar.empty(); })));
         ilerleme->setValue(0);
         ilerleme->setFormat(QStringLiteral("%v / %m satır sepete"));
         QPointer<QObject> baglam(this);
         ArkaPlandaCalistir(
             this,
             [anlik = oturum_.anlik(), adimlar, sonuclar, baglam, bu] {
-                // The window cannot close meanwhile (done): every line is sent.
-                // One line after another: a line that fails is said, the others stay.
+                // The window cannot close meanwhile (done): every line is sent, one after
+                // another on one connection; a line that fails is said, the others stay.
+                std::vector<SepetAdimi> gidecek;
+                std::vector<std::size_t> adimi;
                 for (std::size_t i = 0; i < adimlar->size(); ++i) {
                     const Adim& a = (*adimlar)[i];
                     if (a.satirlar.empty()) continue;
-                    (*sonuclar)[i] = a.guncelle
-                                         ? SepetSatirGuncelle(*anlik->baglanti, anlik->bilgi,
-                                                              *a.guncelle, a.degerler)
-                                         : SepetSatirEkle(*anlik->baglanti, anlik->bilgi, a.yeni);
-                    ArayuzeGonder(baglam, [bu, i] { bu->ilerleme->setValue(int(i) + 1); });
+                    gidecek.push_back({a.yeni, a.guncelle, a.degerler});
+                    adimi.push_back(i);
                 }
+                const auto gelen =
+                    SepeteGonder(*anlik->baglanti, anlik->bilgi, gidecek, [&](std::size_t j) {
+                        ArayuzeGonder(baglam, [bu, j] { bu->ilerleme->setValue(int(j) + 1); });
+                    });
+                for (std::size_t j = 0; j < gelen.size(); ++j)
+                    (*sonuclar)[adimi[j]] = gelen[j];
             },
             [this, adimlar, sonuclar, ozet]() mutable {
                 for (std::size_t i = 0; i < adimlar->size(); ++i) {

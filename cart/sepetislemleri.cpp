@@ -48,13 +48,41 @@ int sepetSiraSatiri(const BellekTablo& sepet, int sirano) {
     return satirBul(sepet, u"SIRANO", sirano);
 }
 
+namespace {
+void ekle(TServerMethods1Client& vekil, const TSonucBilgisi& sbilgi, const YeniSepetSatiri& s) {
+    vekil.SepetEkle(sbilgi.kopya(), sbilgi.CARINO(), s.stokno, s.barkod, s.adi, s.degerler.miktar,
+                    s.kdv, s.degerler.birimfiyat, s.degerler.indoran, sbilgi.Sirano(), s.kampanya);
+}
+void guncelle(TServerMethods1Client& vekil, const TSonucBilgisi& sbilgi,
+              const GuncellenecekSatir& s, const SatirDegerleri& d) {
+    vekil.SepetGuncelle(sbilgi.kopya(), sbilgi.CARINO(), 0, s.barkod, s.stokadi, d.miktar, s.kdv,
+                        d.birimfiyat, d.indoran, sbilgi.Sirano(), s.sirano);
+}
+}  // namespace
+
 YuklemeSonucu SepetSatirEkle(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
                              const YeniSepetSatiri& s) {
-    return SunucudaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
-        vekil.SepetEkle(sbilgi.kopya(), sbilgi.CARINO(), s.stokno, s.barkod, s.adi,
-                        s.degerler.miktar, s.kdv, s.degerler.birimfiyat, s.degerler.indoran,
-                        sbilgi.Sirano(), s.kampanya);
-    });
+    return SunucudaCalistir(baglanti,
+                            [&](TServerMethods1Client& vekil) { ekle(vekil, sbilgi, s); });
+}
+
+std::vector<YuklemeSonucu> SepeteGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
+                                        const std::vector<SepetAdimi>& adimlar,
+                                        const std::function<void(std::size_t)>& ilerledi) {
+    std::vector<YuklemeSonucu> sonuclar(adimlar.size(), YuklemeSonucu::baglantiYok());
+    if (adimlar.empty() || !BaglantiAc(baglanti, false)) return sonuclar;
+    for (std::size_t i = 0; i < adimlar.size(); ++i) {
+        const SepetAdimi& a = adimlar[i];
+        sonuclar[i] = AcikBaglantidaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
+            if (a.guncelle)
+                guncelle(vekil, sbilgi, *a.guncelle, a.degerler);
+            else
+                ekle(vekil, sbilgi, a.yeni);
+        });
+        if (ilerledi) ilerledi(i);
+    }
+    baglanti.Close();
+    return sonuclar;
 }
 
 GuncellenecekSatir guncellenecekSatir(const BellekTablo& sepet, int satir) {
@@ -71,10 +99,8 @@ GuncellenecekSatir guncellenecekSatir(const BellekTablo& sepet, int satir) {
 
 YuklemeSonucu SepetSatirGuncelle(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
                                  const GuncellenecekSatir& s, const SatirDegerleri& d) {
-    return SunucudaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
-        vekil.SepetGuncelle(sbilgi.kopya(), sbilgi.CARINO(), 0, s.barkod, s.stokadi, d.miktar,
-                            s.kdv, d.birimfiyat, d.indoran, sbilgi.Sirano(), s.sirano);
-    });
+    return SunucudaCalistir(baglanti,
+                            [&](TServerMethods1Client& vekil) { guncelle(vekil, sbilgi, s, d); });
 }
 
 YuklemeSonucu TeslimKargoVer(SunucuBaglantisi& baglanti, std::vector<Secenek>& teslim,

@@ -5,6 +5,8 @@
 // how it ended (the caller reports it on the user-interface thread).
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "baglantiu.h"
@@ -35,6 +37,19 @@ struct GuncellenecekSatir {
 GuncellenecekSatir guncellenecekSatir(const BellekTablo& sepet, int satir);
 YuklemeSonucu SepetSatirGuncelle(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
                                  const GuncellenecekSatir& satir, const SatirDegerleri& d);
+
+// One line of a batch for the cart: a new line, or a line of the cart raised to new values.
+struct SepetAdimi {
+    YeniSepetSatiri yeni;
+    std::optional<GuncellenecekSatir> guncelle;  // SepetGuncelle of this line instead
+    SatirDegerleri degerler;                     // the values SepetGuncelle sends
+};
+// Sends the steps one after another on one connection, opened once and closed at the end:
+// each step's ending (a step that failed is said by its ending, the others go on; none is
+// sent twice); `ilerledi(i)` after step i. No connection: every step ends so.
+std::vector<YuklemeSonucu> SepeteGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
+                                        const std::vector<SepetAdimi>& adimlar,
+                                        const std::function<void(std::size_t)>& ilerledi = {});
 
 // One delivery option or cargo type: the server's id and its text.
 struct Secenek {

@@ -193,6 +193,46 @@ void SepetSekmesi::sepeteEkle(QObject* baglam, const YeniSepetSatiri& satir,
                   baglamda(baglam, std::move(sonra)));
 }
 
+void SepetSekmesi::sepeteGonder(QObject* baglam, std::vector<SepetIstegi> istekler,
+                                std::function<void(const std::vector<YuklemeSonucu>&)> sonra) {
+    // The cart's lines named by SIRANO as the cart is loaded now; one it no longer has is not
+    // sent and ends with the reason.
+    auto adimlar = std::make_shared<std::vector<SepetAdimi>>();
+    std::vector<int> adimi(istekler.size(), -1);
+    for (std::size_t i = 0; i < istekler.size(); ++i) {
+        const SepetIstegi& s = istekler[i];
+        SepetAdimi a;
+        if (s.sirano) {
+            const int satir = sepetSiraSatiri(*sepet, s.sirano);
+            if (satir < 0) continue;
+            a.guncelle = guncellenecekSatir(*sepet, satir);
+            a.degerler = s.degerler;
+        } else {
+            a.yeni = s.yeni;
+        }
+        adimi[i] = static_cast<int>(adimlar->size());
+        adimlar->push_back(std::move(a));
+    }
+    auto gonderilen = std::make_shared<std::vector<YuklemeSonucu>>();
+    ArkaPlandaCalistir(
+        this,
+        [anlik = oturum().anlik(), adimlar, gonderilen] {
+            *gonderilen = SepeteGonder(*anlik->baglanti, anlik->bilgi, *adimlar);
+        },
+        [this, adimi, gonderilen, hedef = QPointer<QObject>(baglam), sonra = std::move(sonra)] {
+            std::vector<YuklemeSonucu> sonuclar;
+            for (const int a : adimi)
+                sonuclar.push_back(
+                    a < 0 || std::size_t(a) >= gonderilen->size()
+                        ? YuklemeSonucu::hatali(QStringLiteral("Satır artık sepette değil"))
+                        : (*gonderilen)[std::size_t(a)]);
+            // One reload for the whole batch, whatever each line's ending.
+            SepetiAl([hedef, sonra, sonuclar](bool) {
+                if (hedef && sonra) sonra(sonuclar);
+            });
+        });
+}
+
 void SepetSekmesi::sepetSatiriGuncelle(QObject* baglam, int sirano, const SatirDegerleri& d,
                                        std::function<void(bool)> sonra) {
     auto devam = baglamda(baglam, std::move(sonra));

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "yukleme.h"
 
 class QObject;
 class QWidget;
@@ -22,6 +25,14 @@ struct YeniSepetSatiri {
     double kdv = 0;
     int kampanya = 0;  // the list's K
     SatirDegerleri degerler;
+};
+
+// A line another area sends to the cart in a batch: a new line, or the cart's line
+// `sirano` raised to `degerler`.
+struct SepetIstegi {
+    YeniSepetSatiri yeni;  // when sirano is 0
+    int sirano = 0;
+    SatirDegerleri degerler;  // for the cart's line
 };
 
 // What one area offers the others. A feature folder never includes another's headers: each
@@ -49,6 +60,11 @@ class SepetHizmeti {
     // The line is named by its SIRANO; its other data come from the cart as loaded.
     virtual void sepetSatiriGuncelle(QObject* baglam, int sirano, const SatirDegerleri& d,
                                      std::function<void(bool)> sonra) = 0;
+    // The lines sent in the background one after another on one connection, then the cart
+    // reloaded once; `sonra` with each line's ending, in order (nothing said: the caller
+    // sums them up).
+    virtual void sepeteGonder(QObject* baglam, std::vector<SepetIstegi> istekler,
+                              std::function<void(const std::vector<YuklemeSonucu>&)> sonra) = 0;
 
   protected:
     ~SepetHizmeti() = default;

@@ -55,6 +55,17 @@ bool BaglantidaCalistir(SunucuBaglantisi& baglanti,
     return true;
 }
 
+YuklemeSonucu AcikBaglantidaCalistir(SunucuBaglantisi& baglanti,
+                                     const std::function<void(TServerMethods1Client&)>& is) {
+    try {
+        TServerMethods1Client vekil(baglanti);
+        is(vekil);
+    } catch (...) {
+        return YuklemeSonucu::hatali(hataMetni(std::current_exception()));
+    }
+    return {};
+}
+
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
                                const std::function<void(TServerMethods1Client&)>& is) {
     try {

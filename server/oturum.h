@@ -75,6 +75,12 @@ bool BaglantidaCalistir(SunucuBaglantisi& baglanti,
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
                                const std::function<void(TServerMethods1Client&)>& is);
 
+// Runs `is` with a proxy on `baglanti`, which is open and stays open: the ending of this one
+// call, its error as text. For a step that makes several calls on one connection, each with
+// an ending of its own (a call that failed is not made again).
+YuklemeSonucu AcikBaglantidaCalistir(SunucuBaglantisi& baglanti,
+                                     const std::function<void(TServerMethods1Client&)>& is);
+
 // The value `is` gets from the server on `baglanti`, or how the call ended when it got
 // none (no connection; an error, as its text): every error of the call stops here.
 template <class F>

@@ -440,6 +440,51 @@ class TstHesapSekmeleri : public QObject {
         QVERIFY(d.onceki->cxGrid3->isEnabled());
     }
 
+    // An order that names a part twice: the part goes into the cart once with both
+    // quantities, every line in one batch, and the cart is reloaded once for the batch (not
+    // once per line).
+    void sepeteKopyalaTekYukleme() {
+        Deneme d;
+        const qint64 idno = d.sayi(
+            "SELECT idno FROM siparis_satirlari s WHERE (SELECT carino FROM siparisler o WHERE "
+            "o.idno = s.idno) = 2 GROUP BY idno HAVING COUNT(DISTINCT stokno) >= 3 AND "
+            "COUNT(*) = COUNT(DISTINCT stokno) ORDER BY idno LIMIT 1");
+        QVERIFY(idno > 0);
+        const std::string n = std::to_string(idno);
+        const qint64 ikiKez = d.sayi("SELECT stokno FROM siparis_satirlari WHERE idno = " + n +
+                                     " ORDER BY sirano LIMIT 1");
+        const std::string p = std::to_string(ikiKez);
+        d.sql("DELETE FROM sepet WHERE carino = 2");
+        d.sql(
+            "UPDATE stoklar SET durum = 1 WHERE stokno IN (SELECT stokno FROM "
+            "siparis_satirlari WHERE idno = " +
+            n + ")");
+        // The same part again, 3 more.
+        d.sql(
+            "INSERT INTO siparis_satirlari (idno, stokno, miktar, teslimedilen, kalan, kdv, "
+            "ilkfiyat, birimfiyat, indirimorani1) SELECT idno, stokno, 3, 0, 3, kdv, ilkfiyat, "
+            "birimfiyat, indirimorani1 FROM siparis_satirlari WHERE idno = " +
+            n + " AND stokno = " + p);
+        const int satirSayisi =
+            int(d.sayi("SELECT COUNT(*) FROM siparis_satirlari WHERE idno = " + n));
+        const int parcaSayisi =
+            int(d.sayi("SELECT COUNT(DISTINCT stokno) FROM siparis_satirlari WHERE idno = " + n));
+        QCOMPARE(parcaSayisi, satirSayisi - 1);
+        const double toplam = d.ondalik(
+            "SELECT SUM(miktar) FROM siparis_satirlari WHERE idno = " + n + " AND stokno = " + p);
+        QSignalSpy yuklemeler(d.sepet->yukleme, &SekmeYukleme::bitti);
+        const QString ozet = d.kopyala(idno);
+        QVERIFY(!ozet.isNull());
+        QVERIFY2(ozet.contains(
+                     QStringLiteral("%1 satırdan %1 satır sepete kopyalandı").arg(satirSayisi)),
+                 qPrintable(ozet));
+        QCOMPARE(int(d.sayi("SELECT COUNT(*) FROM sepet WHERE carino = 2")), parcaSayisi);
+        QCOMPARE(d.ondalik("SELECT miktar FROM sepet WHERE carino = 2 AND stokno = " + p), toplam);
+        // The cart's first load (it was never shown), then one for the batch.
+        QCOMPARE(yuklemeler.count(), 2);
+        QCOMPARE(d.sepet->sepet->satirSayisi(), parcaSayisi);
+    }
+
     // Only the discount changed since the order (20 % then, the customer's 5 % today, at the
     // same list price): the summary names the line with its old and new net.
     void sepeteKopyalaIndirimDegisimi() {
