@@ -1,8 +1,10 @@
 #include "sepetekopyala.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "bellektablo.h"
 #include "hizmetler.h"
@@ -86,14 +88,32 @@ QString netDegisimi(const KopyaSatiri& s) {
 }
 
 YuklemeSonucu KopyaHazirla(OturumAnligi& anlik, int idno, std::vector<KopyaSatiri>& satirlar) {
-    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& vekil) {
+    const YuklemeSonucu ayrinti = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& v) {
         BellekTablo t;
-        TabloOkuyucu o = vekil.SiparisAyrintisi(anlik.bilgi.CARINO(), idno);
+        TabloOkuyucu o = v.SiparisAyrintisi(anlik.bilgi.CARINO(), idno);
         TabloKopyala(o, t);
         satirlar = kopyaSatirlari(t);
-        for (KopyaSatiri& s : satirlar)
-            bugunkuHali(s, vekil.MobilStokNoAra(s.stokno, anlik.bilgi.kopya()));
     });
+    if (!ayrinti) return ayrinti;
+    // Today's parts, looked up on up to four connections at once (each a clone of the
+    // snapshot's, each taking every fourth line): a long order waits a quarter as long.
+    const std::size_t kol = std::min<std::size_t>(kEsZamanliArama, satirlar.size());
+    std::vector<YuklemeSonucu> sonuclar(kol);
+    std::vector<std::thread> isler;
+    for (std::size_t k = 0; k < kol; ++k)
+        isler.emplace_back([&, k] {
+            const auto baglanti = anlik.baglanti->klonla();
+            sonuclar[k] = SunucudaCalistir(*baglanti, [&](TServerMethods1Client& v) {
+                for (std::size_t i = k; i < satirlar.size(); i += kol)
+                    bugunkuHali(satirlar[i],
+                                v.MobilStokNoAra(satirlar[i].stokno, anlik.bilgi.kopya()));
+            });
+        });
+    for (std::thread& is : isler)
+        is.join();
+    for (const YuklemeSonucu& s : sonuclar)
+        if (!s) return s;
+    return {};
 }
 
 void SepeteKopyala(QObject* baglam, AlanHizmetleri& hizmetler, std::vector<KopyaSatiri> satirlar,

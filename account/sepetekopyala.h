@@ -56,6 +56,8 @@ QString netDegisimi(const KopyaSatiri& satir);
 // The one message the user gets.
 QString kopyaOzetMetni(const KopyaOzeti& ozet);
 
+// How many of an order's parts are looked up at once.
+inline constexpr std::size_t kEsZamanliArama = 4;
 // The background step: the order's lines and, for each, the part as it is today.
 YuklemeSonucu KopyaHazirla(OturumAnligi& anlik, int idno, std::vector<KopyaSatiri>& satirlar);
 
