@@ -54,8 +54,7 @@ constexpr int kAzamiBilgisayarId = 255;
 // its name in the method catalogue), before the call counts against a brake.
 void formuSinirla(const Cagri& c) {
     for (const ParametreTanimi& p : c.metot.parametreler)
-        sinirliMetin(c, c.sira(p.ad),
-                     std::string_view(p.ad) == "konu" ? kAzamiKonu : kAzamiFormAlani);
+        sinirliMetin(c, p.ad, std::string_view(p.ad) == "konu" ? kAzamiKonu : kAzamiFormAlani);
 }
 
 // Keeps one message in the outbox: every input of the method by its name (checked with
@@ -306,7 +305,7 @@ void icerikMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     });
     sunucu.isleyiciEkle("SifremiUnuttum", [&b](Cagri& c, Cevap& r) {
         auto& db = b.db();
-        const QString idsi = sinirliMetin(c, 0, kAzamiBilgisayarId);
+        const QString idsi = sinirliMetin(c, "idsi", kAzamiBilgisayarId);
         b.erisim.acikYazmaDenetle(c);
         Sorgu s(db, "SELECT u.adi, u.mail FROM kullanicilar u WHERE u.bilgisayarid = ?1");
         s.bagla(1, idsi);

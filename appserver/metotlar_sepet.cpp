@@ -150,7 +150,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
 
     sunucu.isleyiciEkle("SiparisKaydet", [&b](Cagri& c, Cevap& r) {
         const Kimlik& k = Erisim::gerekli(c);
-        sinirliMetin(c, 4, kEnUzunSiparisNotu);
+        sinirliMetin(c, "_aciklama", kEnUzunSiparisNotu);
         const qint64 carino = c.tamsayi("_carino");
         b.erisim.cariDenetle(c, carino);
         auto& db = b.db();

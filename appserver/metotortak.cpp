@@ -121,7 +121,8 @@ QString aramaMetni(const Cagri& c, int sira) {
     return metin;
 }
 
-QString sinirliMetin(const Cagri& c, int sira, int azami) {
+QString sinirliMetin(const Cagri& c, std::string_view ad, int azami) {
+    const int sira = c.sira(ad);
     QString metin = c.metin(sira);
     if (metin.size() > azami)
         throw CagriHatasi(400, QStringLiteral("%1 en fazla %2 karakter olabilir")

@@ -99,8 +99,8 @@ inline constexpr int kAzamiAramaKelimesi = 8;
 
 // The search text at `sira`; a longer one than the limit is refused at once.
 QString aramaMetni(const Cagri& c, int sira);
-// The text at `sira`, refused (400, naming the parameter) when longer than `azami`.
-QString sinirliMetin(const Cagri& c, int sira, int azami);
+// The text of the parameter `ad`, refused (400, naming it) when longer than `azami`.
+QString sinirliMetin(const Cagri& c, std::string_view ad, int azami);
 // A unit price and a discount rate someone set: refused (400) unless the price is from 0 to
 // kEnBuyukBirimFiyat and the rate from 0 to 100, so that every amount derived from them
 // stays finite and exact to the cent.
