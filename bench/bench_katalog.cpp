@@ -1,6 +1,8 @@
 // The stock search as the user sees it, on the 1,000,000-part catalogue: from Enter to the
-// rows shown in the grid, beside the server's own time for the same search (the floor),
-// in the same run; the longest time the user-interface thread was blocked meanwhile; and
+// rows shown in the grid, beside the floor: the sum of what no client can skip, each measured
+// alone in the same run (the server's own search, the same answer's bytes read over a
+// kept-alive loopback connection, their simdjson parse, a plain QTableView's paint of the
+// same rows); the longest time the user-interface thread was blocked meanwhile; and
 // a 2 MB picture's progress bar moving before the download completes.
 //
 //   build/bench/bench_katalog [database=/tmp/velmora-bench-1m.db] [parts-if-new=1000000]
@@ -27,6 +29,7 @@
 #include "referanssunucu.h"
 #include "stokayarinti.h"
 #include "stoksekmesi.h"
+#include "taban.h"
 #include "veritabani.h"
 #include "yerel.h"
 #include "yerelbaglanti.h"
@@ -81,10 +84,15 @@ int main(int argc, char** argv) {
                                   QStringLiteral("GÜÇ KAYIŞ"), QStringLiteral("0 986")};
     std::vector<double> arayuz, sunucuSuresi;
     std::vector<qint64> takilmalar;
+    std::vector<int> sorgusu;  // the query of each measurement
+    // Each query's answer and the rows it showed, for the rest of its floor.
+    std::vector<std::string> cevaplar(static_cast<std::size_t>(sorgular.size()));
+    std::vector<BellekTablo> gosterilen(static_cast<std::size_t>(sorgular.size()));
     for (int tur = -1; tur < 5; ++tur) {
-        for (const QString& q : sorgular) {
+        for (int k = 0; k < sorgular.size(); ++k) {
+            const QString& q = sorgular[k];
             auto bas = olcum::Saat::now();
-            (void)appserver::stokAramaTablosu(db, q, f);
+            cevaplar[std::size_t(k)] = appserver::stokAramaTablosu(db, q, f);
             const double s = olcum::gecenMs(bas);
             QSignalSpy bitti(&sekme, &StokSekmesi::aramaBitti);
             araedit.setText(q);
@@ -99,22 +107,40 @@ int main(int argc, char** argv) {
                 arayuz.push_back(u);
                 sunucuSuresi.push_back(s);
                 takilmalar.push_back(enUzun);
+                sorgusu.push_back(k);
             }
+            gosterilen[std::size_t(k)] = *sekme.stok;
         }
+    }
+    // The floor of each search: its server time and the rest of what its answer costs.
+    std::vector<double> aktarim, cozme, duz, zemin;
+    for (int k = 0; k < sorgular.size(); ++k) {
+        aktarim.push_back(taban::loopbackOkuma(cevaplar[std::size_t(k)], 5));
+        cozme.push_back(taban::simdjsonCozme(cevaplar[std::size_t(k)], 5));
+        duz.push_back(taban::duzTabloCizimi(gosterilen[std::size_t(k)],
+                                            sekme.cxGrid1->viewport()->size(), 5));
+    }
+    for (std::size_t i = 0; i < arayuz.size(); ++i) {
+        const auto k = std::size_t(sorgusu[i]);
+        zemin.push_back(sunucuSuresi[i] + aktarim[k] + cozme[k] + duz[k]);
     }
     std::vector<double> t(takilmalar.begin(), takilmalar.end());
     std::printf("search (500 rows at most) on the 1,000,000-part catalogue, %zu searches:\n",
                 arayuz.size());
-    std::printf(
-        "Enter to rows shown: median %.1f ms; the server's own search: median %.1f ms (the floor); "
-        "ratio %.2f\n",
-        olcum::yuzdelik(arayuz, 50), olcum::yuzdelik(sunucuSuresi, 50),
-        olcum::yuzdelik(arayuz, 50) / olcum::yuzdelik(sunucuSuresi, 50));
     {
-        const double u = olcum::yuzdelik(arayuz, 50), s = olcum::yuzdelik(sunucuSuresi, 50);
+        const double u = olcum::yuzdelik(arayuz, 50), z = olcum::yuzdelik(zemin, 50),
+                     s = olcum::yuzdelik(sunucuSuresi, 50), a = olcum::yuzdelik(aktarim, 50),
+                     c = olcum::yuzdelik(cozme, 50), d = olcum::yuzdelik(duz, 50);
+        std::printf(
+            "Enter to rows shown: median %.1f ms; the floor: median %.1f ms (the server's own "
+            "search %.1f + bytes over loopback %.2f + simdjson parse %.2f + a plain "
+            "QTableView's paint %.2f, medians); ratio %.2f (goal <= 1.2)\n",
+            u, z, s, a, c, d, u / z);
         olcum::tabloSatiri("Enter to rows shown, 1,000,000 parts", olcum::bicim("%.1f ms", u),
-                           olcum::bicim("%.1f ms server's own search", s),
-                           olcum::bicim("%.2f", u / s), "<= 1.3", u / s <= 1.3);
+                           olcum::bicim("%.1f ms = search %.1f + bytes %.2f + parse %.2f + "
+                                        "plain paint %.2f",
+                                        z, s, a, c, d),
+                           olcum::bicim("%.2f", u / z), "<= 1.2", u / z <= 1.2);
     }
     std::printf(
         "longest user-interface stall during a search: median %.0f ms, worst %.0f ms (goal < 50 "

@@ -1,7 +1,9 @@
 // A 500-line cart on the cart tab: from SepetiAl's call to the totals shown (a connection of
 // its own, SepetVer, the table filled, the caption, the totals, the grid painted), beside the
-// server's own time for the same cart (the floor), the bare SepetVer call through the
-// protocol and the filled grid's repaint alone, in the same run.
+// floor: the sum of what no client can skip, each measured alone in the same run (the
+// server's own SepetVer, the same answer's bytes read over a kept-alive loopback connection,
+// their simdjson parse, a plain QTableView's paint of the same rows); and the bare SepetVer
+// call through the protocol and the filled grid's repaint alone.
 //
 //   build/bench/bench_sepet [lines=500] [rounds=30] [database=/tmp/velmora-bench-sepet.db]
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "sepetsekmesi.h"
+#include "taban.h"
 #include "veritabani.h"
 #include "yerel.h"
 #include "yerelbaglanti.h"
@@ -104,17 +107,28 @@ int main(int argc, char** argv) {
     }
     const double u = olcum::yuzdelik(sekmede, 50), s = olcum::yuzdelik(sunucuda, 50),
                  c = olcum::yuzdelik(cagri, 50);
+    const std::string cevap = appserver::sepetTablosu(db, 2);
+    const double aktarim = taban::loopbackOkuma(cevap, tur);
+    const double cozme = taban::simdjsonCozme(cevap, tur);
+    const double duz = taban::duzTabloCizimi(sepet, sekme.cxGrid2->viewport()->size(), tur);
+    const double zemin = s + aktarim + cozme + duz;
     std::printf("%d-line cart, %d rounds (medians):\n", satirSayisi, tur);
     std::printf("SepetiAl to totals shown: %.1f ms (p99 %.1f; goal < 200 ms)\n", u,
                 olcum::yuzdelik(sekmede, 99));
-    std::printf("the server's own SepetVer: %.1f ms (the floor); ratio %.2f (goal <= 1.5)\n", s,
-                u / s);
+    std::printf(
+        "the floor %.1f ms: the server's own SepetVer %.1f + its %zu bytes over a "
+        "kept-alive loopback connection %.2f + simdjson parse %.2f + a plain "
+        "QTableView's paint %.2f; ratio %.2f (goal <= 1.3)\n",
+        zemin, s, cevap.size(), aktarim, cozme, duz, u / zemin);
     std::printf("SepetVer through the protocol into a table: %.1f ms; ratio %.2f\n", c, u / c);
     std::printf("the filled grid's repaint alone: %.2f ms\n", olcum::yuzdelik(cizim, 50));
     std::printf("totals shown: %s\n", qPrintable(sekme.geneltoplaml->text()));
     olcum::tabloSatiri(olcum::bicim("%d-line cart: SepetiAl to totals shown", satirSayisi),
-                       olcum::bicim("%.1f ms", u), olcum::bicim("%.1f ms server's SepetVer", s),
-                       olcum::bicim("%.2f", u / s), "<= 1.5", u / s <= 1.5);
+                       olcum::bicim("%.1f ms", u),
+                       olcum::bicim("%.1f ms = SepetVer %.1f + bytes %.2f + parse %.2f + plain "
+                                    "paint %.2f",
+                                    zemin, s, aktarim, cozme, duz),
+                       olcum::bicim("%.2f", u / zemin), "<= 1.3", u / zemin <= 1.3);
     dogrudan.Close();
     sunucu.sunucu().durdur();
     return 0;
