@@ -69,10 +69,17 @@ void VeriKaynagi::birak() {
 
 Erisim::Erisim(VeriKaynagi& kaynak, ErisimAyarlari ayarlar)
     : kaynak_(kaynak),
-      kullaniciFreni_(ayarlar.girisHatasi),
-      adresFreni_(ayarlar.girisHatasi),
-      yazmaFreni_(ayarlar.acikYazma),
-      kullaniciYazmaFreni_(ayarlar.acikYazma) {}
+      // Kept in the database, so that every server process on it counts the same events.
+      kullaniciFreni_(
+          ayarlar.girisHatasi, [&kaynak]() -> Veritabani& { return kaynak.db(); },
+          "giris-kullanici"),
+      adresFreni_(
+          ayarlar.girisHatasi, [&kaynak]() -> Veritabani& { return kaynak.db(); }, "giris-adres"),
+      yazmaFreni_(
+          ayarlar.acikYazma, [&kaynak]() -> Veritabani& { return kaynak.db(); }, "acik-yazma"),
+      kullaniciYazmaFreni_(
+          ayarlar.acikYazma, [&kaynak]() -> Veritabani& { return kaynak.db(); },
+          "kullanici-yazma") {}
 
 namespace {
 // What an unknown user's password is checked against, so that a wrong name costs the same

@@ -9,6 +9,18 @@ namespace velmora::appserver {
 
 namespace {
 
+// The brakes' counts, shared by every server process on the database (Frenleme): a key's
+// events of one kind and the last one's time in the system's milliseconds.
+constexpr const char* kFrenler = R"SQL(
+CREATE TABLE IF NOT EXISTS frenler (
+    tur     TEXT NOT NULL,
+    anahtar TEXT NOT NULL,
+    sayi    INTEGER NOT NULL,
+    son     INTEGER NOT NULL,
+    PRIMARY KEY (tur, anahtar)
+);
+)SQL";
+
 constexpr const char* kSema1 = R"SQL(
 CREATE TABLE ayarlar (
     ad     TEXT PRIMARY KEY,
@@ -275,6 +287,8 @@ bool semaKur(Veritabani& db) {
             db.yurut("ALTER TABLE cariler ADD COLUMN arama TEXT NOT NULL DEFAULT ''");
         carilerAramaDoldur(db);
     }
+    // Version 4: the brakes' counts in a table of their own.
+    if (surum < 4) db.yurut(kFrenler);
     db.yurut("PRAGMA user_version = " + std::to_string(kSemaSurumu));
     islem.onayla();
     return surum == 0;

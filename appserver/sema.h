@@ -6,7 +6,7 @@ namespace velmora::appserver {
 
 class Veritabani;
 
-inline constexpr int kSemaSurumu = 3;
+inline constexpr int kSemaSurumu = 4;
 
 // Creates the schema on a new database and brings an older one up to the current version
 // (PRAGMA user_version). Returns true when the database was new.

@@ -62,20 +62,21 @@ class TstErisim : public QObject {
         QVERIFY(port_ > 0);
         sunucu_->sunucu().arkaPlanda();
     }
-    Istemci istemci(const QString& kullanici = {}, const QString& sifre = {}) {
+    Istemci istemci(const QString& kullanici = {}, const QString& sifre = {}, int port = 0) {
         Istemci i;
         i.baglanti = std::make_unique<SunucuBaglantisi>();
         i.baglanti->Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-        i.baglanti->Params[QStringLiteral("Port")] = QString::number(port_);
+        i.baglanti->Params[QStringLiteral("Port")] = QString::number(port ? port : port_);
         i.baglanti->Params[QStringLiteral("DSAuthUser")] = kullanici;
         i.baglanti->Params[QStringLiteral("DSAuthPassword")] = sifre;
         i.baglanti->Open();
         i.vekil = std::make_unique<TServerMethods1Client>(*i.baglanti);
         return i;
     }
-    // One call that needs credentials; the error text, empty when it ran.
-    QString kimlikliCagri(const char* kullanici, const char* sifre) {
-        auto i = istemci(QString::fromUtf8(kullanici), QString::fromUtf8(sifre));
+    // One call that needs credentials (to the server on `port`, the test's by default); the
+    // error text, empty when it ran.
+    QString kimlikliCagri(const char* kullanici, const char* sifre, int port = 0) {
+        auto i = istemci(QString::fromUtf8(kullanici), QString::fromUtf8(sifre), port);
         return hataMetni([&] {
             double usd = 0, eur = 0;
             i->KurlariAl(usd, eur);
@@ -189,6 +190,33 @@ class TstErisim : public QObject {
         QCOMPARE(reddedilen + bekletilen, kTahmin);
         QCOMPARE(reddedilen, 3);
         QCOMPARE(sifreDogrulamaSayisi() - once, std::uint64_t(3));
+    }
+
+    // Two server processes on one database (two servers here, each with its own connections
+    // and brakes): the failed logins sent to either count together, so a guesser gains
+    // nothing by spreading its guesses over them.
+    void ikiSunucuAyniFreni() {
+        ErisimAyarlari e;
+        e.girisHatasi = {3, 60s, 5min, 1h};
+        sunucuKur(e);
+        ReferansAyarlari a;
+        a.ag.port = 0;
+        a.ag.isParcacigi = 4;
+        a.veritabani = db_.toStdString();
+        a.erisim = e;
+        ReferansSunucu ikinci(a);
+        const int ikinciPort = ikinci.sunucu().bagla();
+        ikinci.sunucu().arkaPlanda();
+        auto ikincide = [&](const char* kullanici, const char* sifre) {
+            return kimlikliCagri(kullanici, sifre, ikinciPort);
+        };
+        QVERIFY(kimlikliCagri("MUSTERI", "yanlis").contains(u"doğrulanamadı"));
+        QVERIFY(ikincide("MUSTERI", "yanlis").contains(u"doğrulanamadı"));
+        QVERIFY(kimlikliCagri("MUSTERI", "yanlis").contains(u"doğrulanamadı"));
+        // The fourth, on the second server: it waits there, and on the first.
+        QVERIFY(ikincide("MUSTERI", "1234").contains(u"Çok fazla hatalı giriş"));
+        QVERIFY(kimlikliCagri("MUSTERI", "1234").contains(u"Çok fazla hatalı giriş"));
+        ikinci.sunucu().durdur();
     }
 
     void basariSifirlar() {
