@@ -1,7 +1,10 @@
 // The reference server against a real database file: what each method the client calls
 // answers, and the calls it refuses.
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <thread>
 
 #include "baglanti.h"
@@ -44,11 +47,12 @@ class TstReferansSunucu : public QObject {
     std::unique_ptr<ReferansSunucu> sunucu_;
     int port_ = 0;
 
-    Oturum oturum(const QString& kullanici = {}, const QString& sifre = {}, int sureMs = 0) {
+    Oturum oturum(const QString& kullanici = {}, const QString& sifre = {}, int sureMs = 0,
+                  int port = 0) {
         Oturum o;
         o.baglanti = std::make_unique<SunucuBaglantisi>();
         o.baglanti->Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
-        o.baglanti->Params[QStringLiteral("Port")] = QString::number(port_);
+        o.baglanti->Params[QStringLiteral("Port")] = QString::number(port ? port : port_);
         o.baglanti->Params[QStringLiteral("DSAuthUser")] = kullanici;
         o.baglanti->Params[QStringLiteral("DSAuthPassword")] = sifre;
         if (sureMs > 0)
@@ -1013,6 +1017,82 @@ class TstReferansSunucu : public QObject {
         QCOMPARE(hatalar.load(), 0);
         auto o = oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"));
         QCOMPARE(tablo(o->SepetVer(bilgi.CARINO())).satirSayisi(), kIstemci * kSatir);
+    }
+
+    // The same cart sent at once from eight clients through this server and a second server
+    // process on the same database: exactly one order, with every line, and an empty cart;
+    // the others are told there was nothing to send, none fails.
+    void yarisanGonderimlerTekSiparis() {
+        QProcess ikinci;
+        ikinci.setProcessChannelMode(QProcess::MergedChannels);
+        ikinci.start(QStringLiteral(VELMORA_SUNUCU),
+                     {QStringLiteral("--database"), QString::fromStdString(db()),
+                      QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(ikinci.waitForStarted());
+        int ikinciPort = 0;
+        const QRegularExpression dinliyor(QStringLiteral("listening on 127.0.0.1:(\\d+)"));
+        QByteArray cikti;
+        for (int i = 0; i < 300 && !ikinciPort; ++i) {
+            ikinci.waitForReadyRead(100);
+            cikti += ikinci.readAll();
+            if (const auto m = dinliyor.match(QString::fromUtf8(cikti)); m.hasMatch())
+                ikinciPort = m.captured(1).toInt();
+        }
+        QVERIFY2(ikinciPort > 0, cikti.constData());
+        const auto bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
+        const int carino = bilgi.CARINO();
+        auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        o->SepetHepsiniSil(bilgi.kopya());
+        for (int stokno : {101, 102, 103})
+            o->SepetEkle(bilgi.kopya(), carino, stokno, {}, {}, 2, 18, 1, 0, bilgi.Sirano(), 0);
+        auto siparisSayisi = [&] {
+            Veritabani v(db());
+            Sorgu s(v, "SELECT COUNT(*) FROM siparisler WHERE carino = ?1");
+            s.bagla(1, carino);
+            s.adim();
+            return s.tamsayi(0);
+        };
+        const qint64 once = siparisSayisi();
+        // The login proven once on the second server too, as a working client's is: the
+        // race is between the sends, not between first logins (whose attempts the login
+        // brake counts).
+        QCOMPARE(tablo(oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"), 0, ikinciPort)
+                           ->SepetVer(carino))
+                     .satirSayisi(),
+                 3);
+        constexpr int kIstemci = 8;
+        std::vector<int> sonuclar(kIstemci, -1);
+        std::atomic<bool> basla{false};
+        std::vector<std::thread> isler;
+        for (int i = 0; i < kIstemci; ++i)
+            isler.emplace_back([&, i] {
+                auto c = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"), 0,
+                                i % 2 ? ikinciPort : 0);
+                while (!basla)
+                    std::this_thread::yield();
+                try {
+                    sonuclar[std::size_t(i)] = c->SiparisKaydet(
+                        bilgi.kopya(), carino, 2, 1, QStringLiteral("yarış"), bilgi.Sirano(), 1);
+                } catch (const SunucuHatasi&) {
+                    sonuclar[std::size_t(i)] = -2;  // an error: counted as neither
+                }
+            });
+        basla = true;
+        for (auto& t : isler)
+            t.join();
+        QCOMPARE(std::count(sonuclar.begin(), sonuclar.end(), 1), 1);
+        QCOMPARE(std::count(sonuclar.begin(), sonuclar.end(), 0), kIstemci - 1);
+        QCOMPARE(siparisSayisi(), once + 1);
+        Veritabani v(db());
+        Sorgu s(v,
+                "SELECT COUNT(*) FROM siparis_satirlari WHERE idno = (SELECT MAX(idno) FROM "
+                "siparisler WHERE carino = ?1)");
+        s.bagla(1, carino);
+        s.adim();
+        QCOMPARE(s.tamsayi(0), 3);
+        QCOMPARE(tablo(o->SepetVer(carino)).satirSayisi(), 0);
+        ikinci.terminate();
+        QVERIFY(ikinci.waitForFinished(10000));
     }
 };
 
