@@ -302,7 +302,7 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget* ust) : QDialog(ust) {
 
     // The lines are what the window is for: the notes take no more than they need.
     QHBoxLayout* alt = altAlaniKur(this, 120);
-    connect(Button2, &QPushButton::clicked, this, &Tbakiyesiparisler::Button2Click);
+    excelKaydetBagla(Button2, cxGrid2, this, QStringLiteral("bakiyeler"));
     auto* y = new QVBoxLayout(this);
     y->addWidget(cxGrid2, 1);
     y->addWidget(Panel3);
@@ -554,10 +554,6 @@ void Tbakiyesiparisler::F1Click() {
                                       b.stokharNo, b.miktar, b.miktar, b.barkod, fiyat, iskonto);
         },
         [] { MesajGoster(QStringLiteral("Fiyat Değiştirildi !"), mtBilgi); }, b.sirano);
-}
-
-void Tbakiyesiparisler::Button2Click() {
-    IzgaraKaydet(cxGrid2, this, QStringLiteral("bakiyeler"));
 }
 
 }  // namespace velmora

@@ -130,7 +130,6 @@ class Tbakiyesiparisler : public QDialog, public SiparisAltAlani {
     void B1Click();  // "Bakiyeyi Sil"
     void B2Click();  // "Bakiye Değiştir"
     void F1Click();  // "Fiyat Değiştir"
-    void Button2Click();
     void KolonlariAyarla();
 
     // The background steps.

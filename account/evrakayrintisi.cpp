@@ -48,14 +48,10 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
     aratoplaml = t.aratoplaml, indiriml = t.indiriml, nettutarl = t.nettutarl;
     vergil = t.vergil, geneltoplaml = t.geneltoplaml;
 
-    Kapat = adliDugme(this, QStringLiteral("Kapat"), "Kapat");
-    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
-    connect(Kapat, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &Tayrinti_fatura::Button2Click);
-    auto* dugmeler = new QVBoxLayout;
-    dugmeler->addWidget(Kapat);
-    dugmeler->addWidget(Button2);
-    dugmeler->addStretch();
+    const KaydetKapat d =
+        kaydetKapatDugmeleri(this, cxGrid2, QStringLiteral("fatura"), Qt::Vertical, "Kapat");
+    Kapat = d.kapat;
+    Button2 = d.kaydet;
 
     auto* ust_ = new QHBoxLayout;
     ust_->addWidget(bilgiler, 1);
@@ -64,7 +60,7 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
     orta->addWidget(cxGrid2, 1);
     auto* sag = new QVBoxLayout;
     sag->addWidget(tutar);
-    sag->addLayout(dugmeler);
+    sag->addLayout(d.yerlesim);
     orta->addLayout(sag);
     auto* y = new QVBoxLayout(this);
     y->addLayout(ust_);
@@ -108,10 +104,6 @@ void Tayrinti_fatura::FaturaBilgileriYaz() {
     SayiBicimlendir(fatura);
 }
 
-void Tayrinti_fatura::Button2Click() {
-    IzgaraKaydet(cxGrid2, this, QStringLiteral("fatura"));
-}
-
 // ---- Tayrinti_tahsilat -----------------------------------------------------------------
 
 Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* ust) : QDialog(ust) {
@@ -120,17 +112,13 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* ust) : QDialog(ust) {
     cxGrid2 = new IzgaraGorunumu(this);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setKolonlar(tahsilatKolonlari());
-    Kapat = adliDugme(this, QStringLiteral("Kapat"), "Kapat");
-    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
-    connect(Kapat, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &Tayrinti_tahsilat::Button2Click);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button2);
-    dugmeler->addWidget(Kapat);
+    const KaydetKapat d =
+        kaydetKapatDugmeleri(this, cxGrid2, QStringLiteral("tahsilat"), Qt::Horizontal, "Kapat");
+    Kapat = d.kapat;
+    Button2 = d.kaydet;
     auto* y = new QVBoxLayout(this);
     y->addWidget(cxGrid2, 1);
-    y->addLayout(dugmeler);
+    y->addLayout(d.yerlesim);
     resize(1064, 529);
     cxGrid2->bagla(&TAH);
 }
@@ -141,10 +129,6 @@ void Tayrinti_tahsilat::EnIyile() {
     cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
     cxGrid2->enIyiGenislik();
     ortala(this);
-}
-
-void Tayrinti_tahsilat::Button2Click() {
-    IzgaraKaydet(cxGrid2, this, QStringLiteral("tahsilat"));
 }
 
 }  // namespace velmora

@@ -33,7 +33,6 @@ class Tayrinti_fatura : public QDialog {
 
     // The tables are filled: columns fitted to their contents, header, totals, size.
     void EnIyile();
-    void Button2Click();
 
   private:
     void FaturaBilgileriYaz();
@@ -51,7 +50,6 @@ class Tayrinti_tahsilat : public QDialog {
     QPushButton* Button2;  // "Excel Kaydet"
 
     void EnIyile();
-    void Button2Click();
 };
 
 }  // namespace velmora

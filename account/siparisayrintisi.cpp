@@ -138,7 +138,7 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     cxGrid2->installEventFilter(this);
 
     QHBoxLayout* alt = altAlaniKur(this);
-    connect(Button2, &QPushButton::clicked, this, &Tayrinti_siparis::Button2Click);
+    excelKaydetBagla(Button2, cxGrid2, this, QStringLiteral("siparis"));
     auto* y = new QVBoxLayout(this);
     y->addWidget(cxGrid2, 1);
     y->addLayout(alt);
@@ -168,10 +168,6 @@ bool Tayrinti_siparis::eventFilter(QObject* nesne, QEvent* olay) {
     return QDialog::eventFilter(nesne, olay);
 }
 
-void Tayrinti_siparis::Button2Click() {
-    IzgaraKaydet(cxGrid2, this, QStringLiteral("siparis"));
-}
-
 // ---- Ttumsiparisler --------------------------------------------------------------------
 
 Ttumsiparisler::Ttumsiparisler(QWidget* ust) : QDialog(ust) {
@@ -182,17 +178,13 @@ Ttumsiparisler::Ttumsiparisler(QWidget* ust) : QDialog(ust) {
     cxGrid1->setKolonlar(tumSiparisKolonlari());
     cxGrid1->setOzetler(satirOzetleri());
     cxGrid1->modeli()->programSimgeleri();
-    Button1 = adliDugme(this, QStringLiteral("Kapat"), "Button1");
-    Button2 = adliDugme(this, QStringLiteral("Excel Kaydet"), "Button2");
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &Ttumsiparisler::Button2Click);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button2);
-    dugmeler->addWidget(Button1);
+    const KaydetKapat d =
+        kaydetKapatDugmeleri(this, cxGrid1, QStringLiteral("siparis-hareketleri"), Qt::Horizontal);
+    Button1 = d.kapat;
+    Button2 = d.kaydet;
     auto* y = new QVBoxLayout(this);
     y->addWidget(cxGrid1, 1);
-    y->addLayout(dugmeler);
+    y->addLayout(d.yerlesim);
 }
 
 void Ttumsiparisler::musteriTipineUyarla(int tip) {
@@ -209,10 +201,6 @@ void Ttumsiparisler::Getir() {
 
 void Ttumsiparisler::Goster() {
     ekranaYay(this, 50);
-}
-
-void Ttumsiparisler::Button2Click() {
-    IzgaraKaydet(cxGrid1, this, QStringLiteral("siparis-hareketleri"));
 }
 
 }  // namespace velmora

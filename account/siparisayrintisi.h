@@ -60,7 +60,6 @@ class Tayrinti_siparis : public QDialog, public SiparisAltAlani {
     // The lines are in `sepet` and the footer in `asagi`: totals, footer texts, size.
     void SepetHesapla();
     void cxGrid2Resize();
-    void Button2Click();
 
   protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -86,7 +85,6 @@ class Ttumsiparisler : public QDialog {
     // The table is filled: show it.
     void Getir();
     void Goster();
-    void Button2Click();
 };
 
 }  // namespace velmora

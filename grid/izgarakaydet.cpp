@@ -1,9 +1,13 @@
 #include "izgarakaydet.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "arkaplan.h"
 #include "izgara.h"
@@ -167,6 +171,35 @@ QString IzgaraKaydet(IzgaraGorunumu* g, QWidget* sahip, const QString& onerilenA
     // Every window's export says where the file went and what was cut, the same way.
     if (!yol.isEmpty()) MesajGoster(kaydedildiMesaji(yol, kesik), kesik > 0 ? mtUyari : mtBilgi);
     return yol;
+}
+
+void excelKaydetBagla(QAbstractButton* dugme, IzgaraGorunumu* izgara, QWidget* sahip,
+                      const QString& dosyaAdi) {
+    QObject::connect(dugme, &QAbstractButton::clicked, sahip,
+                     [izgara, sahip, dosyaAdi] { IzgaraKaydet(izgara, sahip, dosyaAdi); });
+}
+
+KaydetKapat kaydetKapatDugmeleri(QDialog* pencere, IzgaraGorunumu* izgara, const QString& dosyaAdi,
+                                 Qt::Orientation yon, const char* kapatAdi) {
+    KaydetKapat d;
+    d.kapat = new QPushButton(QStringLiteral("Kapat"), pencere);
+    d.kapat->setObjectName(QString::fromUtf8(kapatAdi));
+    d.kaydet = new QPushButton(QStringLiteral("Excel Kaydet"), pencere);
+    d.kaydet->setObjectName(QStringLiteral("Button2"));
+    QObject::connect(d.kapat, &QPushButton::clicked, pencere, &QDialog::accept);
+    excelKaydetBagla(d.kaydet, izgara, pencere, dosyaAdi);
+    if (yon == Qt::Horizontal) {
+        d.yerlesim = new QHBoxLayout;
+        d.yerlesim->addStretch();
+        d.yerlesim->addWidget(d.kaydet);
+        d.yerlesim->addWidget(d.kapat);
+    } else {
+        d.yerlesim = new QVBoxLayout;
+        d.yerlesim->addWidget(d.kapat);
+        d.yerlesim->addWidget(d.kaydet);
+        d.yerlesim->addStretch();
+    }
+    return d;
 }
 
 }  // namespace velmora

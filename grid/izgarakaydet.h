@@ -5,6 +5,10 @@
 
 #include "xlsyazici.h"
 
+class QAbstractButton;
+class QBoxLayout;
+class QDialog;
+class QPushButton;
 class QWidget;
 
 namespace velmora {
@@ -34,5 +38,19 @@ int IzgaraXlsYaz(IzgaraGorunumu* izgara, const QString& yol);
 // The visible columns, their widths, the rows the view shows (read when the table is
 // written) and the footer, for either writer.
 XlsTablo izgaraTablosu(IzgaraGorunumu* izgara);
+
+// "Excel Kaydet" of a window that shows a grid: a click saves the grid under `dosyaAdi`.
+void excelKaydetBagla(QAbstractButton* dugme, IzgaraGorunumu* izgara, QWidget* sahip,
+                      const QString& dosyaAdi);
+// The two buttons of such a window: "Kapat" (named `kapatAdi`, closes the window as
+// accepted) and "Excel Kaydet" (named "Button2", as above), in a row at the right under the
+// grid (Qt::Horizontal) or a column at the top beside it (Qt::Vertical).
+struct KaydetKapat {
+    QPushButton* kapat;
+    QPushButton* kaydet;
+    QBoxLayout* yerlesim;
+};
+KaydetKapat kaydetKapatDugmeleri(QDialog* pencere, IzgaraGorunumu* izgara, const QString& dosyaAdi,
+                                 Qt::Orientation yon, const char* kapatAdi = "Button1");
 
 }  // namespace velmora
