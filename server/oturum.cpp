@@ -68,12 +68,12 @@ YuklemeSonucu AcikBaglantidaCalistir(SunucuBaglantisi& baglanti,
 
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
                                const std::function<void(TServerMethods1Client&)>& is) {
-    try {
-        if (!BaglantidaCalistir(baglanti, is)) return YuklemeSonucu::baglantiYok();
-    } catch (...) {
-        return YuklemeSonucu::hatali(hataMetni(std::current_exception()));
-    }
-    return {};
+    if (!BaglantiAc(baglanti, false)) return YuklemeSonucu::baglantiYok();
+    struct Kapat {
+        SunucuBaglantisi& b;
+        ~Kapat() { b.Close(); }
+    } kapat{baglanti};
+    return AcikBaglantidaCalistir(baglanti, is);
 }
 
 void OturumdaCalistir(QObject* baglam, const Oturum& oturum,
