@@ -18,73 +18,61 @@
 
 namespace velmora {
 
+namespace {
+// The fields both lists show alike, from the finish code to the VAT.
+constexpr SecilenAlan kOrtakAlanlar[] = {
+    {"FINISHKOD"}, {"URETICIKODU", 0}, {"BARKOD_BARKODNO"}, {"DPKOD"},          {"DIGERADI"},
+    {"OEMNO"},     {"BIRIM", 1},       {"MARKA"},           {"MODEL"},          {"ANAGRUP", 0},
+    {"OZELKOD"},   {"KALAN"},          {"ALINANSIPARIS"},   {"VERILENSIPARIS"}, {"PKOD"},
+    {"KDV"}};
+
+// A list's columns: its own first fields, the shared ones, its own last fields.
+std::vector<KolonTanimi> listeKolonlari(Tablo tablo, std::initializer_list<SecilenAlan> bas,
+                                        std::initializer_list<SecilenAlan> son) {
+    std::vector<SecilenAlan> alanlar(bas);
+    alanlar.insert(alanlar.end(), std::begin(kOrtakAlanlar), std::end(kOrtakAlanlar));
+    alanlar.insert(alanlar.end(), son);
+    return kolonlarSec(sutunlar(tablo), alanlar);
+}
+}  // namespace
+
 std::vector<KolonTanimi> yenilerKolonlari() {
-    return kolonlarSec(sutunlar(Tablo::Parca), {{"OEM1"},
-                                                {"OEM2"},
-                                                {"OEM3"},
-                                                {"ADI"},
-                                                {"RESIM"},
-                                                {"BARKOD", 0},
-                                                {"OEM4", 0, 0},
-                                                {"STOK_STOKNO"},
-                                                {"FINISHKOD"},
-                                                {"URETICIKODU", 0},
-                                                {"BARKOD_BARKODNO"},
-                                                {"DPKOD"},
-                                                {"DIGERADI"},
-                                                {"OEMNO"},
-                                                {"BIRIM", 1},
-                                                {"MARKA"},
-                                                {"MODEL"},
-                                                {"ANAGRUP", 0},
-                                                {"OZELKOD"},
-                                                {"KALAN"},
-                                                {"ALINANSIPARIS"},
-                                                {"VERILENSIPARIS"},
-                                                {"PKOD"},
-                                                {"KDV"},
-                                                {"FIYAT", -1, -1, "Liste Fiyatı2"},
-                                                {"K"},
-                                                {"LISTEFIYAT1"},
-                                                {"KAMPFIYAT", -1, -1, "Kampanyalı Fiyatı"},
-                                                {"INDIRIM"},
-                                                {"NETFIYAT"},
-                                                {"KDVDAHIL"}});
+    return listeKolonlari(Tablo::Parca,
+                          {{"OEM1"},
+                           {"OEM2"},
+                           {"OEM3"},
+                           {"ADI"},
+                           {"RESIM"},
+                           {"BARKOD", 0},
+                           {"OEM4", 0, 0},
+                           {"STOK_STOKNO"}},
+                          {{"FIYAT", -1, -1, "Liste Fiyatı2"},
+                           {"K"},
+                           {"LISTEFIYAT1"},
+                           {"KAMPFIYAT", -1, -1, "Kampanyalı Fiyatı"},
+                           {"INDIRIM"},
+                           {"NETFIYAT"},
+                           {"KDVDAHIL"}});
 }
 
 std::vector<KolonTanimi> kampanyaKolonlari() {
-    return kolonlarSec(sutunlar(Tablo::KampanyaParca), {{"OEM1"},
-                                                        {"OEM2"},
-                                                        {"OEM3"},
-                                                        {"ADI"},
-                                                        {"BARKOD", 0},
-                                                        {"OEM4", 0, 0},
-                                                        {"STOK_STOKNO"},
-                                                        {"RESIM"},
-                                                        {"FINISHKOD"},
-                                                        {"URETICIKODU", 0},
-                                                        {"BARKOD_BARKODNO"},
-                                                        {"DPKOD"},
-                                                        {"DIGERADI"},
-                                                        {"OEMNO"},
-                                                        {"BIRIM", 1},
-                                                        {"MARKA"},
-                                                        {"MODEL"},
-                                                        {"ANAGRUP", 0},
-                                                        {"OZELKOD"},
-                                                        {"KALAN"},
-                                                        {"ALINANSIPARIS"},
-                                                        {"VERILENSIPARIS"},
-                                                        {"PKOD"},
-                                                        {"KDV"},
-                                                        {"ESKIFIYAT"},
-                                                        {"FIYAT", 1, -1, "Kampanyalı Fiyatı"},
-                                                        {"Y"},
-                                                        {"K"},
-                                                        {"INDIRIM"},
-                                                        {"NETFIYAT"},
-                                                        {"KDVDAHIL"},
-                                                        {"DURUM"}});
+    return listeKolonlari(Tablo::KampanyaParca,
+                          {{"OEM1"},
+                           {"OEM2"},
+                           {"OEM3"},
+                           {"ADI"},
+                           {"BARKOD", 0},
+                           {"OEM4", 0, 0},
+                           {"STOK_STOKNO"},
+                           {"RESIM"}},
+                          {{"ESKIFIYAT"},
+                           {"FIYAT", 1, -1, "Kampanyalı Fiyatı"},
+                           {"Y"},
+                           {"K"},
+                           {"INDIRIM"},
+                           {"NETFIYAT"},
+                           {"KDVDAHIL"},
+                           {"DURUM"}});
 }
 
 ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)

@@ -67,7 +67,7 @@ std::vector<KolonTanimi> kolonlarKur(std::span<const Sutun> sutunlar,
 }
 
 std::vector<KolonTanimi> kolonlarSec(std::span<const Sutun> sozluk,
-                                     std::initializer_list<SecilenAlan> alanlar) {
+                                     std::span<const SecilenAlan> alanlar) {
     std::vector<KolonTanimi> k;
     for (const SecilenAlan& a : alanlar) {
         const auto s = std::find_if(sozluk.begin(), sozluk.end(),

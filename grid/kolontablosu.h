@@ -50,6 +50,10 @@ struct SecilenAlan {
     int agirlik = 0;
 };
 std::vector<KolonTanimi> kolonlarSec(std::span<const Sutun> sozluk,
-                                     std::initializer_list<SecilenAlan> alanlar);
+                                     std::span<const SecilenAlan> alanlar);
+inline std::vector<KolonTanimi> kolonlarSec(std::span<const Sutun> sozluk,
+                                            std::initializer_list<SecilenAlan> alanlar) {
+    return kolonlarSec(sozluk, std::span<const SecilenAlan>(alanlar.begin(), alanlar.size()));
+}
 
 }  // namespace velmora

@@ -93,6 +93,14 @@ struct Deneme {
         return bitti.first().first().toString();
     }
 
+    // An order of customer 2 with three or more parts, each once.
+    qint64 ucParcaliSiparis() {
+        return sayi(
+            "SELECT idno FROM siparis_satirlari s WHERE (SELECT carino FROM siparisler o WHERE "
+            "o.idno = s.idno) = 2 GROUP BY idno HAVING COUNT(DISTINCT stokno) >= 3 AND "
+            "COUNT(*) = COUNT(DISTINCT stokno) ORDER BY idno LIMIT 1");
+    }
+
     bool yukle(SekmeYukleme* y, Sekme& s) {
         QSignalSpy bitti(y, &SekmeYukleme::bitti);
         s.goster();
@@ -390,10 +398,7 @@ class TstHesapSekmeleri : public QObject {
     // already in the cart raised instead of added twice; one summary.
     void sepeteKopyala() {
         Deneme d;
-        const qint64 idno = d.sayi(
-            "SELECT idno FROM siparis_satirlari s WHERE (SELECT carino FROM siparisler o WHERE "
-            "o.idno = s.idno) = 2 GROUP BY idno HAVING COUNT(DISTINCT stokno) >= 3 AND "
-            "COUNT(*) = COUNT(DISTINCT stokno) ORDER BY idno LIMIT 1");
+        const qint64 idno = d.ucParcaliSiparis();
         QVERIFY(idno > 0);
         const std::string n = std::to_string(idno);
         auto parca = [&](int sira) {
@@ -445,10 +450,7 @@ class TstHesapSekmeleri : public QObject {
     // once per line).
     void sepeteKopyalaTekYukleme() {
         Deneme d;
-        const qint64 idno = d.sayi(
-            "SELECT idno FROM siparis_satirlari s WHERE (SELECT carino FROM siparisler o WHERE "
-            "o.idno = s.idno) = 2 GROUP BY idno HAVING COUNT(DISTINCT stokno) >= 3 AND "
-            "COUNT(*) = COUNT(DISTINCT stokno) ORDER BY idno LIMIT 1");
+        const qint64 idno = d.ucParcaliSiparis();
         QVERIFY(idno > 0);
         const std::string n = std::to_string(idno);
         const qint64 ikiKez = d.sayi("SELECT stokno FROM siparis_satirlari WHERE idno = " + n +
