@@ -18,6 +18,8 @@ struct AlanHizmetleri;
 struct OturumAnligi;
 
 // One line of a previous order on its way back into the cart, with the part as it is today.
+// Threads: filled on a worker (each look-up thread writes its own lines only), read on the
+// user-interface thread after the step's completion.
 struct KopyaSatiri {
     int stokno = 0;
     QString barkod, adi;

@@ -20,12 +20,13 @@ class Sonuc {
     QString hata;  // the error's text (Hata)
 
     Sonuc(T deger) : durum(Durum::Tamam), deger_(std::move(deger)) {}
-    // The same ending without a value (a call that was not done).
+    // The same ending without a value (a call that was not done; a done one without its
+    // value is no ending to copy, and becomes an error).
     template <class U>
     static Sonuc gibi(const Sonuc<U>& s) {
         Sonuc r;
-        r.durum = s.durum;
-        r.hata = s.hata;
+        r.durum = s.tamam() ? Durum::Hata : s.durum;
+        r.hata = s.tamam() ? QStringLiteral("Sonuç yok") : s.hata;
         return r;
     }
     bool tamam() const { return durum == Durum::Tamam; }

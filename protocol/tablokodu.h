@@ -58,6 +58,8 @@ class TabloYazici {
 // A table result as the caller receives it: named, typed columns and a forward-only
 // sequence of rows. It reads the answer that its command owns and becomes unusable once
 // that command runs again or its proxy is freed; using it then raises SunucuHatasi.
+// Threads: read on the thread of the call that answered it (a worker), as a rule copied into
+// a BellekTablo there.
 class TabloOkuyucu {
   public:
     TabloOkuyucu() = default;

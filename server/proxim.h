@@ -21,6 +21,10 @@ namespace velmora {
 
 class SunucuBaglantisi;
 
+// The server's methods as calls on an open connection. Threads: made, used and freed on the
+// thread that opened the connection (a worker's clone, as a rule); a table or stream result
+// it hands out is read on that thread before the next call, and an object result it owns
+// until then.
 class TServerMethods1Client {
   public:
     // `baglanti` must be open.
