@@ -20,6 +20,7 @@
 
 #include "hesapkurallari.h"
 #include "izgarakaydet.h"
+#include "izgaratanimi.h"
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -261,41 +262,41 @@ void Tfiyatdegistir::NetFiyatHesapla() {
 Tbakiyesiparisler::Tbakiyesiparisler(QWidget* ust) : QDialog(ust) {
     setObjectName(QStringLiteral("Tbakiyesiparisler"));
     setWindowTitle(QStringLiteral("Bakiye Siparişler"));
-    cxGrid2 = new IzgaraGorunumu(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setKolonlar(bakiyeKolonlari());
-    cxGrid2->setOzetler(satirOzetleri());
-    cxGrid2->setBaslikYuksekligi(40);
-    cxGrid2->setSatirYuksekligi(40);
-    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
-    cxGrid2->modeli()->programSimgeleri();
+    // The keyboard reaches the same operations: Delete, Enter, and F2 for the price.
+    const IzgaraTanimi tanim{
+        .ad = "cxGrid2",
+        .duzenAdi = "",
+        .kolonlar = bakiyeKolonlari(),
+        .ozetler = satirOzetleri(),
+        .menuAdi = "PopupMenu1",
+        .eylemler = {{.ad = "B1",
+                      .metin = QStringLiteral("Bakiyeyi Sil"),
+                      .calistir = [this] { B1Click(); },
+                      .tuslar = {QKeySequence(Qt::Key_Delete)}},
+                     {.ad = "B2",
+                      .metin = QStringLiteral("Bakiye Değiştir"),
+                      .calistir = [this] { B2Click(); },
+                      .tuslar = enterTuslari()},
+                     {.ad = "F1",
+                      .metin = QStringLiteral("Fiyat Değiştir"),
+                      .calistir = [this] { F1Click(); },
+                      .tuslar = {QKeySequence(Qt::Key_F2)}}},
+        .gorunum = QStringLiteral("Whiteprint"),
+        .baslikYuksekligi = 40,
+        .satirYuksekligi = 40,
+        .programSimgeleri = true,
+    };
+    const KurulanIzgara k = izgaraKur(this, tanim, 0, bakiyesepet.get(), this);
+    cxGrid2 = k.gorunum;
+    PopupMenu1 = k.menu;
+    B1 = k.eylemler[0];
+    B2 = k.eylemler[1];
+    F1 = k.eylemler[2];
+    F1->setVisible(false);
     cxGrid2->installEventFilter(this);
-    cxGrid2->bagla(bakiyesepet.get());
     izgaraBagi_.koru(cxGrid2);
     connect(cxGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tbakiyesiparisler::odakDegisti);
-
-    PopupMenu1 = new QMenu(cxGrid2);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    B1 = PopupMenu1->addAction(QStringLiteral("Bakiyeyi Sil"));
-    B1->setObjectName(QStringLiteral("B1"));
-    B2 = PopupMenu1->addAction(QStringLiteral("Bakiye Değiştir"));
-    B2->setObjectName(QStringLiteral("B2"));
-    F1 = PopupMenu1->addAction(QStringLiteral("Fiyat Değiştir"));
-    F1->setObjectName(QStringLiteral("F1"));
-    F1->setVisible(false);
-    // The keyboard reaches the same operations: Delete, Enter, and F2 for the price.
-    B1->setShortcut(QKeySequence(Qt::Key_Delete));
-    B2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    F1->setShortcut(QKeySequence(Qt::Key_F2));
-    for (QAction* a : {B1, B2, F1}) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        cxGrid2->addAction(a);
-    }
-    cxGrid2->setAcilirMenu(PopupMenu1);
-    connect(B1, &QAction::triggered, this, &Tbakiyesiparisler::B1Click);
-    connect(B2, &QAction::triggered, this, &Tbakiyesiparisler::B2Click);
-    connect(F1, &QAction::triggered, this, &Tbakiyesiparisler::F1Click);
 
     Panel3 = durumAciklamasi(this, font());
     Panel3->setObjectName(QStringLiteral("Panel3"));

@@ -25,6 +25,7 @@
 #include "cikis.h"
 #include "degerler.h"
 #include "hesapkurallari.h"
+#include "izgaratanimi.h"
 #include "kodlar.h"
 #include "kolontablosu.h"
 #include "mesaj.h"
@@ -154,44 +155,43 @@ Tseccari::Tseccari(QWidget* ust) : QDialog(ust), tarihSor(tarihSorVarsayilan) {
     BuyukHarfZorla(NEdit1);
     NEdit1->installEventFilter(this);
 
-    cxGrid1 = new IzgaraGorunumu(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setKolonlar(cariKolonlari());
-    cxGrid1->setOzetler({{QStringLiteral("CARIKOD"), OzetTanimi::Tur::Sayi, {}, {}}});
-    cxGrid1->setGorunum(QStringLiteral("Darkroom"));
-    cxGrid1->setBosMetin(QStringLiteral("Aramak için bir metin yazıp Enter'a basın"));
-    cxGrid1->bagla(CARILER.get());
+    const IzgaraTanimi tanim{
+        .ad = "cxGrid1",
+        .duzenAdi = "",
+        .kolonlar = cariKolonlari(),
+        .ozetler = {{QStringLiteral("CARIKOD"), OzetTanimi::Tur::Sayi, {}, {}}},
+        .bosMetin = QStringLiteral("Aramak için bir metin yazıp Enter'a basın"),
+        .menuAdi = "PopupMenu1",
+        .eylemler = {{.ad = "C1",
+                      .metin = QStringLiteral("Cari Özeti Göster"),
+                      .calistir = [this] { C1Click(); }},
+                     {.ad = "B1",
+                      .metin = QStringLiteral("Bakiyelerini Göster"),
+                      .calistir = [this] { B1Click(); },
+                      .ayracOnce = true},
+                     {.ad = "CariAlSatTablosuSatcl1",
+                      .metin = QStringLiteral("Cari Alış Satış Tablosu (Satıcılı)"),
+                      .calistir = [this] { CariAlSatTablosuSatcl1Click(); },
+                      .ayracOnce = true},
+                     {.ad = "CariTopluAlacakVadeleri1",
+                      .metin = QStringLiteral("Cari Toplu Alacak Vadeleri"),
+                      .calistir = [this] { CariTopluAlacakVadeleri1Click(); }},
+                     // Enter on a customer chooses it, as a double-click does.
+                     {.calistir = [this] { CariSec(); },
+                      .tuslar = enterTuslari(),
+                      .ciftTik = true}},
+        .gorunum = QStringLiteral("Darkroom"),
+    };
+    const KurulanIzgara k = izgaraKur(this, tanim, 0, CARILER.get(), this);
+    cxGrid1 = k.gorunum;
+    PopupMenu1 = k.menu;
+    C1 = k.eylemler[0];
+    B1 = k.eylemler[1];
+    CariAlSatTablosuSatcl1 = k.eylemler[2];
+    CariTopluAlacakVadeleri1 = k.eylemler[3];
     izgaraBagi_.koru(cxGrid1);
     connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tseccari::odakDegisti);
-    connect(cxGrid1, &IzgaraGorunumu::ciftTiklandi, this, &Tseccari::CariSec);
-
-    PopupMenu1 = new QMenu(cxGrid1);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    C1 = PopupMenu1->addAction(QStringLiteral("Cari Özeti Göster"));
-    C1->setObjectName(QStringLiteral("C1"));
-    PopupMenu1->addSeparator();
-    B1 = PopupMenu1->addAction(QStringLiteral("Bakiyelerini Göster"));
-    B1->setObjectName(QStringLiteral("B1"));
-    PopupMenu1->addSeparator();
-    CariAlSatTablosuSatcl1 =
-        PopupMenu1->addAction(QStringLiteral("Cari Alış Satış Tablosu (Satıcılı)"));
-    CariAlSatTablosuSatcl1->setObjectName(QStringLiteral("CariAlSatTablosuSatcl1"));
-    CariTopluAlacakVadeleri1 = PopupMenu1->addAction(QStringLiteral("Cari Toplu Alacak Vadeleri"));
-    CariTopluAlacakVadeleri1->setObjectName(QStringLiteral("CariTopluAlacakVadeleri1"));
-    cxGrid1->setAcilirMenu(PopupMenu1);
-    // Enter on a customer chooses it, as a double-click does.
-    auto* secKisayolu = new QAction(cxGrid1);
-    secKisayolu->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    secKisayolu->setShortcutContext(Qt::WidgetShortcut);
-    cxGrid1->addAction(secKisayolu);
-    connect(secKisayolu, &QAction::triggered, this, &Tseccari::CariSec);
-    connect(C1, &QAction::triggered, this, &Tseccari::C1Click);
-    connect(B1, &QAction::triggered, this, &Tseccari::B1Click);
-    connect(CariAlSatTablosuSatcl1, &QAction::triggered, this,
-            &Tseccari::CariAlSatTablosuSatcl1Click);
-    connect(CariTopluAlacakVadeleri1, &QAction::triggered, this,
-            &Tseccari::CariTopluAlacakVadeleri1Click);
 
     connect(sBitBtn2, &QToolButton::clicked, this, [this] {
         NEdit1->clear();

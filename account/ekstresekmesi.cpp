@@ -9,6 +9,7 @@
 #include "evrakayrintisi.h"
 #include "hesapkurallari.h"
 #include "izgara.h"
+#include "izgaratanimi.h"
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -28,18 +29,6 @@ std::vector<KolonTanimi> ekstreKolonlari() {
 }
 
 EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
-    cxGrid5 = new IzgaraGorunumu(ortam_.sayfa);
-    cxGrid5->setObjectName(QStringLiteral("cxGrid5"));
-    cxGrid5->setKolonlar(ekstreKolonlari());
-    cxGrid5->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("ekstre"));
-    cxGrid5->setBaslikYuksekligi(40);
-    cxGrid5->setSatirYuksekligi(40);
-    cxGrid5->setGorunum(QStringLiteral("Whiteprint"));
-    // The rows stay in the server's order, which is the order of the running balance.
-    cxGrid5->setSiralanabilir(false);
-    // The columns fit what the first screen shows, not every row of a long statement.
-    cxGrid5->horizontalHeader()->setResizeContentsPrecision(0);
-    cxGrid5->setBosMetin(QStringLiteral("Bu cari için hareket yok"));
     // The footer: the sums of Borç and Alacak over the rows shown; under Bakiye their
     // difference, under D its letter. Those two replace what the grid computes, so the grid
     // only counts there instead of summing a text column and the balances.
@@ -47,56 +36,65 @@ EkstreSekmesi::EkstreSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
         return QVariant(ekstreFarki(cxGrid5->ozetDegeri(QStringLiteral("BORC")),
                                     cxGrid5->ozetDegeri(QStringLiteral("ALACAK"))));
     };
-    cxGrid5->setOzetler({{QStringLiteral("BORC"), OzetTanimi::Tur::Toplam, {}, {}},
-                         {QStringLiteral("ALACAK"), OzetTanimi::Tur::Toplam, {}, {}},
-                         {QStringLiteral("D"), OzetTanimi::Tur::Sayi, fark,
-                          [](const QVariant& v) {
-                              bool tamam = false;
-                              const double d = v.toDouble(&tamam);
-                              return tamam ? bakiyeHarfi(d) : QStringLiteral("B");
-                          }},
-                         {QStringLiteral("BAKIYE"), OzetTanimi::Tur::Sayi, fark,
-                          [](const QVariant& v) { return SayiBicimle(v.toDouble()); }}});
-    cxGrid5->bagla(EKSTRE.get());
+    const IzgaraTanimi tanim{
+        .ad = "cxGrid5",
+        .duzenAdi = "ekstre",
+        .kolonlar = ekstreKolonlari(),
+        .ozetler = {{QStringLiteral("BORC"), OzetTanimi::Tur::Toplam, {}, {}},
+                    {QStringLiteral("ALACAK"), OzetTanimi::Tur::Toplam, {}, {}},
+                    {QStringLiteral("D"), OzetTanimi::Tur::Sayi, fark,
+                     [](const QVariant& v) {
+                         bool tamam = false;
+                         const double d = v.toDouble(&tamam);
+                         return tamam ? bakiyeHarfi(d) : QStringLiteral("B");
+                     }},
+                    {QStringLiteral("BAKIYE"), OzetTanimi::Tur::Sayi, fark,
+                     [](const QVariant& v) { return SayiBicimle(v.toDouble()); }}},
+        .bosMetin = QStringLiteral("Bu cari için hareket yok"),
+        .menuAdi = "popekstre",
+        .eylemler = {{.ad = "H1",
+                      .metin = QStringLiteral("Hareket İncele"),
+                      .calistir = [this] { H1Click(); },
+                      .tuslar = enterTuslari(),
+                      .ciftTik = true}},
+        // The rows stay in the server's order, which is the order of the running balance.
+        .siralanabilir = false,
+        .gorunum = QStringLiteral("Whiteprint"),
+        .baslikYuksekligi = 40,
+        .satirYuksekligi = 40,
+    };
+    const KurulanIzgara k =
+        izgaraKur(ortam_.sayfa, tanim, ortam_.oturum->sbilgi.Sirano(), EKSTRE.get(), this);
+    cxGrid5 = k.gorunum;
+    popekstre = k.menu;
+    H1 = k.eylemler[0];
+    // The columns fit what the first screen shows, not every row of a long statement.
+    cxGrid5->horizontalHeader()->setResizeContentsPrecision(0);
     izgaraBagi_.koru(cxGrid5);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(cxGrid5);
 
-    popekstre = new QMenu(cxGrid5);
-    popekstre->setObjectName(QStringLiteral("popekstre"));
-    H1 = popekstre->addAction(QStringLiteral("Hareket İncele"));
-    H1->setObjectName(QStringLiteral("H1"));
-    H1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    H1->setShortcutContext(Qt::WidgetShortcut);
-    cxGrid5->addAction(H1);
-    cxGrid5->setAcilirMenu(popekstre);
-    connect(H1, &QAction::triggered, this, &EkstreSekmesi::H1Click);
-    connect(cxGrid5, &IzgaraGorunumu::ciftTiklandi, this, &EkstreSekmesi::H1Click);
-
     Oturum* o = ortam_.oturum;
-    yukleme = new SekmeYukleme(
-        cxGrid5, ortam_.gosterge,
-        SekmeYukleme::Adimlar{[o, tablo = EKSTRE]() -> SekmeYukleme::Is {
-                                  return [anlik = o->anlik(), tablo] {
-                                      return CariEkstreAl(*anlik, *tablo);
-                                  };
-                              },
-                              [this] { cxGrid5->ayir(); },
-                              [this] {
-                                  cxGrid5->bagla(EKSTRE.get());
-                                  cxGrid5->enIyiGenislik();
-                              },
-                              // Balances over whatever the table holds, also after a failure.
-                              [this](const YuklemeSonucu&) {
-                                  if (!EkstreBakiyeHesapla(*EKSTRE)) {
-                                      // Never a wrapped balance: nothing rather than wrong.
-                                      EKSTRE->satirlariSil();
-                                      MesajGoster(kTutarSiniriAsildi, mtHata);
-                                  }
-                                  SayiBicimlendir(*EKSTRE);
-                              }},
-        this);
+    yukleme = new SekmeYukleme(cxGrid5, ortam_.gosterge,
+                               izgaraYuklemesi(
+                                   cxGrid5, EKSTRE.get(),
+                                   [o, tablo = EKSTRE]() -> SekmeYukleme::Is {
+                                       return [anlik = o->anlik(), tablo] {
+                                           return CariEkstreAl(*anlik, *tablo);
+                                       };
+                                   },
+                                   [this] { cxGrid5->enIyiGenislik(); },
+                                   // Balances over whatever the table holds, also after a failure.
+                                   [this](const YuklemeSonucu&) {
+                                       if (!EkstreBakiyeHesapla(*EKSTRE)) {
+                                           // Never a wrapped balance: nothing rather than wrong.
+                                           EKSTRE->satirlariSil();
+                                           MesajGoster(kTutarSiniriAsildi, mtHata);
+                                       }
+                                       SayiBicimlendir(*EKSTRE);
+                                   }),
+                               this);
     cariyeBagla(*yukleme, *o, [this] { EKSTRE->satirlariSil(); });
 }
 

@@ -9,6 +9,7 @@
 
 #include "izgara.h"
 #include "izgarakaydet.h"
+#include "izgaratanimi.h"
 #include "kolontablosu.h"
 #include "ortak.h"
 #include "pencereyardimi.h"
@@ -29,11 +30,16 @@ std::vector<KolonTanimi> tahsilatKolonlari() {
 Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
     setObjectName(QStringLiteral("Tayrinti_fatura"));
     setWindowTitle(QStringLiteral("Evrak Ayrıntısı"));
-    cxGrid2 = new IzgaraGorunumu(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setKolonlar(faturaKolonlari());
-    cxGrid2->setOzetler({{QStringLiteral("OEMNO"), OzetTanimi::Tur::Sayi, {}, {}},
-                         {QStringLiteral("STOKHAR_MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}}});
+    cxGrid2 =
+        izgaraKur(this,
+                  {.ad = "cxGrid2",
+                   .duzenAdi = "",
+                   .kolonlar = faturaKolonlari(),
+                   .ozetler = {{QStringLiteral("OEMNO"), OzetTanimi::Tur::Sayi, {}, {}},
+                               {QStringLiteral("STOKHAR_MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}}},
+                   .gorunum = QStringLiteral("Whiteprint")},
+                  0, nullptr, this)
+            .gorunum;
 
     QGroupBox* bilgiler = degerKutusu(this, QStringLiteral("Evrak Bilgileri"),
                                       {{"Tarih:", &_tarih, "_tarih"},
@@ -71,7 +77,6 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* ust) : QDialog(ust) {
 void Tayrinti_fatura::EnIyile() {
     cxGrid2->bagla(&fatura);
     cxGrid2->enIyiGenislik();
-    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
     FaturaBilgileriYaz();
 }
 
@@ -109,9 +114,13 @@ void Tayrinti_fatura::FaturaBilgileriYaz() {
 Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* ust) : QDialog(ust) {
     setObjectName(QStringLiteral("Tayrinti_tahsilat"));
     setWindowTitle(QStringLiteral("Evrak Ayrıntı"));
-    cxGrid2 = new IzgaraGorunumu(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setKolonlar(tahsilatKolonlari());
+    cxGrid2 = izgaraKur(this,
+                        {.ad = "cxGrid2",
+                         .duzenAdi = "",
+                         .kolonlar = tahsilatKolonlari(),
+                         .gorunum = QStringLiteral("Whiteprint")},
+                        0, nullptr, this)
+                  .gorunum;
     const KaydetKapat d =
         kaydetKapatDugmeleri(this, cxGrid2, QStringLiteral("tahsilat"), Qt::Horizontal, "Kapat");
     Kapat = d.kapat;
@@ -126,7 +135,6 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* ust) : QDialog(ust) {
 void Tayrinti_tahsilat::EnIyile() {
     SayiBicimlendir(TAH);
     cxGrid2->bagla(&TAH);
-    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
     cxGrid2->enIyiGenislik();
     ortala(this);
 }

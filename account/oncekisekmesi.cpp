@@ -8,6 +8,7 @@
 #include "hesapkurallari.h"
 #include "hizmetler.h"
 #include "izgara.h"
+#include "izgaratanimi.h"
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -27,53 +28,56 @@ std::vector<KolonTanimi> oncekiKolonlari() {
 }
 
 OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
-    cxGrid3 = new IzgaraGorunumu(ortam_.sayfa);
-    cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
-    cxGrid3->setKolonlar(oncekiKolonlari());
-    cxGrid3->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("oncekiSiparisler"));
-    cxGrid3->setBaslikYuksekligi(40);
-    cxGrid3->setSatirYuksekligi(40);
-    cxGrid3->setGorunum(QStringLiteral("Whiteprint"));
-    cxGrid3->setBosMetin(QStringLiteral("Bu cari için verilmiş sipariş yok"));
-    cxGrid3->bagla(ONCEKILER.get());
+    const IzgaraTanimi tanim{
+        .ad = "cxGrid3",
+        .duzenAdi = "oncekiSiparisler",
+        .kolonlar = oncekiKolonlari(),
+        .bosMetin = QStringLiteral("Bu cari için verilmiş sipariş yok"),
+        .menuAdi = "poponceki",
+        .eylemler = {{.ad = "S1",
+                      .metin = QStringLiteral("Siparişi İncele"),
+                      .calistir = [this] { S1Click(); },
+                      .tuslar = enterTuslari(),
+                      .ciftTik = true},
+                     {.ad = "SipariBakiyeleriniz1",
+                      .metin = QStringLiteral("Sipariş Bakiyeleriniz"),
+                      .calistir =
+                          [this] {
+                              if (!mesgul_) BakiyeleriGoster(ortam_.pencere, *ortam_.oturum);
+                          }},
+                     {.ad = "T1",
+                      .metin = QStringLiteral("Tüm Siparişler"),
+                      .calistir = [this] { TumSiparisleriGoster(0); }},
+                     {.ad = "SepeteKopyala1",
+                      .metin = QStringLiteral("Siparişi Sepete Kopyala"),
+                      .calistir = [this] { SepeteKopyalaClick(); },
+                      .ayracOnce = true}},
+        .gorunum = QStringLiteral("Whiteprint"),
+        .baslikYuksekligi = 40,
+        .satirYuksekligi = 40,
+    };
+    const KurulanIzgara k =
+        izgaraKur(ortam_.sayfa, tanim, ortam_.oturum->sbilgi.Sirano(), ONCEKILER.get(), this);
+    cxGrid3 = k.gorunum;
+    poponceki = k.menu;
+    S1 = k.eylemler[0];
+    SipariBakiyeleriniz1 = k.eylemler[1];
+    T1 = k.eylemler[2];
+    SepeteKopyala1 = k.eylemler[3];
     izgaraBagi_.koru(cxGrid3);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(cxGrid3);
 
-    poponceki = new QMenu(cxGrid3);
-    poponceki->setObjectName(QStringLiteral("poponceki"));
-    S1 = poponceki->addAction(QStringLiteral("Siparişi İncele"));
-    S1->setObjectName(QStringLiteral("S1"));
-    S1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    S1->setShortcutContext(Qt::WidgetShortcut);
-    cxGrid3->addAction(S1);
-    SipariBakiyeleriniz1 = poponceki->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
-    SipariBakiyeleriniz1->setObjectName(QStringLiteral("SipariBakiyeleriniz1"));
-    T1 = poponceki->addAction(QStringLiteral("Tüm Siparişler"));
-    T1->setObjectName(QStringLiteral("T1"));
-    poponceki->addSeparator();
-    SepeteKopyala1 = poponceki->addAction(QStringLiteral("Siparişi Sepete Kopyala"));
-    SepeteKopyala1->setObjectName(QStringLiteral("SepeteKopyala1"));
-    cxGrid3->setAcilirMenu(poponceki);
-    connect(S1, &QAction::triggered, this, &OncekiSekmesi::S1Click);
-    connect(cxGrid3, &IzgaraGorunumu::ciftTiklandi, this, &OncekiSekmesi::S1Click);
-    connect(SipariBakiyeleriniz1, &QAction::triggered, this, [this] {
-        if (!mesgul_) BakiyeleriGoster(ortam_.pencere, *ortam_.oturum);
-    });
-    connect(T1, &QAction::triggered, this, [this] { TumSiparisleriGoster(0); });
-    connect(SepeteKopyala1, &QAction::triggered, this, &OncekiSekmesi::SepeteKopyalaClick);
-
     Oturum* o = ortam_.oturum;
     yukleme = new SekmeYukleme(
         cxGrid3, ortam_.gosterge,
-        SekmeYukleme::Adimlar{
+        izgaraYuklemesi(
+            cxGrid3, ONCEKILER.get(),
             [o, tablo = ONCEKILER]() -> SekmeYukleme::Is {
                 return [anlik = o->anlik(), tablo] { return OncekiSiparisleriAl(*anlik, *tablo); };
             },
-            [this] { cxGrid3->ayir(); },
             [this] {
-                cxGrid3->bagla(ONCEKILER.get());
                 for (const char* ad : {"VERENINNOTU", "ALANNOTU"}) {
                     const int k = cxGrid3->modeli()->kolonBul(QString::fromUtf8(ad));
                     if (k >= 0 && !cxGrid3->genislikleriElle()) cxGrid3->setColumnWidth(k, 200);
@@ -81,8 +85,7 @@ OncekiSekmesi::OncekiSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                 musteriTipineUyarla(tip_);
                 // Dates and amounts whole (a date wider than its column showed as "…").
                 cxGrid3->sayilariSigdir();
-            },
-            {}},
+            }),
         this);
     cariyeBagla(*yukleme, *o, [this] { ONCEKILER->satirlariSil(); });
     // The other areas open the order-line history through the shared services.

@@ -12,6 +12,7 @@
 #include "hesapkurallari.h"
 #include "izgara.h"
 #include "izgarakaydet.h"
+#include "izgaratanimi.h"
 #include "kolontablosu.h"
 #include "ortak.h"
 #include "pencereyardimi.h"
@@ -129,12 +130,15 @@ void SiparisAltAlani::toplamYaz(const ToplamBlogu& t) {
 Tayrinti_siparis::Tayrinti_siparis(QWidget* ust) : QDialog(ust) {
     setObjectName(QStringLiteral("Tayrinti_siparis"));
     setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
-    cxGrid2 = new IzgaraGorunumu(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setKolonlar(siparisSatiriKolonlari());
-    cxGrid2->setOzetler(satirOzetleri());
-    cxGrid2->setGorunum(QStringLiteral("Whiteprint"));
-    cxGrid2->modeli()->programSimgeleri();
+    cxGrid2 = izgaraKur(this,
+                        {.ad = "cxGrid2",
+                         .duzenAdi = "",
+                         .kolonlar = siparisSatiriKolonlari(),
+                         .ozetler = satirOzetleri(),
+                         .gorunum = QStringLiteral("Whiteprint"),
+                         .programSimgeleri = true},
+                        0, nullptr, this)
+                  .gorunum;
     cxGrid2->installEventFilter(this);
 
     QHBoxLayout* alt = altAlaniKur(this);
@@ -173,11 +177,15 @@ bool Tayrinti_siparis::eventFilter(QObject* nesne, QEvent* olay) {
 Ttumsiparisler::Ttumsiparisler(QWidget* ust) : QDialog(ust) {
     setObjectName(QStringLiteral("Ttumsiparisler"));
     setWindowTitle(QStringLiteral("Sipariş Hareketleri"));
-    cxGrid1 = new IzgaraGorunumu(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setKolonlar(tumSiparisKolonlari());
-    cxGrid1->setOzetler(satirOzetleri());
-    cxGrid1->modeli()->programSimgeleri();
+    cxGrid1 = izgaraKur(this,
+                        {.ad = "cxGrid1",
+                         .duzenAdi = "",
+                         .kolonlar = tumSiparisKolonlari(),
+                         .ozetler = satirOzetleri(),
+                         .gorunum = QStringLiteral("Whiteprint"),
+                         .programSimgeleri = true},
+                        0, nullptr, this)
+                  .gorunum;
     const KaydetKapat d =
         kaydetKapatDugmeleri(this, cxGrid1, QStringLiteral("siparis-hareketleri"), Qt::Horizontal);
     Button1 = d.kapat;
@@ -193,7 +201,6 @@ void Ttumsiparisler::musteriTipineUyarla(int tip) {
 }
 
 void Ttumsiparisler::Getir() {
-    cxGrid1->setGorunum(QStringLiteral("Whiteprint"));
     SayiBicimlendir(bakiyesepet);
     cxGrid1->bagla(&bakiyesepet);
     cxGrid1->enIyiGenislik();

@@ -25,6 +25,7 @@
 #include "hizlisiparispenceresi.h"
 #include "izgara.h"
 #include "izgarakaydet.h"
+#include "izgaratanimi.h"
 #include "kodlar.h"
 #include "mesaj.h"
 #include "onaysip.h"
@@ -55,54 +56,49 @@ void teslimSecenekleriniDoldur(SecenekGrubu& grup, const std::vector<Secenek>& s
 }
 
 SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
-    cxGrid2 = new IzgaraGorunumu(ortam_.sayfa);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2->setKolonlar(sepetKolonlari());
-    cxGrid2->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("sepet"));
-    cxGrid2->setGorunum(QStringLiteral("Office2010Blue"));
-    cxGrid2->setOdakCercevesi(false);
-    cxGrid2->setBaslikYuksekligi(40);
-    cxGrid2->setSatirYuksekligi(40);
-    cxGrid2->setSiralanabilir(true);
-    cxGrid2->setOzetler({{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
-                         {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
-                         {QStringLiteral("NETTUTAR"), OzetTanimi::Tur::Toplam, {}, {}}});
-    cxGrid2->modeli()->programSimgeleri();
-    cxGrid2->bagla(sepet.get());
+    const IzgaraTanimi tanim{
+        .ad = "cxGrid2",
+        .duzenAdi = "sepet",
+        .kolonlar = sepetKolonlari(),
+        .ozetler = {{QStringLiteral("VERILISTARIHI"), OzetTanimi::Tur::Sayi, {}, {}},
+                    {QStringLiteral("MIKTAR"), OzetTanimi::Tur::Toplam, {}, {}},
+                    {QStringLiteral("NETTUTAR"), OzetTanimi::Tur::Toplam, {}, {}}},
+        .menuAdi = "PopupMenu1",
+        // The keyboard reaches the same actions on the grid: Enter changes, Delete deletes.
+        .eylemler = {{.ad = "Deitir1",
+                      .metin = QStringLiteral("Satır Değiştir"),
+                      .calistir = [this] { Deitir1Click(); },
+                      .tuslar = enterTuslari(),
+                      .ciftTik = true},
+                     {.ad = "SatrSil1",
+                      .metin = QStringLiteral("Satır Sil"),
+                      .calistir = [this] { SatrSil1Click(); },
+                      .tuslar = {QKeySequence(QKeySequence::Delete)},
+                      .ayracOnce = true},
+                     {.ad = "HepsiniSil1",
+                      .metin = QStringLiteral("Hepsini Sil"),
+                      .calistir = [this] { HepsiniSil1Click(); },
+                      .tuslar = {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                      .ayracOnce = true},
+                     // Ctrl+V on the cart: a copied list goes to quick order.
+                     {.ad = "yapistir",
+                      .calistir = [this] { hizliSiparisAc(QGuiApplication::clipboard()->text()); },
+                      .tuslar = {QKeySequence(QKeySequence::Paste)}}},
+        .gorunum = QStringLiteral("Office2010Blue"),
+        .baslikYuksekligi = 40,
+        .satirYuksekligi = 40,
+        .programSimgeleri = true,
+        .odakCercevesi = false,
+    };
+    const KurulanIzgara k =
+        izgaraKur(ortam_.sayfa, tanim, ortam_.oturum->sbilgi.Sirano(), sepet.get(), this);
+    cxGrid2 = k.gorunum;
+    PopupMenu1 = k.menu;
+    Deitir1 = k.eylemler[0];
+    SatrSil1 = k.eylemler[1];
+    HepsiniSil1 = k.eylemler[2];
     izgaraBagi_.koru(cxGrid2);
     cxGrid2->installEventFilter(this);
-
-    PopupMenu1 = new QMenu(cxGrid2);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Deitir1 = PopupMenu1->addAction(QStringLiteral("Satır Değiştir"));
-    Deitir1->setObjectName(QStringLiteral("Deitir1"));
-    PopupMenu1->addSeparator();
-    SatrSil1 = PopupMenu1->addAction(QStringLiteral("Satır Sil"));
-    SatrSil1->setObjectName(QStringLiteral("SatrSil1"));
-    PopupMenu1->addSeparator();
-    HepsiniSil1 = PopupMenu1->addAction(QStringLiteral("Hepsini Sil"));
-    HepsiniSil1->setObjectName(QStringLiteral("HepsiniSil1"));
-    // The keyboard reaches the same actions on the grid: Enter changes, Delete deletes.
-    Deitir1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    SatrSil1->setShortcut(QKeySequence::Delete);
-    HepsiniSil1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    for (QAction* a : {Deitir1, SatrSil1, HepsiniSil1}) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        cxGrid2->addAction(a);
-    }
-    cxGrid2->setAcilirMenu(PopupMenu1);
-    // Ctrl+V on the cart: a copied list goes to quick order.
-    auto* yapistir = new QAction(QStringLiteral("Hızlı Sipariş"), cxGrid2);
-    yapistir->setObjectName(QStringLiteral("yapistir"));
-    yapistir->setShortcut(QKeySequence::Paste);
-    yapistir->setShortcutContext(Qt::WidgetShortcut);
-    cxGrid2->addAction(yapistir);
-    connect(yapistir, &QAction::triggered, this,
-            [this] { hizliSiparisAc(QGuiApplication::clipboard()->text()); });
-    connect(Deitir1, &QAction::triggered, this, &SepetSekmesi::Deitir1Click);
-    connect(cxGrid2, &IzgaraGorunumu::ciftTiklandi, this, &SepetSekmesi::Deitir1Click);
-    connect(SatrSil1, &QAction::triggered, this, &SepetSekmesi::SatrSil1Click);
-    connect(HepsiniSil1, &QAction::triggered, this, &SepetSekmesi::HepsiniSil1Click);
 
     altPaneliKur();
     auto* dikey = new QVBoxLayout(ortam_.sayfa);
@@ -124,18 +120,16 @@ SepetSekmesi::SepetSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
     onayla = [](TONAYSIP& d) { return d.exec() == QDialog::Accepted; };
 
     Oturum* o = ortam_.oturum;
-    yukleme = new SekmeYukleme(
-        cxGrid2, gifsepet,
-        SekmeYukleme::Adimlar{[o, tablo = sepet]() -> SekmeYukleme::Is {
-                                  return [anlik = o->anlik(), tablo] {
-                                      return SepetiYukle(*anlik->baglanti, anlik->bilgi, *tablo);
-                                  };
-                              },
-                              // The grid looks at nothing while the table is refilled.
-                              [this] { cxGrid2->ayir(); },
-                              [this] { cxGrid2->bagla(sepet.get()); },
-                              {}},
-        this);
+    yukleme = new SekmeYukleme(cxGrid2, gifsepet,
+                               // The grid looks at nothing while the table is refilled.
+                               izgaraYuklemesi(cxGrid2, sepet.get(),
+                                               [o, tablo = sepet]() -> SekmeYukleme::Is {
+                                                   return [anlik = o->anlik(), tablo] {
+                                                       return SepetiYukle(*anlik->baglanti,
+                                                                          anlik->bilgi, *tablo);
+                                                   };
+                                               }),
+                               this);
     cariyeBagla(*yukleme, *o, [this] { sepet->satirlariSil(); });
     ortam_.hizmetler->sepet = this;
     // Another customer: another cart. The old one was emptied (cariyeBagla) unless a load

@@ -8,6 +8,7 @@
 #include "arkaplan.h"
 #include "baglanti.h"
 #include "izgara.h"
+#include "izgaratanimi.h"
 #include "kodlar.h"
 #include "ortak.h"
 #include "oturum.h"
@@ -80,50 +81,46 @@ ListeSekmesi::ListeSekmesi(Tur tur_, const SekmeOrtami& ortam)
       tur(tur_),
       tablo(std::make_shared<BellekTablo>(tur_ == Tur::Yeniler ? QStringLiteral("YENILER")
                                                                : QStringLiteral("kampstok"))) {
-    izgara = new IzgaraGorunumu(ortam_.sayfa);
-    izgara->setObjectName(tur == Tur::Yeniler ? QStringLiteral("cxGrid6")
-                                              : QStringLiteral("cxkampanyali"));
-    izgara->setKolonlar(tur == Tur::Yeniler ? yenilerKolonlari() : kampanyaKolonlari());
-    izgara->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), tur == Tur::Yeniler
-                                                              ? QStringLiteral("yeniler")
-                                                              : QStringLiteral("kampanyalar"));
-    izgara->setGorunum(QStringLiteral("Whiteprint"));
-    izgara->setBaslikYuksekligi(40);
-    izgara->setSatirYuksekligi(40);
-    izgara->modeli()->programSimgeleri();
-    izgara->bagla(tablo.get());
+    const bool yeniler = tur == Tur::Yeniler;
+    const IzgaraTanimi tanim{
+        .ad = yeniler ? "cxGrid6" : "cxkampanyali",
+        .duzenAdi = yeniler ? "yeniler" : "kampanyalar",
+        .kolonlar = yeniler ? yenilerKolonlari() : kampanyaKolonlari(),
+        // Enter on a row opens the part as a double-click does.
+        .eylemler = {{.calistir = [this] { sepeteEkle(); },
+                      .tuslar = enterTuslari(),
+                      .ciftTik = true}},
+        .gorunum = QStringLiteral("Whiteprint"),
+        .baslikYuksekligi = 40,
+        .satirYuksekligi = 40,
+        .programSimgeleri = true,
+    };
+    izgara =
+        izgaraKur(ortam_.sayfa, tanim, ortam_.oturum->sbilgi.Sirano(), tablo.get(), this).gorunum;
     izgaraBagi_.koru(izgara);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(izgara);
-    connect(izgara, &IzgaraGorunumu::ciftTiklandi, this, &ListeSekmesi::sepeteEkle);
-    // Enter on a row opens the part as a double-click does.
-    auto* ac = new QAction(izgara);
-    ac->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    ac->setShortcutContext(Qt::WidgetShortcut);
-    connect(ac, &QAction::triggered, this, &ListeSekmesi::sepeteEkle);
-    izgara->addAction(ac);
     auto baslik = std::make_shared<QString>();
     Oturum* o = ortam_.oturum;
-    yukleme = new SekmeYukleme(
-        izgara, ortam_.gosterge,
-        SekmeYukleme::Adimlar{[o, t = tur, tablo = tablo, baslik]() -> SekmeYukleme::Is {
-                                  return [anlik = o->anlik(), t, tablo, baslik] {
-                                      return getir(t, *anlik->baglanti, anlik->bilgi, *tablo,
-                                                   *baslik);
-                                  };
-                              },
-                              [this] { izgara->ayir(); },
-                              [this] {
-                                  izgara->bagla(tablo.get());
-                                  if (tur == Tur::Kampanyalar) KolonAyarla();
-                              },
-                              [this, baslik](const YuklemeSonucu&) {
-                                  // The caption on the user-interface thread.
-                                  if (!baslik->isEmpty()) ortam_.basligiYaz(*baslik);
-                                  baslik->clear();
-                              }},
-        this);
+    yukleme = new SekmeYukleme(izgara, ortam_.gosterge,
+                               izgaraYuklemesi(
+                                   izgara, tablo.get(),
+                                   [o, t = tur, tablo = tablo, baslik]() -> SekmeYukleme::Is {
+                                       return [anlik = o->anlik(), t, tablo, baslik] {
+                                           return getir(t, *anlik->baglanti, anlik->bilgi, *tablo,
+                                                        *baslik);
+                                       };
+                                   },
+                                   [this] {
+                                       if (tur == Tur::Kampanyalar) KolonAyarla();
+                                   },
+                                   [this, baslik](const YuklemeSonucu&) {
+                                       // The caption on the user-interface thread.
+                                       if (!baslik->isEmpty()) ortam_.basligiYaz(*baslik);
+                                       baslik->clear();
+                                   }),
+                               this);
     // The prices are the customer's.
     cariyeBagla(*yukleme, *o, [this] { tablo->satirlariSil(); });
     if (tur == Tur::Kampanyalar) ortam_.pencere->installEventFilter(this);

@@ -16,6 +16,7 @@
 #include "arkaplan.h"
 #include "baglanti.h"
 #include "izgara.h"
+#include "izgaratanimi.h"
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -269,15 +270,17 @@ void Tstokayarinti::muadilleriGoster(const QStringList& oemler, const TSonucBilg
     QFont f = baslik->font();
     f.setBold(true);
     baslik->setFont(f);
-    muadilIzgarasi = new IzgaraGorunumu(this);
-    muadilIzgarasi->setObjectName(QStringLiteral("muadilIzgarasi"));
-    muadilIzgarasi->setKolonlar(
-        kolonlarSec(sutunlar(Tablo::Parca),
-                    {{"DURUM"}, {"URETICIKODU"}, {"DIGERADI", 1}, {"ADI"}, {"NETFIYAT"}}));
-    muadilIzgarasi->modeli()->programSimgeleri();
-    muadilIzgarasi->duzeniHatirla(bilgi.Sirano(), QStringLiteral("muadiller"));
-    muadilIzgarasi->setBosMetin(oemler_.isEmpty() ? QStringLiteral("Bu parçanın OEM numarası yok.")
-                                                  : QStringLiteral("Muadiller aranıyor…"));
+    const IzgaraTanimi tanim{
+        .ad = "muadilIzgarasi",
+        .duzenAdi = "muadiller",
+        .kolonlar =
+            kolonlarSec(sutunlar(Tablo::Parca),
+                        {{"DURUM"}, {"URETICIKODU"}, {"DIGERADI", 1}, {"ADI"}, {"NETFIYAT"}}),
+        .bosMetin = oemler_.isEmpty() ? QStringLiteral("Bu parçanın OEM numarası yok.")
+                                      : QStringLiteral("Muadiller aranıyor…"),
+        .programSimgeleri = true,
+    };
+    muadilIzgarasi = izgaraKur(this, tanim, bilgi.Sirano(), nullptr, this).gorunum;
     muadilIzgarasi->setMinimumHeight(120);
     baslik->setBuddy(muadilIzgarasi);
     baslik->setText(QStringLiteral("&Muadiller"));

@@ -15,6 +15,7 @@
 #include "baglanti.h"
 #include "gosterge.h"
 #include "izgara.h"
+#include "izgaratanimi.h"
 #include "kodlar.h"
 #include "mesaj.h"
 #include "oturum.h"
@@ -25,8 +26,6 @@
 namespace velmora {
 
 StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
-    cxGrid1 = new IzgaraGorunumu(ortam_.sayfa);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     auto kolonlar = stokKolonlari();
     // The price summary is drawn by the program: right-aligned lines, the skin's colours.
     for (auto& k : kolonlar) {
@@ -47,45 +46,47 @@ StokSekmesi::StokSekmesi(const SekmeOrtami& ortam) : Sekme(ortam) {
                         Qt::AlignRight | Qt::AlignVCenter, FiyatBilgisi(*stok, satir).trimmed());
         };
     }
-    cxGrid1->setKolonlar(std::move(kolonlar));
-    cxGrid1->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("stok"));
+    const IzgaraTanimi tanim{
+        .ad = "cxGrid1",
+        .duzenAdi = "stok",
+        .kolonlar = std::move(kolonlar),
+        .menuAdi = "popstok",
+        // "Sipariş Bakiyeleriniz" and "Siparişleri Göster" open the account's windows.
+        .eylemler =
+            {// Enter on a row opens the part as a double-click does.
+             {.ad = "S2",
+              .metin = QStringLiteral("Sepete Ekle"),
+              .calistir = [this] { sepeteEkle(); },
+              .tuslar = enterTuslari(),
+              .ciftTik = true},
+             {.ad = "B1",
+              .metin = QStringLiteral("Sipariş Bakiyeleriniz"),
+              .calistir =
+                  [this] {
+                      if (ortam_.hizmetler && ortam_.hizmetler->bakiyeler)
+                          ortam_.hizmetler->bakiyeler->bakiyeleriGoster();
+                  },
+              .ayracOnce = true},
+             {.ad = "s3",
+              .metin = QStringLiteral("Siparişleri Göster"),
+              .calistir = [this] { s3Click(); },
+              .ayracOnce = true},
+             {.ad = "muadilleriGoster",
+              .metin = QStringLiteral("Muadilleri Göster"),
+              .calistir = [this] { muadilleriGoster(); }}},
+        .gorunum = QStringLiteral("Office2010Blue"),
+        .baslikYuksekligi = 40,
+        .programSimgeleri = true,
+    };
+    const KurulanIzgara k =
+        izgaraKur(ortam_.sayfa, tanim, ortam_.oturum->sbilgi.Sirano(), stok.get(), this);
+    cxGrid1 = k.gorunum;
+    popstok = k.menu;
     connect(cxGrid1, &IzgaraGorunumu::varsayilanDuzeneDonuldu, this, [this] { StokKolonAyarla(); });
-    cxGrid1->setGorunum(QStringLiteral("Office2010Blue"));
-    cxGrid1->setBaslikYuksekligi(40);
-    cxGrid1->setSiralanabilir(true);
-    cxGrid1->modeli()->programSimgeleri();
-    cxGrid1->bagla(stok.get());
     izgaraBagi_.koru(cxGrid1);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(cxGrid1);
-
-    popstok = new QMenu(cxGrid1);
-    popstok->setObjectName(QStringLiteral("popstok"));
-    // "Sipariş Bakiyeleriniz" and "Siparişleri Göster" open the account's windows.
-    QAction* S2 = popstok->addAction(QStringLiteral("Sepete Ekle"));
-    S2->setObjectName(QStringLiteral("S2"));
-    connect(S2, &QAction::triggered, this, &StokSekmesi::sepeteEkle);
-    connect(cxGrid1, &IzgaraGorunumu::ciftTiklandi, this, &StokSekmesi::sepeteEkle);
-    // Enter on a row opens the part as a double-click does.
-    S2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    S2->setShortcutContext(Qt::WidgetShortcut);
-    cxGrid1->addAction(S2);
-    popstok->addSeparator();
-    QAction* B1 = popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
-    B1->setObjectName(QStringLiteral("B1"));
-    connect(B1, &QAction::triggered, this, [this] {
-        if (ortam_.hizmetler && ortam_.hizmetler->bakiyeler)
-            ortam_.hizmetler->bakiyeler->bakiyeleriGoster();
-    });
-    popstok->addSeparator();
-    QAction* s3 = popstok->addAction(QStringLiteral("Siparişleri Göster"));
-    s3->setObjectName(QStringLiteral("s3"));
-    connect(s3, &QAction::triggered, this, &StokSekmesi::s3Click);
-    QAction* muadil = popstok->addAction(QStringLiteral("Muadilleri Göster"));
-    muadil->setObjectName(QStringLiteral("muadilleriGoster"));
-    connect(muadil, &QAction::triggered, this, &StokSekmesi::muadilleriGoster);
-    cxGrid1->setAcilirMenu(popstok);
 
     AramaKutusunuDuzenle(ortam_.araedit);
     ortam_.araedit->installEventFilter(this);

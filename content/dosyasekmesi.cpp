@@ -7,6 +7,7 @@
 
 #include "baglanti.h"
 #include "indirme.h"
+#include "izgaratanimi.h"
 #include "mesaj.h"
 #include "ortak.h"
 #include "oturum.h"
@@ -39,13 +40,20 @@ std::vector<KolonTanimi> dosyaKolonlari() {
 
 DosyaSekmesi::DosyaSekmesi(const SekmeOrtami& ortam)
     : Sekme(ortam), dosyatable(std::make_shared<BellekTablo>(QStringLiteral("dosyatable"))) {
-    cxgriddosyalar = new IzgaraGorunumu(ortam_.sayfa);
-    cxgriddosyalar->setObjectName(QStringLiteral("cxgriddosyalar"));
-    cxgriddosyalar->setKolonlar(dosyaKolonlari());
-    cxgriddosyalar->duzeniHatirla(ortam_.oturum->sbilgi.Sirano(), QStringLiteral("dosyalar"));
-    cxgriddosyalar->setBaslikYuksekligi(40);
-    cxgriddosyalar->setSatirYuksekligi(45);
-    cxgriddosyalar->bagla(dosyatable.get());
+    const IzgaraTanimi tanim{
+        .ad = "cxgriddosyalar",
+        .duzenAdi = "dosyalar",
+        .kolonlar = dosyaKolonlari(),
+        // Enter on a row is the row's button.
+        .eylemler = {{.calistir =
+                          [this] { cxGridDBTableViewdosyalarBUTTONPropertiesButtonClick(); },
+                      .tuslar = enterTuslari()}},
+        .baslikYuksekligi = 40,
+        .satirYuksekligi = 45,
+    };
+    cxgriddosyalar =
+        izgaraKur(ortam_.sayfa, tanim, ortam_.oturum->sbilgi.Sirano(), dosyatable.get(), this)
+            .gorunum;
     izgaraBagi_.koru(cxgriddosyalar);
     auto* yerlesim = new QVBoxLayout(ortam_.sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
@@ -53,30 +61,23 @@ DosyaSekmesi::DosyaSekmesi(const SekmeOrtami& ortam)
     connect(cxgriddosyalar, &IzgaraGorunumu::dugmeTiklandi, this, [this](int, const QString&) {
         cxGridDBTableViewdosyalarBUTTONPropertiesButtonClick();
     });
-    // Enter on a row is the row's button.
-    auto* indir = new QAction(cxgriddosyalar);
-    indir->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    indir->setShortcutContext(Qt::WidgetShortcut);
-    connect(indir, &QAction::triggered, this,
-            &DosyaSekmesi::cxGridDBTableViewdosyalarBUTTONPropertiesButtonClick);
-    cxgriddosyalar->addAction(indir);
 
     auto baslik = std::make_shared<QString>();
     Oturum* o = ortam_.oturum;
-    yukleme = new SekmeYukleme(
-        cxgriddosyalar, ortam_.gosterge,
-        SekmeYukleme::Adimlar{[o, tablo = dosyatable, baslik]() -> SekmeYukleme::Is {
-                                  return [anlik = o->anlik(), tablo, baslik] {
-                                      return DosyaListesiAl(*anlik->baglanti, *tablo, *baslik);
-                                  };
-                              },
-                              [this] { cxgriddosyalar->ayir(); },
-                              [this] { cxgriddosyalar->bagla(dosyatable.get()); },
-                              [this, baslik](const YuklemeSonucu&) {
-                                  if (!baslik->isEmpty()) ortam_.basligiYaz(*baslik);
-                                  baslik->clear();
-                              }},
-        this);
+    yukleme = new SekmeYukleme(cxgriddosyalar, ortam_.gosterge,
+                               izgaraYuklemesi(
+                                   cxgriddosyalar, dosyatable.get(),
+                                   [o, tablo = dosyatable, baslik]() -> SekmeYukleme::Is {
+                                       return [anlik = o->anlik(), tablo, baslik] {
+                                           return DosyaListesiAl(*anlik->baglanti, *tablo, *baslik);
+                                       };
+                                   },
+                                   {},
+                                   [this, baslik](const YuklemeSonucu&) {
+                                       if (!baslik->isEmpty()) ortam_.basligiYaz(*baslik);
+                                       baslik->clear();
+                                   }),
+                               this);
 }
 
 DosyaSekmesi::~DosyaSekmesi() = default;

@@ -31,6 +31,7 @@
 #include "izgaracizici.h"
 #include "izgarakaydet.h"
 #include "izgaramodeli.h"
+#include "izgaratanimi.h"
 #include "kolontablosu.h"
 #include "mesaj.h"
 #include "ortak.h"
@@ -841,6 +842,96 @@ class TstIzgara : public QObject {
         QCOMPARE(tik.count(), 1);
         QCOMPARE(tik[0][0].toInt(), 1);
         QCOMPARE(tik[0][1].toString(), QStringLiteral("BUTTON"));
+    }
+
+    // A declared grid: its menu in the declared order with its separators, a keys-only
+    // action outside the menu, Enter and a double-click on a row, the sort and the empty
+    // text as declared; actions stop with their owner.
+    void izgaraTanimi() {
+        BellekTablo t;
+        doldur(t, 3);
+        QWidget sayfa;
+        auto sahip = std::make_unique<QObject>();
+        int ac = 0, sil = 0, kopya = 0;
+        const IzgaraTanimi tanim{
+            .ad = "deneme",
+            .duzenAdi = "",
+            .kolonlar = kolonlar(),
+            .bosMetin = QStringLiteral("Satır yok"),
+            .menuAdi = "menu",
+            .eylemler = {{.ad = "ac",
+                          .metin = QStringLiteral("Aç"),
+                          .calistir = [&] { ++ac; },
+                          .tuslar = enterTuslari(),
+                          .ciftTik = true},
+                         {.ad = "sil",
+                          .metin = QStringLiteral("Sil"),
+                          .calistir = [&] { ++sil; },
+                          .ayracOnce = true},
+                         {.ad = "kopya",
+                          .calistir = [&] { ++kopya; },
+                          .tuslar = {QKeySequence(QKeySequence::Copy)}}},
+            .siralanabilir = false,
+        };
+        const KurulanIzgara k = izgaraKur(&sayfa, tanim, 0, &t, sahip.get());
+        IzgaraGorunumu* g = k.gorunum;
+        QCOMPARE(g->objectName(), QStringLiteral("deneme"));
+        QCOMPARE(g->parent(), &sayfa);
+        QVERIFY(!g->isSortingEnabled());
+        QCOMPARE(g->bosMetin(), QStringLiteral("Satır yok"));
+        QCOMPARE(g->model()->rowCount(), 3);
+        QVERIFY(k.menu);
+        QCOMPARE(k.menu->objectName(), QStringLiteral("menu"));
+        const auto menude = k.menu->actions();
+        QCOMPARE(menude.size(), 3);
+        QCOMPARE(menude[0]->text(), QStringLiteral("Aç"));
+        QVERIFY(menude[1]->isSeparator());
+        QCOMPARE(menude[2]->text(), QStringLiteral("Sil"));
+        QCOMPARE(k.eylemler.size(), std::size_t(3));
+        QCOMPARE(k.eylemler[2]->objectName(), QStringLiteral("kopya"));
+        QVERIFY(!menude.contains(k.eylemler[2]));
+        // Only the actions with keys sit on the grid, and only for the grid.
+        QCOMPARE(g->actions(), (QList<QAction*>{k.eylemler[0], k.eylemler[2]}));
+        QCOMPARE(k.eylemler[0]->shortcutContext(), Qt::WidgetShortcut);
+
+        g->resize(600, 300);
+        sayfa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sayfa));
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(1, 0));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(ac, 1);
+        QTest::keySequence(g, QKeySequence::Copy);
+        QCOMPARE(kopya, 1);
+        const QPoint orta = g->visualRect(g->model()->index(1, 0)).center();
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, orta);
+        QCOMPARE(ac, 2);
+        k.eylemler[1]->trigger();
+        QCOMPARE(sil, 1);
+
+        sahip.reset();
+        k.eylemler[0]->trigger();
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, orta);
+        QCOMPARE(ac, 2);
+    }
+
+    // A grid's load: detached (no rows) while its table is refilled, attached again after,
+    // then the owner's own step.
+    void izgaraYuklemesiAyirirVeBaglar() {
+        BellekTablo t;
+        doldur(t, 3);
+        IzgaraGorunumu g;
+        g.setKolonlar(kolonlar());
+        g.bagla(&t);
+        int baglaninca = 0;
+        const SekmeYukleme::Adimlar a = izgaraYuklemesi(&g, &t, {}, [&] { ++baglaninca; });
+        a.ayir();
+        QCOMPARE(g.model()->rowCount(), 0);
+        doldur(t, 5);
+        QCOMPARE(baglaninca, 0);
+        a.bagla();
+        QCOMPARE(g.model()->rowCount(), 5);
+        QCOMPARE(baglaninca, 1);
     }
 
     void serbestIzgara() {
