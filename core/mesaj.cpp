@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QThread>
 #include <mutex>
+
+#include "arkaplan.h"
 
 namespace velmora {
 
@@ -89,6 +92,13 @@ QMessageBox* mesajKutusu(const QString& metin, int tur, int dugmeler, int odak) 
 }
 
 int MesajGoster(const QString& metin, int tur, int dugmeler, int odak) {
+    // A worker never waits for the interface: what it has to say is handed over and shown
+    // there, and the worker goes on with the answer that changes nothing.
+    if (qApp && QThread::currentThread() != qApp->thread() && !ortam().mesaj) {
+        ArayuzeGonder(QPointer<QObject>(qApp),
+                      [metin, tur, dugmeler, odak] { MesajGoster(metin, tur, dugmeler, odak); });
+        return dugmeler == kTamamDugmesi ? mrTamam : mrVazgec;
+    }
     // The same notice is never on the screen twice at once (two loads failing together):
     // while one is open, its twin counts as read.
     const bool bildirim = dugmeler == kTamamDugmesi;
@@ -120,11 +130,7 @@ int MesajGoster(const QString& metin, int tur, int dugmeler, int odak) {
         // The close box gives Cancel.
         return k->clickedButton() ? sonucKodu(basilan) : mrVazgec;
     };
-    if (QThread::currentThread() == qApp->thread()) return goster();
-    int sonuc = mrVazgec;
-    QMetaObject::invokeMethod(
-        qApp, [&] { sonuc = goster(); }, Qt::BlockingQueuedConnection);
-    return sonuc;
+    return goster();
 }
 
 void HataRaporu(const QString& metin) {

@@ -49,7 +49,8 @@ QString disAdresiOku(const QString& ipAdresi, const std::atomic<bool>& iptal) {
     while (!iptal) {
         try {
             return disAdresiDene(ipAdresi);
-        } catch (...) {
+        } catch (const std::exception&) {
+            // Not reached or no answer: asked again after a second.
         }
         for (int i = 0; i < 10 && !iptal; ++i)
             QThread::msleep(100);

@@ -133,13 +133,13 @@ QString BilgisayarIdAl() {
     QString id;
     try {
         id = DiskSeriNoAl().trimmed().remove(QLatin1Char(' '));
-    } catch (...) {
+    } catch (const std::exception&) {
         id.clear();
     }
     if (id.trimmed().isEmpty()) {
         try {
             id = MacAdresiAl().trimmed();
-        } catch (...) {
+        } catch (const std::exception&) {
             id.clear();
         }
     }

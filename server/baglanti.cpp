@@ -49,7 +49,7 @@ void SunucuBaglantisi::Open() {
               baglanma > 0 ? baglanma : 15000);
 }
 
-void SunucuBaglantisi::Close() {
+void SunucuBaglantisi::Close() noexcept {
     kanal_.kapat();
 }
 
@@ -71,19 +71,14 @@ std::string SunucuBaglantisi::metotYolu(std::string_view metot) const {
 bool BaglantiAc(SunucuBaglantisi& baglanti, bool hataGoster) {
     Q_ASSERT(!hataGoster || !qApp || QThread::currentThread() == qApp->thread());
     const auto bekle = ortam().bekle;
-    try {
-        baglanti.Close();
-    } catch (...) {
-    }
+    baglanti.Close();
     for (int hata = 0; hata < kBaglantiDenemeSayisi;) {
         try {
             baglanti.Open();
             return true;
-        } catch (...) {
-            try {
-                baglanti.Close();
-            } catch (...) {
-            }
+        } catch (const std::exception&) {
+            // Not reached, or refused: the next attempt, after the pause.
+            baglanti.Close();
         }
         ++hata;
         if (bekle)

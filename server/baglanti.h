@@ -31,7 +31,7 @@ class SunucuBaglantisi {
 
     // A single attempt; raises SunucuHatasi when the server can't be reached.
     void Open();
-    void Close();
+    void Close() noexcept;
     bool Connected() const { return kanal_.acik(); }
 
     // The channel proxies and commands talk through; the connection must be open.

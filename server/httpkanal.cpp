@@ -51,7 +51,7 @@ void HttpKanal::yenidenBaglan() {
     soket_ = std::move(s);
 }
 
-void HttpKanal::kapat() {
+void HttpKanal::kapat() noexcept {
     acik_ = false;
     soketiKapat();
 }

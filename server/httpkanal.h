@@ -52,7 +52,7 @@ class HttpKanal {
 
     // Raises SunucuHatasi when the server can't be reached within `baglanmaSuresiMs`.
     void ac(const QString& sunucu, quint16 port, int baglanmaSuresiMs);
-    void kapat();
+    void kapat() noexcept;
     bool acik() const { return acik_; }
 
     // Longest wait for the next bytes of an answer; a silent peer is an error after it.

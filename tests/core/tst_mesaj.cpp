@@ -120,6 +120,40 @@ class TstMesaj : public QObject {
         ortamiDegistir()->mesaj = {};
     }
 
+    // A worker's message is shown on the user-interface thread and never waited for: the
+    // worker ends while that thread is still busy (it waited for the worker), with the
+    // answer that changes nothing; the box shows afterwards.
+    void arkaPlandakiMesajBeklemez_data() {
+        QTest::addColumn<int>("dugmeler");
+        QTest::addColumn<int>("odak");
+        QTest::addColumn<int>("beklenen");
+        QTest::newRow("bildirim") << int(kTamamDugmesi) << int(mbTamam) << int(mrTamam);
+        QTest::newRow("soru") << int(kEvetHayir) << int(mbEvet) << int(mrVazgec);
+    }
+    void arkaPlandakiMesajBeklemez() {
+        QFETCH(int, dugmeler);
+        QFETCH(int, odak);
+        QFETCH(int, beklenen);
+        QStringList gorulen;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, [&] {
+            if (auto* k = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gorulen << k->text();
+                k->reject();
+            }
+        });
+        kapatici.start(20);
+        std::atomic<int> cevap{-1};
+        std::unique_ptr<QThread> isci(QThread::create(
+            [&] { cevap = MesajGoster(QStringLiteral("Arka plandan"), mtUyari, dugmeler, odak); }));
+        isci->start();
+        const bool bitti = isci->wait(3000);
+        QVERIFY(bitti);
+        QCOMPARE(cevap.load(), beklenen);
+        QVERIFY(gorulen.isEmpty());
+        QTRY_COMPARE(gorulen, QStringList{QStringLiteral("Arka plandan")});
+    }
+
     void ayniBildirimIkiKezAcilmaz() {
         // While a notice is open (here: while the responder answers it), the same notice
         // again counts as read; another text, or a question, still shows; once it is closed
