@@ -48,16 +48,14 @@ void ArkaPlandaCalistir(QObject* baglam, std::function<void()> is,
         } catch (...) {
             hata = std::current_exception();
         }
-        QMetaObject::invokeMethod(
-            qApp,
-            [tamamlandi = std::move(tamamlandi), hata, hedef] {
-                if (!hedef) return;
-                HataRaporla([&] {
-                    if (tamamlandi) tamamlandi();
-                });
-                if (hata) HataRaporu(hataMetni(hata));
-            },
-            Qt::QueuedConnection);
+        // The completion is one more hand-over, so that it follows what the work step handed
+        // over before it.
+        ArayuzeGonder(hedef, [tamamlandi = std::move(tamamlandi), hata] {
+            HataRaporla([&] {
+                if (tamamlandi) tamamlandi();
+            });
+            if (hata) HataRaporu(hataMetni(hata));
+        });
     });
 }
 

@@ -12,6 +12,8 @@ enum class SonucDurumu { Tamam, BaglantiYok, Hata, Eskidi };
 
 // The ending of a call with, when it was done, its value. Every step that calls the server
 // hands one back; no error of the call passes it.
+// Threads: a value; made on the worker that ran the call and read, after the hand-over, on
+// the user-interface thread.
 template <class T = void>
 class Sonuc {
   public:

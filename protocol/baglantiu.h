@@ -16,6 +16,8 @@ namespace velmora {
                     X(qint32, MusteriTipi) X(qint32, Version)
 
 // The login record: who works on this workstation and for which customer.
+// Threads: the login state holds one for the user-interface thread; a worker reads the copy in
+// its snapshot and never the login's own.
 class TSonucBilgisi {
     VELMORA_KAYIT(TSonucBilgisi, "baglantiu", TSONUCBILGISI_ALANLARI)
   public:

@@ -7,6 +7,7 @@ namespace velmora {
 // A large working buffer (tens of megabytes, filled once and dropped): where the system has
 // transparent huge pages, it is asked to back the buffer with them, so that filling it takes
 // one page fault every 2 MB instead of every 4 KB. The contents start undefined.
+// Threads: one owner at a time; it may be handed to another thread whole.
 class BuyukBellek {
   public:
     explicit BuyukBellek(std::size_t boy);

@@ -9,6 +9,7 @@ namespace velmora {
 
 // Appends JSON text to a byte buffer. Hand-written because it sits on the hot path of every
 // answer the server encodes (tables of 100,000 rows); it does no validation of structure.
+// Threads: one per answer being written, used by one thread.
 class JsonYazici {
   public:
     std::string& metin() { return tampon_; }

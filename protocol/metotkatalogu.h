@@ -18,6 +18,7 @@ struct ParametreTanimi {
 // One server method of TServerMethods1: its parameters in declaration order (that order
 // gives the ordinals, out parameters included) and the kind of its result, which sits at
 // the ordinal after the last parameter.
+// Threads: the catalogue is built once and only read afterwards, from any thread.
 struct MetotTanimi {
     const char* ad;
     std::vector<ParametreTanimi> parametreler;

@@ -23,6 +23,7 @@ struct HttpCevabi;
 // A byte stream result. It reads from the connection as the bytes arrive, so a large
 // download can show its progress. Like a table reader, it belongs to its command and is
 // unusable after the command runs again or its proxy is freed.
+// Threads: read on the thread that ran its command, which owns the connection.
 class VeriAkisi {
   public:
     VeriAkisi() = default;
@@ -53,6 +54,7 @@ qint64 AkisiOku(VeriAkisi& akis, qint64 boyut,
 using GeriCagri = std::function<void(const QString& json)>;
 
 // One parameter slot of a command; the result has the slot after the last parameter.
+// Threads: as its command.
 class KomutParametresi {
   public:
     DegerTuru tur = DegerTuru::Yok;
@@ -85,6 +87,8 @@ class KomutParametresi {
 // A prepared server-method command on an open connection: inputs set by ordinal, then
 // executed; out values and the result are read back by ordinal. Table, stream and object
 // results stay owned by the command until it runs again or is freed.
+// Threads: made, run and read on one thread, the one that opened the connection (a worker
+// with its clone, or the user-interface thread with the login's own).
 class SunucuKomutu {
   public:
     SunucuKomutu(SunucuBaglantisi& baglanti, const MetotTanimi& metot);
