@@ -77,3 +77,15 @@ print("hand-over idioms in use: " + ", ".join(
     ) if n))
 print(f"BaglantiAc(..., true) on a worker: {baglanti_mesaji}")
 print(f"catch (...) in the programs: {yakala}")
+
+# Process-wide hooks a test replaces: a global std::function (gName) or a connection hook list.
+kancalar = say(r"^\s*(?:static\s+)?std::function<[^;]*>\s+g[A-Z]\w*|\bbaglantiAcKancalari\b",
+               ISTEMCI)
+print(f"process-wide std::function hooks: {kancalar}")
+# The types a call to the server, or a step that makes one, ends in (TSonuc is a parsed
+# caption, not a result).
+sonuc_turleri = sorted({
+    ad for p in dosyalar(ISTEMCI)
+    for ad in re.findall(r"^(?:struct|class|enum class)\s+(\w*Sonucu?)\b", metin(p), re.M)
+    if ad != "TSonuc"})
+print(f"result types: {len(sonuc_turleri)} ({', '.join(sonuc_turleri)})")
