@@ -45,6 +45,7 @@
 #include "izgarakaydet.h"
 #include "kimlik.h"
 #include "mesaj.h"
+#include "modeldenetcisi.h"
 #include "muadilsorgusu.h"
 #include "onaysip.h"
 #include "oncekisekmesi.h"
@@ -181,6 +182,7 @@ class TstUctanUca : public QObject {
         Deneme d(QStringLiteral("MUSTERI"));
         TForm1 pencere(true);
         QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        const auto denetciler = modelleriDenetle(pencere);
         QCOMPARE(pencere.sbilgi.ADI(), QStringLiteral("MUSTERI"));
 
         // Search.
@@ -354,6 +356,7 @@ class TstUctanUca : public QObject {
         Deneme d(QStringLiteral("DEMO"));
         TForm1 pencere(true);
         QVERIFY(Deneme::girisYap(pencere, QStringLiteral("DEMO"), QStringLiteral("DEMO")));
+        const auto denetciler = modelleriDenetle(pencere);
         const int carino = pencere.sbilgi.CARINO();
 
         // Two parts into the cart: two of the first, one of the second.
@@ -520,6 +523,7 @@ class TstUctanUca : public QObject {
         Deneme d(QStringLiteral("MUSTERI"));
         TForm1 pencere(true);
         QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        const auto denetciler = modelleriDenetle(pencere);
         OncekiSekmesi* onceki = pencere.sekme<OncekiSekmesi>();
         QVERIFY(onceki);
         QSignalSpy yuklendi(onceki->yukleme, &SekmeYukleme::bitti);
@@ -549,6 +553,7 @@ class TstUctanUca : public QObject {
         Deneme d(QStringLiteral("MUSTERI"));
         TForm1 pencere(true);
         QVERIFY(Deneme::girisYap(pencere, QStringLiteral("MUSTERI"), QStringLiteral("1234")));
+        const auto denetciler = modelleriDenetle(pencere);
         EkstreSekmesi* ekstre = pencere.sekme<EkstreSekmesi>();
         QVERIFY(ekstre);
         QSignalSpy yuklendi(ekstre->yukleme, &SekmeYukleme::bitti);
@@ -759,6 +764,7 @@ class TstUctanUca : public QObject {
         Deneme d(QStringLiteral("SATICI"));
         TForm1 pencere(true);
         QVERIFY(Deneme::saticiGirer(pencere, 4));
+        const auto denetciler = modelleriDenetle(pencere);
         std::mutex kilit;
         std::condition_variable kosul;
         bool tut = true, tutuldu = false;

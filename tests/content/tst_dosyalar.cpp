@@ -28,6 +28,7 @@
 #include "imza.h"
 #include "indirme.h"
 #include "mesaj.h"
+#include "modeldenetcisi.h"
 #include "ortak.h"
 #include "ortam.h"
 #include "oturum.h"
@@ -535,6 +536,7 @@ class TstDosyalar : public QObject {
         o.oturum = &d.oturum;
         o.basligiYaz = [&](const QString& b) { basliklar << b; };
         DosyaSekmesi s(o);
+        const auto denetciler = modelleriDenetle(pencere);
         pencere.resize(900, 600);
         o.sayfa->resize(900, 600);
         pencere.show();
