@@ -36,5 +36,10 @@ std::span<const MetotTanimi> metotKatalogu();
 const MetotTanimi* metotBul(std::string_view ad);
 // The methods a caller may use without credentials.
 bool kimliksizMetot(std::string_view ad);
+// Whether a method only reads. A read may be sent once more on a new connection when a
+// kept-alive one fails before any byte of its answer came; every other method changes
+// something on the server (the cart, orders, balances, mails, requests, the login's own
+// records) and is never sent twice by the program.
+bool okumaMetodu(std::string_view ad);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // The proxy against the server transport over real loopback HTTP: what goes on the wire,
 // how results come back, who owns them, and the credentials.
+#include <QSet>
 #include <QTest>
 #include <mutex>
 
@@ -412,6 +413,28 @@ class TstProtokol : public QObject {
             QCOMPARE(h.mesaj(), QStringLiteral("KovartekVer bu sunucuda yok"));
         }
         QVERIFY(p.komutu("KovartekVer"));
+    }
+
+    // The methods that change something on the server, listed by hand from what each does:
+    // none may be marked a read, or a failed kept-alive connection could send it twice.
+    // Every other method is a read, and a name the catalogue does not know is not.
+    void yazmalarOkumaSayilmaz() {
+        const QSet<QString> yazmalar = {
+            "DSServerModuleCreate", "BuyukGetir",      "SepetEkle",
+            "SepetGuncelle",        "SepetHepsiniSil", "SepetSatirSil",
+            "SepetSecimGuncelle",   "SiparisKaydet",   "MobilSiparisKaydet",
+            "BakiyeDuzenle",        "BakiyeDegistir",  "BakiyeFiyatDegistir",
+            "CikisGonder",          "MailGonserCari",  "MailGonserCariNormal",
+            "SifremiUnuttum"};
+        int okumalar = 0;
+        for (const auto& m : metotKatalogu()) {
+            const bool yazma = yazmalar.contains(QLatin1String(m.ad));
+            QVERIFY2(okumaMetodu(m.ad) != yazma, m.ad);
+            okumalar += okumaMetodu(m.ad);
+        }
+        QCOMPARE(okumalar, 83 - 16);
+        QVERIFY(!okumaMetodu("SepetiSil"));
+        QVERIFY(!okumaMetodu(""));
     }
 };
 
