@@ -57,7 +57,7 @@ void VeriKaynagi::birak() {
     const auto it = tutulan.find(kimlik_);
     if (it == tutulan.end() || !it->second) return;
     // A connection left inside a transaction (never by the handlers) is not lent again.
-    if (!sqlite3_get_autocommit(it->second->ham())) {
+    if (it->second->islemde()) {
         tutulan.erase(it);
         return;
     }

@@ -137,8 +137,7 @@ class YayginTrigramlar {
 };
 
 std::string dosyaYolu(Veritabani& db) {
-    const char* yol = sqlite3_db_filename(db.ham(), "main");
-    return yol ? yol : std::string();
+    return db.yol();
 }
 
 // The search's own index query for a code pattern that holds common trigrams: the rare
@@ -313,7 +312,9 @@ std::string stokResmi(Veritabani& db, qint64 stokno) {
     if (!p.adim()) return {};
     std::string jpeg = parcaResmi(static_cast<int>(stokno), p.qmetin(0), p.qmetin(1), p.qmetin(2));
     p.sifirla();
-    Sorgu kaydet(db, "INSERT OR IGNORE INTO stok_resimleri (stokno, jpeg) VALUES (?1, ?2)");
+    Sorgu kaydet(db,
+                 "INSERT INTO stok_resimleri (stokno, jpeg) VALUES (?1, ?2) "
+                 "ON CONFLICT (stokno) DO NOTHING");
     kaydet.bagla(1, stokno).baglaBlob(2, jpeg).calistir();
     return jpeg;
 }

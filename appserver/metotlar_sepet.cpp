@@ -82,7 +82,8 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         Sorgu ekle(
             db,
             R"(INSERT INTO sepet (carino, stokno, miktar, kdv, birimfiyat, indirimorani1, kampanyali, verenid, tarih)
-            SELECT ?1, stokno, ?2, kdv, ?3, ?4, ?5, ?6, ?7 FROM stoklar WHERE stokno = ?8)");
+            SELECT ?1, stokno, ?2, kdv, ?3, ?4, ?5, ?6, ?7 FROM stoklar WHERE stokno = ?8
+            RETURNING sirano)");
         ekle.bagla(1, carino)
             .bagla(2, miktar)
             .bagla(3, f.fiyat)
@@ -91,8 +92,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             .bagla(6, k.sirano)
             .bagla(7, simdi())
             .bagla(8, c.tamsayi("stokno"));
-        ekle.calistir();
-        const qint64 sirano = db.sonEklenen();
+        const qint64 sirano = ekle.eklenenAnahtar();
         islem.onayla();
         r.tamsayi(r.sonuc(), sirano);
     });
@@ -172,7 +172,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         Sorgu siparis(
             db,
             R"(INSERT INTO siparisler (carino, tarih, teslimid, kargoid, kargofirmaid, verenid, durum, verennotu)
-            VALUES (?1, ?2, ?3, ?4, ?5, ?6, 2, ?7))");
+            VALUES (?1, ?2, ?3, ?4, ?5, ?6, 2, ?7) RETURNING idno)");
         siparis.bagla(1, carino)
             .bagla(2, simdi())
             .bagla(3, c.tamsayi("_teslim"))
@@ -180,8 +180,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
             .bagla(5, c.tamsayi("_kargoyeni"))
             .bagla(6, k.sirano)
             .bagla(7, c.metin("_aciklama"));
-        siparis.calistir();
-        const qint64 idno = db.sonEklenen();
+        const qint64 idno = siparis.eklenenAnahtar();
         Sorgu satirlar(
             db,
             R"(INSERT INTO siparis_satirlari (idno, stokno, miktar, teslimedilen, kalan, kdv, ilkfiyat, birimfiyat, indirimorani1, kampanyali, aciklama)

@@ -499,7 +499,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
     Sorgu siparis(
         db,
         R"(INSERT INTO siparisler (carino, tarih, teslimid, kargoid, kargofirmaid, verenid, durum, verennotu, alannotu, saticinotu)
-        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10))");
+        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) RETURNING idno)");
     Sorgu satir(
         db,
         R"(INSERT INTO siparis_satirlari (idno, stokno, miktar, teslimedilen, kalan, kdv, ilkfiyat, birimfiyat, indirimorani1, kampanyali)
@@ -528,8 +528,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
                 .bagla(9, QString::fromUtf8(alanNotlari[(carino + n) % 5]))
                 .bagla(10,
                        n % 2 ? QStringLiteral("Ödeme vadesi 60 gün olarak görüşüldü.") : QString());
-            siparis.calistir();
-            const auto idno = db.sonEklenen();
+            const auto idno = siparis.eklenenAnahtar();
             for (int k = r.tam(1, 6); k > 0; --k) {
                 const double miktar = r.tam(1, 10);
                 const double teslim =
@@ -551,7 +550,8 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
     Sorgu hareket(
         db,
         R"(INSERT INTO cari_hareketleri (carino, tarih, turadi, evrak, borc, alacak, aciklama, vade, cins, saticino)
-        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, (SELECT saticino FROM cariler WHERE carino = ?1)))");
+        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, (SELECT saticino FROM cariler WHERE carino = ?1))
+        RETURNING idno)");
     Sorgu faturaSatiri(
         db,
         R"(INSERT INTO fatura_satirlari (hareket, stokno, miktar, birimfiyat, indirim1, indirim2, kdv)
@@ -588,8 +588,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
                     .bagla(7, std::string_view("Perakende satış"))
                     .bagla(8, 30 + r.tam(0, 2) * 15)
                     .bagla(9, std::string_view(""));
-                hareket.calistir();
-                const auto idno = db.sonEklenen();
+                const auto idno = hareket.eklenenAnahtar();
                 for (int k = r.tam(1, 8); k > 0; --k) {
                     faturaSatiri.sifirla();
                     faturaSatiri.bagla(1, idno)

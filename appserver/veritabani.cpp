@@ -63,9 +63,21 @@ bool Sorgu::adim() {
     }
 }
 
+std::string Veritabani::yol() const {
+    const char* y = sqlite3_db_filename(db_, "main");
+    return y ? y : std::string();
+}
+
 void Sorgu::sifirla() {
     sqlite3_reset(st_);
     sqlite3_clear_bindings(st_);
+}
+
+std::int64_t Sorgu::eklenenAnahtar() {
+    if (!adim()) throw VeritabaniHatasi("no row was added");
+    const std::int64_t anahtar = tamsayi(0);
+    calistir();
+    return anahtar;
 }
 
 int Sorgu::sutunSayisi() const {

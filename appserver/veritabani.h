@@ -48,6 +48,9 @@ class Sorgu {
         }
     }
     void sifirla();
+    // For an INSERT ... RETURNING of the new row's key: runs it and gives that key (an
+    // error when no row was added).
+    std::int64_t eklenenAnahtar();
 
     int sutunSayisi() const;
     const char* sutunAdi(int i) const;
@@ -75,7 +78,10 @@ class Veritabani {
     Veritabani& operator=(const Veritabani&) = delete;
 
     void yurut(std::string_view sql);  // statements without parameters (schema)
-    std::int64_t sonEklenen() const { return sqlite3_last_insert_rowid(db_); }
+    // The file it works on ("" for one in memory).
+    std::string yol() const;
+    // Whether a transaction is open on it.
+    bool islemde() const { return !sqlite3_get_autocommit(db_); }
     int degisen() const { return sqlite3_changes(db_); }
     sqlite3* ham() const { return db_; }
     [[noreturn]] void hata(const char* ne) const;

@@ -48,15 +48,17 @@ int main(int argc, char** argv) {
                         [](appserver::Sorgu&) {});
     appserver::tekYazim(db, "DELETE FROM siparisler WHERE carino = 2", [](appserver::Sorgu&) {});
     for (int i = 0; i < satirSayisi / 2; ++i) {
-        appserver::tekYazim(
-            db,
-            R"(INSERT INTO siparisler (carino, tarih, teslimid, kargoid, kargofirmaid, verenid, durum, verennotu, alannotu, saticinotu)
-            VALUES (2, ?1, 1, 1, 1, 2, 3, ?2, 'Hazırlanıyor', ''))",
-            [&](appserver::Sorgu& s) {
-                s.bagla(1, appserver::simdi() - i)
-                    .bagla(2, QStringLiteral("Sipariş notu %1").arg(i));
-            });
-        const qint64 idno = db.sonEklenen();
+        qint64 idno = 0;
+        {
+            appserver::Islem islem(db);
+            appserver::Sorgu s(
+                db,
+                R"(INSERT INTO siparisler (carino, tarih, teslimid, kargoid, kargofirmaid, verenid, durum, verennotu, alannotu, saticinotu)
+                VALUES (2, ?1, 1, 1, 1, 2, 3, ?2, 'Hazırlanıyor', '') RETURNING idno)");
+            s.bagla(1, appserver::simdi() - i).bagla(2, QStringLiteral("Sipariş notu %1").arg(i));
+            idno = s.eklenenAnahtar();
+            islem.onayla();
+        }
         appserver::tekYazim(
             db,
             R"(INSERT INTO siparis_satirlari (idno, stokno, miktar, teslimedilen, kalan, kdv, ilkfiyat, birimfiyat, indirimorani1)

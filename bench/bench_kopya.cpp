@@ -34,11 +34,13 @@ constexpr int kSatir = 200;
 qint64 siparisKur(const std::string& veritabani) {
     Veritabani db(veritabani);
     Islem islem(db);
-    Sorgu(db,
-          "INSERT INTO siparisler (carino, tarih, teslimid, kargoid, kargofirmaid, verenid, "
-          "durum, verennotu, alannotu, saticinotu) VALUES (2, 46300, 1, 1, 1, 2, 2, '', '', '')")
-        .calistir();
-    const qint64 idno = db.sonEklenen();
+    const qint64 idno =
+        Sorgu(
+            db,
+            "INSERT INTO siparisler (carino, tarih, teslimid, kargoid, kargofirmaid, verenid, "
+            "durum, verennotu, alannotu, saticinotu) VALUES (2, 46300, 1, 1, 1, 2, 2, '', '', '') "
+            "RETURNING idno")
+            .eklenenAnahtar();
     Sorgu s(db,
             "INSERT INTO siparis_satirlari (idno, stokno, miktar, teslimedilen, kalan, kdv, "
             "ilkfiyat, birimfiyat, indirimorani1, kampanyali) SELECT ?1, stokno, 2, 0, 2, kdv, "
