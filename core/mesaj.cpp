@@ -94,8 +94,9 @@ QMessageBox* mesajKutusu(const QString& metin, int tur, int dugmeler, int odak) 
 int MesajGoster(const QString& metin, int tur, int dugmeler, int odak) {
     // A worker never waits for the interface: what it has to say is handed over and shown
     // there, and the worker goes on with the answer that changes nothing.
-    if (qApp && QThread::currentThread() != qApp->thread() && !ortam().mesaj) {
-        ArayuzeGonder(QPointer<QObject>(qApp),
+    QCoreApplication* uygulama = QCoreApplication::instance();
+    if (uygulama && QThread::currentThread() != uygulama->thread() && !ortam().mesaj) {
+        ArayuzeGonder(QPointer<QObject>(uygulama),
                       [metin, tur, dugmeler, odak] { MesajGoster(metin, tur, dugmeler, odak); });
         return dugmeler == kTamamDugmesi ? mrTamam : mrVazgec;
     }
