@@ -56,8 +56,9 @@ void VeriKaynagi::birak() {
     auto& tutulan = tutulanlar();
     const auto it = tutulan.find(kimlik_);
     if (it == tutulan.end() || !it->second) return;
-    // A connection left inside a transaction (never by the handlers) is not lent again.
-    if (it->second->islemde()) {
+    // A connection left inside a transaction (never by the handlers), or one whose server
+    // went away, is not lent again.
+    if (it->second->islemde() || !it->second->saglam()) {
         tutulan.erase(it);
         return;
     }

@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
     const QString varsayilanDb = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                  QStringLiteral("/demo.db");
     p.addOption({{QStringLiteral("d"), QStringLiteral("database")},
-                 QStringLiteral("Database file; created with the demo data when missing."),
-                 QStringLiteral("file"),
+                 QStringLiteral("Database: a SQLite file, or a PostgreSQL database as a "
+                                "postgresql:// URI or libpq key-value string; given the demo "
+                                "data when new."),
+                 QStringLiteral("file|uri"),
                  varsayilanDb});
     p.addOption({QStringLiteral("parts"),
                  QStringLiteral("Parts of a new database (1000000 for load tests)."),
@@ -53,8 +55,11 @@ int main(int argc, char** argv) {
     p.addOption({QStringLiteral("threads"), QStringLiteral("Worker threads."), QStringLiteral("n"),
                  QStringLiteral("64")});
     p.addOption({QStringLiteral("update-key"),
-                 QStringLiteral("File of the key the update package is signed with; created "
-                                "when missing (default: guncelleme-anahtari beside the database)."),
+                 QStringLiteral(
+                     "File of the key the update package is signed with; created "
+                     "when missing (default: guncelleme-anahtari beside a SQLite database, in the "
+                     "working folder for PostgreSQL; the servers of one database share "
+                     "one)."),
                  QStringLiteral("file")});
     p.addOption({QStringLiteral("print-update-key"),
                  QStringLiteral("Print the update key's public half (the clients' "
@@ -159,7 +164,8 @@ int main(int argc, char** argv) {
     ayarlar.ag.isParcacigi = std::max(4, deger(QStringLiteral("threads")).toInt());
     ayarlar.ag.sinyallerleDur = true;
     const QString dbYolu = deger(QStringLiteral("database"));
-    QDir().mkpath(QFileInfo(dbYolu).absolutePath());
+    if (motorBul(dbYolu.toStdString()) == Motor::SQLite)
+        QDir().mkpath(QFileInfo(dbYolu).absolutePath());
     ayarlar.veritabani = dbYolu.toStdString();
     ayarlar.parcaSayisi = std::max(100, deger(QStringLiteral("parts")).toInt());
     ayarlar.anahtarDosyasi = deger(QStringLiteral("update-key")).toStdString();

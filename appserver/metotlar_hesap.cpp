@@ -31,7 +31,7 @@ QString durumdakiSiparisler(SiparisDurumu d) {
 // The customers a caller may see, as an SQL condition on cariler `c` with ?9 = the
 // caller's salesperson and ?8 = its own customer.
 QString kapsam(const Kimlik& k) {
-    if (fiyatYetkilisiMi(k.tip)) return QStringLiteral("1");
+    if (fiyatYetkilisiMi(k.tip)) return QStringLiteral("1 = 1");
     if (saticiMi(k.tip)) return QStringLiteral("(c.saticino = ?9 OR c.carino = ?8)");
     return QStringLiteral("c.carino = ?8");
 }
@@ -380,7 +380,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         Sorgu s(
             b.db(),
             R"(SELECT (SELECT COUNT(*) FROM sepet WHERE carino = ?1), (SELECT COUNT(*) FROM stoklar WHERE yeni > 0),
-            CASE WHEN ?2 THEN (SELECT COUNT(*) FROM stoklar WHERE kampfiyat > 0) ELSE 0 END, (SELECT COUNT(*) FROM duyurular),
+            CASE WHEN ?2 <> 0 THEN (SELECT COUNT(*) FROM stoklar WHERE kampfiyat > 0) ELSE 0 END, (SELECT COUNT(*) FROM duyurular),
             (SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno
              WHERE o.carino = ?1 AND l.kalan > 0 AND o.durum < 7))");
         s.bagla(1, carino).bagla(2, kampanyaGizliMi(k.tip) ? 0 : 1);
@@ -392,7 +392,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         Sorgu s(
             b.db(),
             R"(SELECT (SELECT COUNT(*) FROM sepet WHERE carino = ?1), (SELECT COUNT(*) FROM stoklar WHERE yeni > 0),
-            CASE WHEN ?2 THEN (SELECT COUNT(*) FROM stoklar WHERE kampfiyat > 0) ELSE 0 END, (SELECT COUNT(*) FROM duyurular),
+            CASE WHEN ?2 <> 0 THEN (SELECT COUNT(*) FROM stoklar WHERE kampfiyat > 0) ELSE 0 END, (SELECT COUNT(*) FROM duyurular),
             (SELECT COUNT(*) FROM siparis_satirlari l JOIN siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > 0 AND o.durum < 7),
             (SELECT COUNT(*) FROM belgeler))");
         s.bagla(1, c.tamsayi("carino")).bagla(2, kampanyaGizliMi(k.tip) ? 0 : 1);
@@ -437,7 +437,7 @@ void hesapMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
                     R"(SELECT c.carikod, c.cariadi, COALESCE(st.adi, ''), ROUND(SUM(h.borc - h.alacak), 2)
                 FROM cariler c JOIN cari_hareketleri h ON h.carino = c.carino LEFT JOIN saticilar st ON st.sirano = c.saticino
                 WHERE %1 AND h.tarih < ?1 + 1 AND (?2 = '.' OR ?2 = '' OR st.adi = ?2 OR ?2 = ?3)
-                GROUP BY c.carino HAVING SUM(h.borc - h.alacak) > 0 ORDER BY c.cariadi)")
+                GROUP BY c.carino, st.adi HAVING SUM(h.borc - h.alacak) > 0 ORDER BY c.cariadi)")
                     .arg(kapsam(k))
                     .toStdString());
             s.bagla(1, t1).bagla(2, satici).bagla(3, k.adi).bagla(8, k.carino).bagla(9, k.saticino);

@@ -145,7 +145,8 @@ std::string dosyaYolu(Veritabani& db) {
 // whole text. Empty when every trigram is rare (the LIKE alone is quick) or every one is
 // common (the matches are many and the limit is reached soon).
 QString nadirTrigramSorgusu(Veritabani& db, const QString& kod) {
-    if (kod.size() < 4) return {};
+    // PostgreSQL's GIN index weighs the trigrams of a pattern itself.
+    if (kod.size() < 4 || db.motor() != Motor::SQLite) return {};
     const auto yaygin = YayginTrigramlar::surec().al(dosyaYolu(db));
     QStringList nadir;
     bool yayginVar = false;
@@ -169,6 +170,21 @@ QString nadirTrigramSorgusu(Veritabani& db, const QString& kod) {
 // Exact codes first, then codes that contain the whole text (typed with or without blanks,
 // dots and dashes), then the parts where every word of the text is found, in any order, in
 // a code, an OEM number, the barcode, a name, the make or the model.
+// Where the search reads the folded texts (`f.arama`, `f.adara`) beside the part's row (`s`):
+// SQLite's trigram table, whose rows come in the parts' order; PostgreSQL reads the parts'
+// own columns through its trigram indexes and is asked for the same order.
+struct AramaKaynagi {
+    std::string kaynak, sira;
+    explicit AramaKaynagi(const Veritabani& db) {
+        if (db.motor() == Motor::SQLite) {
+            kaynak = " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE ";
+        } else {
+            kaynak = " FROM stoklar s CROSS JOIN LATERAL (SELECT s.arama, s.adara) f WHERE ";
+            sira = " ORDER BY s.stokno";
+        }
+    }
+};
+
 template <class F>
 int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
     if (kod.size() > kAzamiAramaUzunlugu)
@@ -190,8 +206,10 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
             if (sayac++ >= atla) yaz(s);
         }
     };
+    const AramaKaynagi kaynak(db);
     Sorgu tam(db, std::string("SELECT ") + kStokSecimi +
-                      " FROM stoklar s WHERE s.kodara = ?1 OR s.barkod = ?1 LIMIT ?2");
+                      " FROM stoklar s WHERE s.kodara = ?1 OR s.barkod = ?1" + kaynak.sira +
+                      " LIMIT ?2");
     tam.bagla(1, kodAranan).bagla(2, atla + azami);
     islem(tam);
     QString kodDeseni;  // the code step's pattern, when it ran
@@ -199,14 +217,13 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
         const QString desen = likeDeseni(kodAranan);
         kodDeseni = desen;
         const QString nadir = desen.isEmpty() ? QString() : nadirTrigramSorgusu(db, kodAranan);
-        Sorgu benzer(db, std::string("SELECT ") + kStokSecimi +
-                             " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE " +
+        Sorgu benzer(db, std::string("SELECT ") + kStokSecimi + kaynak.kaynak +
                              // With the rare trigrams matched, the LIKE is checked on the
                              // stored text, not given to the index (which would read the
                              // common ones' lists after all).
                              (nadir.isEmpty() ? "f.arama LIKE ?1"
                                               : "stok_arama MATCH ?3 AND s.arama LIKE ?1") +
-                             " LIMIT ?2");
+                             kaynak.sira + " LIMIT ?2");
         if (!desen.isEmpty()) {
             benzer.bagla(1, desen).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
             if (!nadir.isEmpty()) benzer.bagla(3, nadir);
@@ -246,9 +263,8 @@ int stokAra(Veritabani& db, const QString& kod, int atla, int azami, F&& yaz) {
         const std::string surucuKosulu =
             nadir.isEmpty() ? std::string("f.") + sutun + " LIKE ?1"
                             : std::string("stok_arama MATCH ?60 AND s.") + sutun + " LIKE ?1";
-        Sorgu kelimeli(db, std::string("SELECT ") + kStokSecimi +
-                               " FROM stok_arama f JOIN stoklar s ON s.stokno = f.rowid WHERE " +
-                               surucuKosulu + digerleri + " LIMIT ?2");
+        Sorgu kelimeli(db, std::string("SELECT ") + kStokSecimi + kaynak.kaynak + surucuKosulu +
+                               digerleri + kaynak.sira + " LIMIT ?2");
         kelimeli.bagla(1, desen(surucu)).bagla(2, atla + azami + static_cast<int>(gorulen.size()));
         if (!nadir.isEmpty()) kelimeli.bagla(60, nadir);
         for (std::size_t i = 1; i < kelimeler.size(); ++i)
@@ -291,6 +307,7 @@ std::string kampanyaTablosu(Baglam& b, Cagri& c, qint64 carino) {
 }  // namespace
 
 void aramaDizininiHazirla(const std::string& veritabani) {
+    if (motorBul(veritabani) != Motor::SQLite) return;
     YayginTrigramlar::surec().hazirla(veritabani);
 }
 

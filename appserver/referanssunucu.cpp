@@ -48,10 +48,12 @@ ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
             demoVerisiYukle(db, t);
         }
     }
+    // Beside a database file; a PostgreSQL database has no folder of its own.
+    const QDir anahtarYeri = motorBul(a.veritabani) == Motor::SQLite
+                                 ? QFileInfo(QString::fromStdString(a.veritabani)).absoluteDir()
+                                 : QDir::current();
     const QString anahtar = a.anahtarDosyasi.empty()
-                                ? QFileInfo(QString::fromStdString(a.veritabani))
-                                      .absoluteDir()
-                                      .filePath(QStringLiteral("guncelleme-anahtari"))
+                                ? anahtarYeri.filePath(QStringLiteral("guncelleme-anahtari"))
                                 : QString::fromStdString(a.anahtarDosyasi);
     baglam_->imza = imzaAnahtariYukle(anahtar);
     baglam_->guncelleme.programSurumu = a.programSurumu;

@@ -9,7 +9,8 @@ class Veritabani;
 inline constexpr int kSemaSurumu = 4;
 
 // Creates the schema on a new database and brings an older one up to the current version
-// (PRAGMA user_version). Returns true when the database was new.
+// (SQLite's files from version 1 on; a PostgreSQL database is made new). Returns true when
+// the database was new.
 bool semaKur(Veritabani& db);
 
 // The search text of a part or a query: upper case, Turkish letters folded to their Latin

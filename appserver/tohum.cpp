@@ -266,6 +266,7 @@ void parcalarEkle(Veritabani& db, int adet, unsigned tohum,
         islem.onayla();
         if (ilerleme) ilerleme(std::min(adet, bas + kParti), adet);
     }
+    db.anahtarlariIlerlet();
 }
 
 bool bilgisayariBagla(Veritabani& db, const QString& bilgisayarId, const QString& kullanici) {
@@ -482,7 +483,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
         R"(INSERT INTO sepet (carino, stokno, miktar, kdv, birimfiyat, indirimorani1, kampanyali, verenid, sec, tarih)
         SELECT ?1, stokno, ?2, kdv, CASE WHEN kampfiyat > 0 THEN kampfiyat ELSE listefiyat END,
                CASE WHEN kampfiyat > 0 THEN 0 ELSE (SELECT indirim FROM cariler WHERE carino = ?1) END,
-               kampfiyat > 0, ?3, 1, ?4 FROM stoklar WHERE stokno = ?5)");
+               CASE WHEN kampfiyat > 0 THEN 1 ELSE 0 END, ?3, 1, ?4 FROM stoklar WHERE stokno = ?5)");
     for (int carino : {2, 3, 4, 9, 10, 11, 12}) {
         for (int n = r.tam(2, 6); n > 0; --n) {
             sepet.sifirla();
@@ -504,7 +505,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
         db,
         R"(INSERT INTO siparis_satirlari (idno, stokno, miktar, teslimedilen, kalan, kdv, ilkfiyat, birimfiyat, indirimorani1, kampanyali)
         SELECT ?1, stokno, ?2, ?3, ?2 - ?3, kdv, listefiyat, CASE WHEN kampfiyat > 0 THEN kampfiyat ELSE listefiyat END,
-               CASE WHEN kampfiyat > 0 THEN 0 ELSE ?4 END, kampfiyat > 0 FROM stoklar WHERE stokno = ?5)");
+               CASE WHEN kampfiyat > 0 THEN 0 ELSE ?4 END, CASE WHEN kampfiyat > 0 THEN 1 ELSE 0 END FROM stoklar WHERE stokno = ?5)");
     const char* notlar[] = {"Acil gönderim rica ederiz.",
                             "Faturayı şirket adına kesiniz.\nİrsaliye ile birlikte gönderin.", "",
                             "Eksik ürünleri sonra gönderebilirsiniz.", ""};
@@ -742,6 +743,7 @@ void demoVerisiYukle(Veritabani& db, const TohumAyarlari& a) {
         .baglaBlob(4, std::string())
         .calistir();
     islem.onayla();
+    db.anahtarlariIlerlet();
 }
 
 void carilerEkle(Veritabani& db, int adet, unsigned tohum) {
@@ -781,6 +783,7 @@ void carilerEkle(Veritabani& db, int adet, unsigned tohum) {
         cari.calistir();
     }
     islem.onayla();
+    db.anahtarlariIlerlet();
 }
 
 }  // namespace velmora::appserver

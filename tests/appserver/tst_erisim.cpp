@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "baglanti.h"
+#include "denemeveritabani.h"
 #include "frenleme.h"
 #include "proxim.h"
 #include "referanssunucu.h"
@@ -50,12 +51,13 @@ class TstErisim : public QObject {
     void sunucuKur(ErisimAyarlari erisim) {
         sunucu_.reset();
         static int sayac = 0;
-        db_ = dizin_.filePath(QStringLiteral("db%1.db").arg(++sayac));
-        QVERIFY(QFile::copy(sablon_, db_));
+        db_ = QString::fromStdString(deneme::veritabaniKopyasi(
+            sablon_.toStdString(), dizin_, QStringLiteral("db%1").arg(++sayac)));
         ReferansAyarlari a;
         a.ag.port = 0;
         a.ag.isParcacigi = 4;
         a.veritabani = db_.toStdString();
+        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.erisim = erisim;
         sunucu_ = std::make_unique<ReferansSunucu>(a);
         port_ = sunucu_->sunucu().bagla();
@@ -96,9 +98,10 @@ class TstErisim : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(dizin_.isValid());
-        sablon_ = dizin_.filePath(QStringLiteral("sablon.db"));
+        sablon_ = QString::fromStdString(deneme::yeniVeritabani(dizin_, QStringLiteral("sablon")));
         ReferansAyarlari a;
         a.veritabani = sablon_.toStdString();
+        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.parcaSayisi = 100;
         ReferansSunucu tohum(a);
         QVERIFY(tohum.yeniKuruldu());
@@ -203,6 +206,7 @@ class TstErisim : public QObject {
         a.ag.port = 0;
         a.ag.isParcacigi = 4;
         a.veritabani = db_.toStdString();
+        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.erisim = e;
         ReferansSunucu ikinci(a);
         const int ikinciPort = ikinci.sunucu().bagla();

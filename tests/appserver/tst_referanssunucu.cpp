@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "baglanti.h"
+#include "denemeveritabani.h"
 #include "erisim.h"
 #include "imza.h"
 #include "metotkatalogu.h"
@@ -74,15 +75,18 @@ class TstReferansSunucu : public QObject {
         }
         return {};
     }
-    std::string db() const { return (dizin_.path() + QStringLiteral("/test.db")).toStdString(); }
+    std::string db_;
+    const std::string& db() const { return db_; }
 
   private slots:
     void initTestCase() {
         QVERIFY(dizin_.isValid());
+        db_ = deneme::yeniVeritabani(dizin_, QStringLiteral("test"));
         ReferansAyarlari a;
         a.ag.port = 0;
         a.ag.isParcacigi = 24;
         a.veritabani = db();
+        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.parcaSayisi = 3000;
         sunucu_ = std::make_unique<ReferansSunucu>(a);
         QVERIFY(sunucu_->yeniKuruldu());
@@ -952,7 +956,7 @@ class TstReferansSunucu : public QObject {
         QCOMPARE(ikinci, ilk);
         bool islemDisinda = false;
         std::thread([&] {
-            islemDisinda = sqlite3_get_autocommit(k.db().ham()) != 0;
+            islemDisinda = !k.db().islemde();
             k.birak();
         }).join();
         QVERIFY(islemDisinda);
@@ -965,7 +969,8 @@ class TstReferansSunucu : public QObject {
         const std::string yol = d.filePath(QStringLiteral("y.db")).toStdString();
         appserver::Veritabani a(yol), b(yol);
         a.yurut("CREATE TABLE t (x INTEGER)");
-        QCOMPARE(&a.yaziciKilidi(), &b.yaziciKilidi());
+        QVERIFY(sqliteYaziciKilidi(a));
+        QCOMPARE(sqliteYaziciKilidi(a), sqliteYaziciKilidi(b));
         { appserver::Islem geriAlinan(a); }
         std::atomic<bool> yazdi{false};
         std::thread ikinci;
@@ -1025,9 +1030,11 @@ class TstReferansSunucu : public QObject {
     void yarisanGonderimlerTekSiparis() {
         QProcess ikinci;
         ikinci.setProcessChannelMode(QProcess::MergedChannels);
-        ikinci.start(QStringLiteral(VELMORA_SUNUCU),
-                     {QStringLiteral("--database"), QString::fromStdString(db()),
-                      QStringLiteral("--port"), QStringLiteral("0")});
+        ikinci.start(
+            QStringLiteral(VELMORA_SUNUCU),
+            {QStringLiteral("--database"), QString::fromStdString(db()),
+             QStringLiteral("--update-key"), dizin_.filePath(QStringLiteral("guncelleme-anahtari")),
+             QStringLiteral("--port"), QStringLiteral("0")});
         QVERIFY(ikinci.waitForStarted());
         int ikinciPort = 0;
         const QRegularExpression dinliyor(QStringLiteral("listening on 127.0.0.1:(\\d+)"));

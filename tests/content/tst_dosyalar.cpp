@@ -619,11 +619,12 @@ class TstDosyalar : public QObject {
         paket.close();
         // A server of its own that serves this package as its release 3.
         QTemporaryDir veri;
-        const QString db = veri.filePath(QStringLiteral("guncelleme.db"));
-        QVERIFY(QFile::copy(DenemeSunucusu::sablon(300), db));
+        const std::string db = deneme::veritabaniKopyasi(DenemeSunucusu::sablon(300), veri,
+                                                         QStringLiteral("guncelleme"));
         appserver::ReferansAyarlari a;
         a.ag.port = 0;
-        a.veritabani = db.toStdString();
+        a.veritabani = db;
+        a.anahtarDosyasi = veri.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.guncellemePaketi = paket.fileName().toStdString();
         a.programSurumu = 3;
         auto sunucu = std::make_unique<appserver::ReferansSunucu>(a);

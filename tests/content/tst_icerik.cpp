@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <atomic>
+#include <optional>
 
 #include "acilisreklam.h"
 #include "aktaransunucu.h"
@@ -55,9 +56,12 @@ struct Deneme {
         };
     }
     ~Deneme() { ortamiDegistir()->mesaj = {}; }
-    void sql(const std::string& komut) {
+    // A statement; `icerik`, when given, is bound to ?1 as bytes.
+    void sql(const std::string& komut, const std::optional<std::string>& icerik = {}) {
         appserver::Veritabani db(sunucu.veritabani);
-        appserver::Sorgu(db, komut).calistir();
+        appserver::Sorgu s(db, komut);
+        if (icerik) s.baglaBlob(1, *icerik);
+        s.calistir();
     }
     qint64 sayi(const std::string& sorgu) {
         appserver::Veritabani db(sunucu.veritabani);
@@ -371,15 +375,13 @@ class TstIcerik : public QObject {
         QFETCH(bool, degisir);
         Deneme d;
         if (durum == QLatin1String("sifir"))
-            d.sql("UPDATE dosya_icerikleri SET icerik = x'' WHERE ad = 'banner.gif'");
+            d.sql("UPDATE dosya_icerikleri SET icerik = ?1 WHERE ad = 'banner.gif'", std::string());
         if (durum == QLatin1String("gifdegil"))
-            d.sql(
-                "UPDATE dosya_icerikleri SET icerik = x'FFD8FFE000104A464946' WHERE ad = "
-                "'banner.gif'");
+            d.sql("UPDATE dosya_icerikleri SET icerik = ?1 WHERE ad = 'banner.gif'",
+                  std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
         if (durum == QLatin1String("buyuk"))
-            d.sql(
-                "UPDATE dosya_icerikleri SET icerik = zeroblob(21 * 1024 * 1024) WHERE ad = "
-                "'banner.gif'");
+            d.sql("UPDATE dosya_icerikleri SET icerik = ?1 WHERE ad = 'banner.gif'",
+                  std::string(21 * 1024 * 1024, '\0'));
         std::unique_ptr<AktaranSunucu> kesen;
         if (durum == QLatin1String("kisa")) {
             kesen = std::make_unique<AktaranSunucu>(

@@ -10,6 +10,7 @@
 
 #include "baglanti.h"
 #include "bellektablo.h"
+#include "denemeveritabani.h"
 #include "proxim.h"
 #include "referanssunucu.h"
 #include "sema.h"
@@ -25,25 +26,28 @@ struct DenemeSunucusu {
     explicit DenemeSunucusu(int parcaSayisi = 2000) {
         velmora::appserver::ReferansAyarlari a;
         a.ag.port = 0;
-        veritabani = dizin.filePath(QStringLiteral("deneme.db")).toStdString();
-        a.veritabani = veritabani;
-        a.parcaSayisi = parcaSayisi;
+        static int sayac = 0;
         // The demo data is the same for every server of a size: written once per process,
         // then copied (seeding takes most of a second, copying a few milliseconds).
-        QFile::copy(sablon(parcaSayisi), QString::fromStdString(veritabani));
+        veritabani = deneme::veritabaniKopyasi(sablon(parcaSayisi), dizin,
+                                               QStringLiteral("deneme%1").arg(++sayac));
+        a.veritabani = veritabani;
+        a.parcaSayisi = parcaSayisi;
+        a.anahtarDosyasi = dizin.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         sunucu = std::make_unique<velmora::appserver::ReferansSunucu>(a);
         port = sunucu->sunucu().bagla();
         sunucu->sunucu().arkaPlanda();
     }
     ~DenemeSunucusu() { sunucu->sunucu().durdur(); }
 
-    static QString sablon(int parcaSayisi) {
+    static std::string sablon(int parcaSayisi) {
         static QTemporaryDir sablonDizini;
-        static std::map<int, QString> sablonlar;
+        static std::map<int, std::string> sablonlar;
         auto [o, yeni] = sablonlar.try_emplace(parcaSayisi);
         if (yeni) {
-            o->second = sablonDizini.filePath(QStringLiteral("sablon-%1.db").arg(parcaSayisi));
-            velmora::appserver::Veritabani db(o->second.toStdString());
+            o->second =
+                deneme::yeniVeritabani(sablonDizini, QStringLiteral("sablon_%1").arg(parcaSayisi));
+            velmora::appserver::Veritabani db(o->second);
             velmora::appserver::semaKur(db);
             velmora::appserver::TohumAyarlari t;
             t.parcaSayisi = parcaSayisi;
