@@ -9,6 +9,7 @@ PAKETLER=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
     libsimdjson-dev libboost1.74-dev libsqlite3-dev qtkeychain-qt6-dev
     libsodium-dev libfreexl-dev libxlsxwriter-dev libminizip-dev qt6-translations-l10n python3 python3-xlrd
+    postgresql-15 libpq-dev haproxy
     python3-openpyxl
     xvfb xauth lintian desktop-file-utils appstream
     clang-14 libclang-rt-14-dev llvm-14
