@@ -5,6 +5,7 @@
 
 #include <utility>
 //
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio.hpp>
@@ -86,6 +87,8 @@ struct HttpSunucusu::Ic {
     awaitable<void> kabulEt();
     awaitable<void> bosalt(beast::tcp_stream& akim);
     awaitable<void> oturum(tcp::socket soket, std::string adres);
+    // Who sent a request that came from `es`: a trusted proxy's X-Forwarded-For, else `es`.
+    std::string istemciAdresi(const std::string& es, std::string_view iletilen) const;
     awaitable<bool> yanitYaz(beast::tcp_stream& akim, unsigned surum, bool surdur, HttpYaniti y);
 };
 
@@ -178,6 +181,24 @@ awaitable<void> HttpSunucusu::Ic::bosalt(beast::tcp_stream& akim) {
         co_await akim.async_read_some(asio::buffer(cop), asio::redirect_error(use_awaitable, ec));
 }
 
+std::string HttpSunucusu::Ic::istemciAdresi(const std::string& es,
+                                            std::string_view iletilen) const {
+    if (iletilen.empty() || std::find(a.guvenilenVekiller.begin(), a.guvenilenVekiller.end(), es) ==
+                                a.guvenilenVekiller.end())
+        return es;
+    // The last entry is the one the proxy wrote; those before it the client may have sent.
+    const auto virgul = iletilen.rfind(',');
+    std::string_view son =
+        virgul == std::string_view::npos ? iletilen : iletilen.substr(virgul + 1);
+    while (!son.empty() && (son.front() == ' ' || son.front() == '\t'))
+        son.remove_prefix(1);
+    while (!son.empty() && (son.back() == ' ' || son.back() == '\t'))
+        son.remove_suffix(1);
+    beast::error_code ec;
+    const auto gecerli = asio::ip::make_address(std::string(son), ec);
+    return ec ? es : gecerli.to_string();
+}
+
 awaitable<void> HttpSunucusu::Ic::oturum(tcp::socket soket, std::string adres) {
     struct Sayac {
         Ic& ic;
@@ -240,7 +261,8 @@ awaitable<void> HttpSunucusu::Ic::oturum(tcp::socket soket, std::string adres) {
         is.yol = hedef.substr(0, hedef.find('?'));
         is.govde = std::move(istek.body());
         is.yetki = std::string(istek[http::field::authorization]);
-        is.adres = adres;
+        const auto iletilen = istek["X-Forwarded-For"];
+        is.adres = istemciAdresi(adres, std::string_view(iletilen.data(), iletilen.size()));
         // Answered even when the peer has half-closed its side after sending: it waits for
         // the answer on the other half.
         HttpYaniti y;

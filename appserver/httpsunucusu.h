@@ -41,6 +41,10 @@ struct HttpAyarlari {
     int adresBasinaBaglanti = 1024;        // open connections from one address
     int azamiBaglanti = 8192;              // and in all (held below the descriptor limit)
     bool sinyallerleDur = false;           // SIGINT and SIGTERM stop the server
+    // Proxies in front (HAProxy) by their address: a request that one of them passes on is
+    // taken as from the address it appended last to X-Forwarded-For. Anybody else's header
+    // is ignored, so that no client can pose as another address to the login brakes.
+    std::vector<std::string> guvenilenVekiller;
 };
 
 // HTTP/1.1 with keep-alive on one multiplexing I/O thread: a connection that waits, idles or

@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
         {QStringLiteral("seed-only"), QStringLiteral("Create and seed the database, then exit.")});
     p.addOption({QStringLiteral("threads"), QStringLiteral("Worker threads."), QStringLiteral("n"),
                  QStringLiteral("64")});
+    p.addOption({QStringLiteral("trusted-proxy"),
+                 QStringLiteral("Address of a proxy in front (HAProxy) whose X-Forwarded-For "
+                                "names the client; comma-separated for several."),
+                 QStringLiteral("address")});
     p.addOption({QStringLiteral("update-key"),
                  QStringLiteral(
                      "File of the key the update package is signed with; created "
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
                  QStringLiteral("Settings file: lines \"name = value\" named as the long options "
                                 "above that take a value (address, port, database, parts, "
                                 "threads, update-key, program-version, update-package, "
-                                "update-release); "
+                                "update-release, trusted-proxy); "
                                 "options given here win."),
                  QStringLiteral("file")});
     p.process(app);
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
             QStringLiteral("database"),        QStringLiteral("parts"),
             QStringLiteral("threads"),         QStringLiteral("update-key"),
             QStringLiteral("program-version"), QStringLiteral("update-package"),
-            QStringLiteral("update-release")};
+            QStringLiteral("update-release"),  QStringLiteral("trusted-proxy")};
         QFile f(p.value(QStringLiteral("config")));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             err << "velmora-appserver: cannot read " << f.fileName() << Qt::endl;
@@ -163,6 +167,9 @@ int main(int argc, char** argv) {
     ayarlar.ag.port = deger(QStringLiteral("port")).toInt();
     ayarlar.ag.isParcacigi = std::max(4, deger(QStringLiteral("threads")).toInt());
     ayarlar.ag.sinyallerleDur = true;
+    for (const QString& v :
+         deger(QStringLiteral("trusted-proxy")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ayarlar.ag.guvenilenVekiller.push_back(v.trimmed().toStdString());
     const QString dbYolu = deger(QStringLiteral("database"));
     if (motorBul(dbYolu.toStdString()) == Motor::SQLite)
         QDir().mkpath(QFileInfo(dbYolu).absolutePath());

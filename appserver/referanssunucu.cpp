@@ -61,6 +61,13 @@ ReferansSunucu::ReferansSunucu(ReferansAyarlari a)
     baglam_->guncelleme.surumDosyasi = QString::fromStdString(a.surumDosyasi);
     temelMetotlariKaydet(*sunucu_);
     isMetotlariniKaydet(*sunucu_, *baglam_);
+    // For a load balancer's health check, without credentials: "ok" once the database has
+    // answered, an error (500) when it does not.
+    sunucu_->sayfaEkle("/health", [k = kaynak_.get()](const std::string&) {
+        Sorgu s(k->db(), "SELECT 1");
+        if (!s.adim()) throw VeritabaniHatasi("no answer");
+        return std::string("ok\n");
+    });
     aramaDizininiHazirla(a.veritabani);
 }
 

@@ -2,6 +2,7 @@
 // answers, and the calls it refuses.
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -95,6 +96,19 @@ class TstReferansSunucu : public QObject {
         sunucu_->sunucu().arkaPlanda();
     }
     void cleanupTestCase() { sunucu_.reset(); }
+
+    void saglikSayfasi() {
+        // A load balancer's check, without credentials: the database answers.
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port_));
+        QVERIFY(s.waitForConnected(2000));
+        s.write("GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        QByteArray cevap;
+        while (s.waitForReadyRead(2000))
+            cevap += s.readAll();
+        QVERIFY2(cevap.startsWith("HTTP/1.1 200") && cevap.endsWith("\r\n\r\nok\n"),
+                 cevap.constData());
+    }
 
     void herMetotKayitli() {
         for (const auto& m : metotKatalogu())

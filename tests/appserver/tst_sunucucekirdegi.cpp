@@ -414,10 +414,60 @@ class TstAdresSiniri : public QObject {
     }
 };
 
+// Behind a load balancer: the address a request is taken as from (the IP-echo page says it)
+// is the X-Forwarded-For of a trusted proxy only.
+class TstVekil : public QObject {
+    Q_OBJECT
+  private slots:
+    void iletilenAdres_data() {
+        QTest::addColumn<bool>("guvenilen");  // 127.0.0.1 is a trusted proxy
+        QTest::addColumn<QByteArray>("baslik");
+        QTest::addColumn<QByteArray>("adres");
+        QTest::newRow("vekil yazdı")
+            << true << QByteArray("203.0.113.9") << QByteArray("203.0.113.9");
+        // What the client sent itself stands before what the proxy appended.
+        QTest::newRow("istemci de yazdı")
+            << true << QByteArray("10.1.1.1, 198.51.100.7") << QByteArray("198.51.100.7");
+        QTest::newRow("IPv6") << true << QByteArray("2001:db8::5") << QByteArray("2001:db8::5");
+        QTest::newRow("adres değil") << true << QByteArray("<script>") << QByteArray("127.0.0.1");
+        QTest::newRow("başlık yok") << true << QByteArray() << QByteArray("127.0.0.1");
+        QTest::newRow("vekil değil")
+            << false << QByteArray("203.0.113.9") << QByteArray("127.0.0.1");
+    }
+    void iletilenAdres() {
+        QFETCH(bool, guvenilen);
+        QFETCH(QByteArray, baslik);
+        QFETCH(QByteArray, adres);
+        SunucuAyarlari a;
+        a.port = 0;
+        a.isParcacigi = 2;
+        if (guvenilen) a.guvenilenVekiller = {"192.0.2.1", "127.0.0.1"};
+        UygulamaSunucusu sunucu(a);
+        temelMetotlariKaydet(sunucu);
+        const int port = sunucu.bagla();
+        QVERIFY(port > 0);
+        sunucu.arkaPlanda();
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
+        QVERIFY(s.waitForConnected(2000));
+        QByteArray istek = "GET /ip.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+        if (!baslik.isEmpty()) istek += "X-Forwarded-For: " + baslik + "\r\n";
+        s.write(istek + "\r\n");
+        QByteArray cevap;
+        while (s.waitForReadyRead(2000))
+            cevap += s.readAll();
+        QVERIFY2(cevap.startsWith("HTTP/1.1 200"), cevap.constData());
+        QCOMPARE(cevap.mid(cevap.indexOf("\r\n\r\n") + 4), adres);
+        sunucu.durdur();
+    }
+};
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TstSunucuCekirdegi cekirdek;
     TstAdresSiniri sinir;
-    return QTest::qExec(&cekirdek, argc, argv) | QTest::qExec(&sinir, argc, argv);
+    TstVekil vekil;
+    return QTest::qExec(&cekirdek, argc, argv) | QTest::qExec(&sinir, argc, argv) |
+           QTest::qExec(&vekil, argc, argv);
 }
 #include "tst_sunucucekirdegi.moc"
