@@ -261,7 +261,10 @@ awaitable<void> HttpSunucusu::Ic::oturum(tcp::socket soket, std::string adres) {
         is.yol = hedef.substr(0, hedef.find('?'));
         is.govde = std::move(istek.body());
         is.yetki = std::string(istek[http::field::authorization]);
-        const auto iletilen = istek["X-Forwarded-For"];
+        // A proxy adds a header of its own after those the client sent: the last one counts.
+        beast::string_view iletilen;
+        for (auto [alan, son] = istek.equal_range("X-Forwarded-For"); alan != son; ++alan)
+            iletilen = alan->value();
         is.adres = istemciAdresi(adres, std::string_view(iletilen.data(), iletilen.size()));
         // Answered even when the peer has half-closed its side after sending: it waits for
         // the answer on the other half.

@@ -428,6 +428,10 @@ class TstVekil : public QObject {
         // What the client sent itself stands before what the proxy appended.
         QTest::newRow("istemci de yazdı")
             << true << QByteArray("10.1.1.1, 198.51.100.7") << QByteArray("198.51.100.7");
+        // HAProxy adds a header line of its own below the client's.
+        QTest::newRow("iki başlık")
+            << true << QByteArray("10.1.1.1\r\nX-Forwarded-For: 198.51.100.8")
+            << QByteArray("198.51.100.8");
         QTest::newRow("IPv6") << true << QByteArray("2001:db8::5") << QByteArray("2001:db8::5");
         QTest::newRow("adres değil") << true << QByteArray("<script>") << QByteArray("127.0.0.1");
         QTest::newRow("başlık yok") << true << QByteArray() << QByteArray("127.0.0.1");
