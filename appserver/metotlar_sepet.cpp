@@ -76,7 +76,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("SepetEkle", [&b](Cagri& c, Cevap& r) {
         const auto [k, carino, miktar] = satirIstegi(b, c);
         auto& db = b.db();
-        Islem islem(db);
+        CariIslemi islem(db, carino);
         const SatirFiyati f = satirFiyati(db, k, carino, c.tamsayi("stokno"), c.ondalik("fiyat"),
                                           c.ondalik("indirim"));
         Sorgu ekle(
@@ -100,7 +100,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("SepetGuncelle", [&b](Cagri& c, Cevap& r) {
         const auto [k, carino, miktar] = satirIstegi(b, c);
         auto& db = b.db();
-        Islem islem(db);
+        CariIslemi islem(db, carino);
         Sorgu satir(db, "SELECT stokno FROM sepet WHERE sirano = ?1 AND carino = ?2");
         satir.bagla(1, c.tamsayi("_sepetsirano")).bagla(2, carino);
         if (!satir.adim()) return r.tamsayi(r.sonuc(), 0);
@@ -125,13 +125,13 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
     sunucu.isleyiciEkle("SepetSatirSil", [&b](Cagri& c, Cevap& r) {
         const qint64 carino = bilgiCarisi(b, c, 0);
         r.tamsayi(r.sonuc(),
-                  tekYazim(b.db(), "DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2",
+                  tekYazim(b.db(), carino, "DELETE FROM sepet WHERE sirano = ?1 AND carino = ?2",
                            [&](Sorgu& s) { s.bagla(1, c.tamsayi("satirno")).bagla(2, carino); }));
     });
 
     sunucu.isleyiciEkle("SepetHepsiniSil", [&b](Cagri& c, Cevap& r) {
         const qint64 carino = bilgiCarisi(b, c, 0);
-        r.tamsayi(r.sonuc(), tekYazim(b.db(), "DELETE FROM sepet WHERE carino = ?1",
+        r.tamsayi(r.sonuc(), tekYazim(b.db(), carino, "DELETE FROM sepet WHERE carino = ?1",
                                       [&](Sorgu& s) { s.bagla(1, carino); }));
     });
 
@@ -154,7 +154,7 @@ void sepetMetotlari(MetotYonlendirici& sunucu, Baglam& b) {
         const qint64 carino = c.tamsayi("_carino");
         b.erisim.cariDenetle(c, carino);
         auto& db = b.db();
-        Islem islem(db);
+        CariIslemi islem(db, carino);
         Sorgu secim(db, R"(SELECT (SELECT COUNT(*) FROM teslim_turleri WHERE sirano = ?1),
                                   (SELECT COUNT(*) FROM kargo_firmalari WHERE sirano = ?2 AND turu = ?3))");
         secim.bagla(1, c.tamsayi("_teslim"))

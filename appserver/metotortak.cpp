@@ -55,14 +55,27 @@ AgirIsSirasi::~AgirIsSirasi() {
     agirIsler().cik();
 }
 
-int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla) {
-    Islem islem(db);
+namespace {
+int yazimYap(Veritabani& db, Islem& islem, std::string_view sql,
+             const std::function<void(Sorgu&)>& bagla) {
     Sorgu s(db, sql);
     bagla(s);
     s.calistir();
     const int n = db.degisen();
     islem.onayla();
     return n;
+}
+}  // namespace
+
+int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla) {
+    Islem islem(db);
+    return yazimYap(db, islem, sql, bagla);
+}
+
+int tekYazim(Veritabani& db, qint64 carino, std::string_view sql,
+             const std::function<void(Sorgu&)>& bagla) {
+    CariIslemi islem(db, carino);
+    return yazimYap(db, islem, sql, bagla);
 }
 
 std::string sorguTablosu(Sorgu& s, Tablo tablo) {

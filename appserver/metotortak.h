@@ -38,6 +38,9 @@ struct Baglam {
 
 // One write statement in a transaction of its own; the number of rows it changed.
 int tekYazim(Veritabani& db, std::string_view sql, const std::function<void(Sorgu&)>& bagla);
+// The same for a statement that writes only the customer `carino`'s cart or orders.
+int tekYazim(Veritabani& db, qint64 carino, std::string_view sql,
+             const std::function<void(Sorgu&)>& bagla);
 
 // A search holds a core for tens of milliseconds. No more searches run at once than there
 // are cores (the others wait their turn here), so that the short calls between them (a cart

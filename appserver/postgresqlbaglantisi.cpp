@@ -88,7 +88,10 @@ namespace {
 // does.
 constexpr Oid kInt8 = 20, kFloat8 = 701, kBytea = 17, kBilinmeyen = 0;
 
-constexpr std::int64_t kYaziciKilidi = 0x56454c4d4f5241;  // "VELMORA": the writers' turn
+// The advisory locks: one over the whole database (exclusive for a transaction over it,
+// shared for a customer's), and one per customer in a space of its own.
+constexpr std::int64_t kYaziciKilidi = 0x56454c4d4f5241;  // "VELMORA"
+constexpr int kCariKilitleri = 0x56454c4d;                // "VELM"
 
 class PostgresqlBaglantisi;
 
@@ -168,10 +171,17 @@ class PostgresqlBaglantisi final : public Baglanti {
     int degisen() const override { return degisen_; }
     bool saglam() const override { return PQstatus(c_) == CONNECTION_OK; }
 
-    void islemeBasla() override {
+    void islemeBasla(std::optional<std::int64_t> cari) override {
         try {
-            yurut("BEGIN");
-            yurut("SELECT pg_advisory_xact_lock(" + std::to_string(kYaziciKilidi) + ")");
+            // One round trip: the statements run in order, the first error ends them.
+            if (cari)
+                // Two customers whose numbers meet in 32 bits merely wait for each other.
+                yurut("BEGIN; SELECT pg_advisory_xact_lock_shared(" +
+                      std::to_string(kYaziciKilidi) + "); SELECT pg_advisory_xact_lock(" +
+                      std::to_string(kCariKilitleri) + ", " +
+                      std::to_string(static_cast<std::int32_t>(*cari)) + ")");
+            else
+                yurut("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kYaziciKilidi) + ")");
         } catch (const VeritabaniHatasi&) {
             islemiGeriAl();
             throw VeritabaniHatasi("database is busy: no turn to write within 10 s");

@@ -159,7 +159,7 @@ class SqliteBaglantisi final : public Baglanti {
     // one commits, waiting at most a bounded time) instead of polling in SQLite's busy
     // handler, whose growing sleeps made the slow tail; then IMMEDIATE, so that a writer of
     // another process is still waited for and no upgrade can deadlock.
-    void islemeBasla() override {
+    void islemeBasla(std::optional<std::int64_t>) override {
         // As long as SQLite's own busy wait for a writer of another process.
         if (!sira_.try_lock_for(std::chrono::seconds(10)))
             throw VeritabaniHatasi("database is busy: no turn to write within 10 s");

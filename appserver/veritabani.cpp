@@ -64,8 +64,8 @@ Sorgu& Veritabani::hazir(std::string_view sql) {
 
 // ---- transaction -----------------------------------------------------------------------
 
-Islem::Islem(Veritabani& db) : db_(db) {
-    db_.baglanti().islemeBasla();
+Islem::Islem(Veritabani& db, std::optional<std::int64_t> cari) : db_(db) {
+    db_.baglanti().islemeBasla(cari);
 }
 
 Islem::~Islem() {

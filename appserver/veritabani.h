@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,8 +59,9 @@ class Baglanti {
     virtual int degisen() const = 0;
     // Whether the connection can still be used (a PostgreSQL server may have gone away).
     virtual bool saglam() const = 0;
-    // A write transaction: begins once this connection's turn to write has come.
-    virtual void islemeBasla() = 0;
+    // A write transaction: begins once this connection's turn to write has come; `cari`
+    // names the one customer whose cart and orders it alone writes (see Islem).
+    virtual void islemeBasla(std::optional<std::int64_t> cari) = 0;
     virtual void islemiOnayla() = 0;
     virtual void islemiGeriAl() noexcept = 0;
     // The schema version the database carries (0: none yet).
@@ -166,21 +168,33 @@ class Veritabani {
     std::unique_ptr<Onbellek> onbellek_;
 };
 
-// A write transaction, one writer at a time per database: SQLite's writers of this process
-// queue on the file's lock and then begin IMMEDIATE; PostgreSQL's, of every server process,
-// on one advisory lock. The rules that read and then write (a cart sent twice at once, the
-// login brakes' counts) hold across processes either way. Rolls back unless `onayla` ran.
+// A write transaction. SQLite's writers go one at a time: those of this process queue on the
+// file's lock and then begin IMMEDIATE. PostgreSQL's, of every server process, take advisory
+// locks: a transaction over the whole database excludes every other writer; one that writes
+// only a customer's cart and orders (`CariIslemi`) excludes the whole-database writers and
+// the others of the same customer, and runs beside those of other customers. The rules that
+// read and then write (a cart sent twice at once, the login brakes' counts) hold across
+// processes either way. Rolls back unless `onayla` ran.
 class Islem {
   public:
-    explicit Islem(Veritabani& db);
+    explicit Islem(Veritabani& db) : Islem(db, std::nullopt) {}
     ~Islem();
     Islem(const Islem&) = delete;
     Islem& operator=(const Islem&) = delete;
     void onayla();
 
+  protected:
+    Islem(Veritabani& db, std::optional<std::int64_t> cari);
+
   private:
     Veritabani& db_;
     bool bitti_ = false;
+};
+
+// A write transaction that touches only the cart and the orders of the customer `carino`.
+class CariIslemi : public Islem {
+  public:
+    CariIslemi(Veritabani& db, std::int64_t carino) : Islem(db, carino) {}
 };
 
 // A statement's SQL as PostgreSQL takes it: the `?N` placeholders outside strings, quoted

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "denemeveritabani.h"
@@ -230,6 +231,7 @@ class TstVeritabani : public QObject {
     }
 
     void aramalarIkiMotordaAyni_data() {
+        if (!deneme::postgresqlde()) QSKIP("the PostgreSQL run compares the two engines");
         QTest::addColumn<QString>("metin");
         QTest::addColumn<bool>("bulur");  // whether the demo has such parts
         QTest::newRow("ad") << "balata" << true;
@@ -253,7 +255,6 @@ class TstVeritabani : public QObject {
     void aramalarIkiMotordaAyni() {
         // Every search that finds a part on SQLite finds the same parts, in the same order and
         // with the same columns, on PostgreSQL: the whole answer is compared.
-        if (!deneme::postgresqlde()) QSKIP("the PostgreSQL run compares the two engines");
         QFETCH(QString, metin);
         QFETCH(bool, bulur);
         if (aramaSqlite_.empty()) {
@@ -277,6 +278,43 @@ class TstVeritabani : public QObject {
         QCOMPARE(o.satirSayisi() > 0, bulur);
         QCOMPARE(QString::fromStdString(stokAramaTablosu(postgresql, metin, f)),
                  QString::fromStdString(beklenen));
+    }
+
+    void cariIslemleri_data() {
+        QTest::addColumn<int>("ilkCari");  // 0: a transaction over the whole database
+        QTest::addColumn<int>("ikinciCari");
+        QTest::addColumn<bool>("bekler");  // on PostgreSQL; on SQLite every writer waits
+        QTest::newRow("aynı cari") << 3 << 3 << true;
+        QTest::newRow("başka cari") << 3 << 4 << false;
+        QTest::newRow("bütün, sonra cari") << 0 << 4 << true;
+        QTest::newRow("cari, sonra bütün") << 3 << 0 << true;
+        QTest::newRow("bütün, sonra bütün") << 0 << 0 << true;
+    }
+    void cariIslemleri() {
+        QFETCH(int, ilkCari);
+        QFETCH(int, ikinciCari);
+        QFETCH(bool, bekler);
+        if (!deneme::postgresqlde()) bekler = true;
+        Veritabani a(db_), b(db_);
+        auto islem = [](Veritabani& db, int cari) -> std::unique_ptr<Islem> {
+            if (cari) return std::make_unique<CariIslemi>(db, cari);
+            return std::make_unique<Islem>(db);
+        };
+        std::atomic<bool> basladi{false};
+        std::thread ikinci;
+        {
+            auto ilk = islem(a, ilkCari);
+            ikinci = std::thread([&] {
+                auto i = islem(b, ikinciCari);
+                basladi = true;
+                i->onayla();
+            });
+            QTest::qWait(150);
+            QCOMPARE(basladi.load(), !bekler);
+            ilk->onayla();
+        }
+        ikinci.join();
+        QVERIFY(basladi);
     }
 
     void yazicilarSirayla() {
