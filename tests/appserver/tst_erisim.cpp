@@ -255,6 +255,39 @@ class TstErisim : public QObject {
         QCOMPARE(kimlikliCagri("MUSTERI", "yeni"), QString());
     }
 
+    // Two servers on one database, each with the user proven: a deactivation and a new
+    // password written through one database take effect on the next call on both.
+    void degisiklikIkiSunucudaGecerli() {
+        sunucuKur({});
+        ReferansAyarlari a;
+        a.ag.port = 0;
+        a.ag.isParcacigi = 4;
+        a.veritabani = db_.toStdString();
+        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
+        ReferansSunucu ikinci(a);
+        const int ikinciPort = ikinci.sunucu().bagla();
+        ikinci.sunucu().arkaPlanda();
+        auto birinci = istemci(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
+        auto ikincideki = istemci(QStringLiteral("MUSTERI"), QStringLiteral("1234"), ikinciPort);
+        double usd = 0, eur = 0;
+        auto cagir = [&](Istemci& i) { return hataMetni([&] { i->KurlariAl(usd, eur); }); };
+        QCOMPARE(cagir(birinci), QString());
+        QCOMPARE(cagir(ikincideki), QString());
+        sql("UPDATE kullanicilar SET aktif = 0 WHERE adi = 'MUSTERI'");
+        QVERIFY(cagir(birinci).contains(u"aktif değil"));
+        QVERIFY(cagir(ikincideki).contains(u"aktif değil"));
+        sql("UPDATE kullanicilar SET aktif = 1 WHERE adi = 'MUSTERI'");
+        {
+            Veritabani db(db_.toStdString());
+            Sorgu s(db, "UPDATE kullanicilar SET sifre_ozeti = ?1 WHERE adi = 'MUSTERI'");
+            s.bagla(1, sifreOzeti(QStringLiteral("yeni"), 1000)).calistir();
+        }
+        QVERIFY(cagir(birinci).contains(u"doğrulanamadı"));
+        QVERIFY(cagir(ikincideki).contains(u"doğrulanamadı"));
+        QCOMPARE(kimlikliCagri("MUSTERI", "yeni", ikinciPort), QString());
+        ikinci.sunucu().durdur();
+    }
+
     // The forms open to anyone store bounded fields, and an address that sends many waits.
     void acikFormlarSinirli() {
         ErisimAyarlari e;
