@@ -19,14 +19,26 @@ set +e
 ctest --output-on-failure --timeout 900 -j "$(nproc)" --output-log "$ASAN_DERLEME/ctest.log"
 rc=$?
 # LeakSanitizer's own tracer now and then dies at exit ("Tracer caught signal 11 ...
-# LeakSanitizer has encountered a fatal error", a known intermittent fault of the tool, not a
-# report). When that is the only trouble, the failed tests run once more; any sanitizer
+# LeakSanitizer has encountered a fatal error", a fault of the tool, not a report: it reads
+# a thread's dynamic TLS block whose bounds glibc 2.36 left stale, "DTLS ... at
+# 0x0000000fa5e2-0x0008000fb6e4" in its verbose log). When that is the only trouble, the
+# failed tests run once more; where the tracer fails again, once more without the leak
+# check, which could not run anyway (AddressSanitizer and UBSan stay on). Any sanitizer
 # report or failed check still fails.
-if [ $rc -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$ASAN_DERLEME/ctest.log" &&
-    ! grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer: detected|runtime error:|^FAIL!" \
-        "$ASAN_DERLEME/ctest.log"; then
+tracer_yalniz() {
+    grep -q "LeakSanitizer has encountered a fatal error" "$1" &&
+        ! grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer: detected|runtime error:|^FAIL!" "$1"
+}
+if [ $rc -ne 0 ] && tracer_yalniz "$ASAN_DERLEME/ctest.log"; then
     echo "LeakSanitizer's tracer failed; running the failed tests once more"
-    ctest --rerun-failed --output-on-failure --timeout 900
+    ctest --rerun-failed --output-on-failure --timeout 900 --output-log "$ASAN_DERLEME/ctest-2.log"
     rc=$?
+    if [ $rc -ne 0 ] && tracer_yalniz "$ASAN_DERLEME/ctest-2.log"; then
+        echo "LeakSanitizer's tracer failed again; these tests run without the leak check:"
+        ctest --rerun-failed -N | grep "Test *#"
+        ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
+            ctest --rerun-failed --output-on-failure --timeout 900
+        rc=$?
+    fi
 fi
 exit $rc
