@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 #include "baglanti.h"
@@ -78,6 +79,28 @@ class TstReferansSunucu : public QObject {
     }
     std::string db_;
     const std::string& db() const { return db_; }
+
+    // The server program started as a second process on this test's database; its port, 0
+    // when it did not come up.
+    int ikinciSunucu(QProcess& ikinci) {
+        ikinci.setProcessChannelMode(QProcess::MergedChannels);
+        ikinci.start(
+            QStringLiteral(VELMORA_SUNUCU),
+            {QStringLiteral("--database"), QString::fromStdString(db()),
+             QStringLiteral("--update-key"), dizin_.filePath(QStringLiteral("guncelleme-anahtari")),
+             QStringLiteral("--port"), QStringLiteral("0")});
+        if (!ikinci.waitForStarted()) return 0;
+        const QRegularExpression dinliyor(QStringLiteral("listening on 127.0.0.1:(\\d+)"));
+        QByteArray cikti;
+        for (int i = 0; i < 300; ++i) {
+            ikinci.waitForReadyRead(100);
+            cikti += ikinci.readAll();
+            if (const auto m = dinliyor.match(QString::fromUtf8(cikti)); m.hasMatch())
+                return m.captured(1).toInt();
+        }
+        qWarning("%s", cikti.constData());
+        return 0;
+    }
 
   private slots:
     void initTestCase() {
@@ -1043,23 +1066,8 @@ class TstReferansSunucu : public QObject {
     // the others are told there was nothing to send, none fails.
     void yarisanGonderimlerTekSiparis() {
         QProcess ikinci;
-        ikinci.setProcessChannelMode(QProcess::MergedChannels);
-        ikinci.start(
-            QStringLiteral(VELMORA_SUNUCU),
-            {QStringLiteral("--database"), QString::fromStdString(db()),
-             QStringLiteral("--update-key"), dizin_.filePath(QStringLiteral("guncelleme-anahtari")),
-             QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(ikinci.waitForStarted());
-        int ikinciPort = 0;
-        const QRegularExpression dinliyor(QStringLiteral("listening on 127.0.0.1:(\\d+)"));
-        QByteArray cikti;
-        for (int i = 0; i < 300 && !ikinciPort; ++i) {
-            ikinci.waitForReadyRead(100);
-            cikti += ikinci.readAll();
-            if (const auto m = dinliyor.match(QString::fromUtf8(cikti)); m.hasMatch())
-                ikinciPort = m.captured(1).toInt();
-        }
-        QVERIFY2(ikinciPort > 0, cikti.constData());
+        const int ikinciPort = ikinciSunucu(ikinci);
+        QVERIFY(ikinciPort > 0);
         const auto bilgi = giris("WS-MUSTERI", "MUSTERI", "1234");
         const int carino = bilgi.CARINO();
         auto o = oturum(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
@@ -1114,6 +1122,74 @@ class TstReferansSunucu : public QObject {
         QCOMPARE(tablo(o->SepetVer(carino)).satirSayisi(), 0);
         ikinci.terminate();
         QVERIFY(ikinci.waitForFinished(10000));
+    }
+
+    // A server process killed (kill -9) while clients fill carts and send orders: no order
+    // is left with part of its lines, none without them, and what the killed process had
+    // not committed is not there.
+    void oldurulenSunucuYarimSiparisBirakmaz() {
+        QProcess ikinci;
+        const int ikinciPort = ikinciSunucu(ikinci);
+        QVERIFY(ikinciPort > 0);
+        constexpr int kIstemci = 6, kSatir = 5, kIlkCari = 21;
+        auto yeniSiparisler = [&] {
+            Veritabani v(db());
+            Sorgu s(v, "SELECT COALESCE(MAX(idno), 0) FROM siparisler");
+            s.adim();
+            return s.tamsayi(0);
+        };
+        const qint64 once = yeniSiparisler();
+        std::atomic<int> gonderilen{0};
+        std::vector<std::thread> isler;
+        // First logins one after another: side by side they would meet the login brake.
+        std::mutex giris;
+        for (int i = 0; i < kIstemci; ++i)
+            isler.emplace_back([&, i] {
+                try {
+                    auto c =
+                        oturum(QStringLiteral("FIYATCI"), QStringLiteral("1234"), 0, ikinciPort);
+                    TSonucBilgisi bilgi;
+                    bilgi.setCARINO(kIlkCari + i);
+                    {
+                        std::lock_guard l(giris);
+                        c->SepetHepsiniSil(bilgi.kopya());
+                    }
+                    for (;;) {
+                        for (int n = 0; n < kSatir; ++n)
+                            c->SepetEkle(bilgi.kopya(), bilgi.CARINO(), 200 + n, {}, {}, 1, 20, 100,
+                                         0, 0, 0);
+                        if (c->SiparisKaydet(bilgi.kopya(), bilgi.CARINO(), 2, 1,
+                                             QStringLiteral("öldürme"), 0, 1))
+                            ++gonderilen;
+                    }
+                } catch (const std::exception&) {
+                    // The server is gone: this client stops.
+                }
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(gonderilen >= 3 * kIstemci, 20000);
+        ikinci.kill();
+        QVERIFY(ikinci.waitForFinished(10000));
+        for (auto& t : isler)
+            t.join();
+        Veritabani v(db());
+        Sorgu s(v,
+                "SELECT o.idno, (SELECT COUNT(*) FROM siparis_satirlari l WHERE l.idno = o.idno) "
+                "FROM siparisler o WHERE o.idno > ?1");
+        s.bagla(1, once);
+        int siparis = 0;
+        while (s.adim()) {
+            ++siparis;
+            QCOMPARE(s.tamsayi(1), std::int64_t(kSatir));
+        }
+        // Every order a client was told of is there; at most one more a client whose answer
+        // was cut off.
+        QVERIFY2(siparis >= gonderilen && siparis <= gonderilen + kIstemci,
+                 qPrintable(QStringLiteral("%1 orders, %2 told").arg(siparis).arg(gonderilen)));
+        Sorgu sepet(
+            v, "SELECT carino, COUNT(*) FROM sepet WHERE carino BETWEEN ?1 AND ?2 GROUP BY carino");
+        sepet.bagla(1, kIlkCari).bagla(2, kIlkCari + kIstemci - 1);
+        while (sepet.adim())
+            QVERIFY(sepet.tamsayi(1) <= kSatir);
     }
 };
 
