@@ -16,7 +16,10 @@ export LSAN_OPTIONS="suppressions=$KOK/tests/sanitizer/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$ASAN_DERLEME"
 set +e
-ctest --output-on-failure --timeout 900 -j "$(nproc)" --output-log "$ASAN_DERLEME/ctest.log"
+# The client suites' second runs on PostgreSQL are the plain run's (they check the server's
+# SQL, not the client's memory); the reference server's own suites run on both engines here.
+ctest --output-on-failure --timeout 900 -j "$(nproc)" --output-log "$ASAN_DERLEME/ctest.log" \
+    --label-exclude postgresql_istemci
 rc=$?
 # LeakSanitizer's own tracer now and then dies at exit ("Tracer caught signal 11 ...
 # LeakSanitizer has encountered a fatal error", a fault of the tool, not a report: it reads
