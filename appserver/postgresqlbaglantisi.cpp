@@ -14,70 +14,66 @@
 namespace velmora::appserver {
 
 PostgresqlMetni postgresqlMetni(std::string_view sql) {
-    PostgresqlMetni m;
-    std::vector<int> numaralar;  // the ?N of each placeholder, in the order they stand
-    std::string govde;
+    // Where each placeholder stands in the text and its ?N, in the order they stand.
+    std::vector<std::pair<std::size_t, int>> yerler;
+    std::vector<std::size_t> boylar;  // each placeholder's length in the text
     int enBuyuk = 0;
     for (std::size_t i = 0; i < sql.size();) {
         const char c = sql[i];
         if (c == '\'' || c == '"') {
             // A string or a quoted name, with its doubled quotes, as it is.
-            const std::size_t bas = i++;
-            while (i < sql.size()) {
-                if (sql[i] == c) {
-                    if (i + 1 < sql.size() && sql[i + 1] == c) {
-                        i += 2;
-                        continue;
-                    }
+            for (++i; i < sql.size(); ++i) {
+                if (sql[i] != c) continue;
+                if (i + 1 < sql.size() && sql[i + 1] == c) {
                     ++i;
-                    break;
+                    continue;
                 }
                 ++i;
+                break;
             }
-            govde.append(sql.substr(bas, i - bas));
             continue;
         }
         if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
             const std::size_t son = sql.find('\n', i);
-            const std::size_t bitis = son == std::string_view::npos ? sql.size() : son;
-            govde.append(sql.substr(i, bitis - i));
-            i = bitis;
+            i = son == std::string_view::npos ? sql.size() : son;
             continue;
         }
-        if (c == '?') {
-            std::size_t j = i + 1;
-            int n = 0;
-            while (j < sql.size() && sql[j] >= '0' && sql[j] <= '9' && n < 100000)
-                n = n * 10 + (sql[j++] - '0');
-            // A bare "?" is the next after the largest so far, as in SQLite.
-            if (j == i + 1) n = enBuyuk + 1;
-            if (n < 1) throw VeritabaniHatasi("placeholder ?0 in SQL");
-            enBuyuk = std::max(enBuyuk, n);
-            numaralar.push_back(n);
-            govde += '\x01';  // where the $k goes, once the numbers are known
-            i = j;
+        if (c != '?') {
+            ++i;
             continue;
         }
-        govde += c;
-        ++i;
+        std::size_t j = i + 1;
+        long n = 0;
+        while (j < sql.size() && sql[j] >= '0' && sql[j] <= '9') {
+            n = n * 10 + (sql[j++] - '0');
+            // SQLite's own limit of a statement's parameters.
+            if (n > 32766) throw VeritabaniHatasi("placeholder number over 32766 in SQL");
+        }
+        // A bare "?" is the next after the largest so far, as in SQLite.
+        if (j == i + 1) n = enBuyuk + 1;
+        if (n < 1) throw VeritabaniHatasi("placeholder ?0 in SQL");
+        enBuyuk = std::max(enBuyuk, static_cast<int>(n));
+        yerler.emplace_back(i, static_cast<int>(n));
+        boylar.push_back(j - i);
+        i = j;
     }
     // The numbers in use, in order, become $1, $2, …: PostgreSQL wants every one of its
     // parameters used (a statement may use ?1, ?2 and ?60 only).
+    PostgresqlMetni m;
     m.sira.assign(static_cast<std::size_t>(enBuyuk) + 1, 0);
-    for (const int n : numaralar)
-        m.sira[static_cast<std::size_t>(n)] = 1;
+    for (const auto& yer : yerler)
+        m.sira[static_cast<std::size_t>(yer.second)] = 1;
     for (std::size_t n = 1; n < m.sira.size(); ++n)
         if (m.sira[n]) m.sira[n] = ++m.parametreSayisi;
-    std::size_t sonraki = 0;
-    m.sql.reserve(govde.size() + numaralar.size() * 3);
-    for (const char c : govde) {
-        if (c != '\x01') {
-            m.sql += c;
-            continue;
-        }
+    m.sql.reserve(sql.size() + yerler.size() * 3);
+    std::size_t onceki = 0;
+    for (std::size_t k = 0; k < yerler.size(); ++k) {
+        m.sql.append(sql.substr(onceki, yerler[k].first - onceki));
         m.sql += '$';
-        m.sql += std::to_string(m.sira[static_cast<std::size_t>(numaralar[sonraki++])]);
+        m.sql += std::to_string(m.sira[static_cast<std::size_t>(yerler[k].second)]);
+        onceki = yerler[k].first + boylar[k];
     }
+    m.sql.append(sql.substr(onceki));
     return m;
 }
 

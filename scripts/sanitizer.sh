@@ -11,7 +11,13 @@ cmake -S "$KOK" -B "$ASAN_DERLEME" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_W
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS="$BAYRAKLAR" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$ASAN_DERLEME" --parallel "$(nproc)"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+# intercept_tls_get_addr=0: LeakSanitizer's own tracking of the threads' dynamic TLS blocks
+# keeps a block whose bounds glibc 2.36 has left stale ("DTLS 14 at 0x0000000fa5e2-
+# 0x0008000fb6e4" in its verbose log) and its tracer dies reading it ("Tracer caught signal
+# 11"), every time for some tests once libpq's libraries are loaded. Without that tracking a
+# dynamic TLS block is an ordinary allocation, reached from the thread's static TLS, and what
+# it points to is still found.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$KOK/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$ASAN_DERLEME"
@@ -22,26 +28,14 @@ ctest --output-on-failure --timeout 900 -j "$(nproc)" --output-log "$ASAN_DERLEM
     --label-exclude postgresql_istemci
 rc=$?
 # LeakSanitizer's own tracer now and then dies at exit ("Tracer caught signal 11 ...
-# LeakSanitizer has encountered a fatal error", a fault of the tool, not a report: it reads
-# a thread's dynamic TLS block whose bounds glibc 2.36 left stale, "DTLS ... at
-# 0x0000000fa5e2-0x0008000fb6e4" in its verbose log). When that is the only trouble, the
-# failed tests run once more; where the tracer fails again, once more without the leak
-# check, which could not run anyway (AddressSanitizer and UBSan stay on). Any sanitizer
+# LeakSanitizer has encountered a fatal error", a known intermittent fault of the tool, not a
+# report). When that is the only trouble, the failed tests run once more; any sanitizer
 # report or failed check still fails.
-tracer_yalniz() {
-    grep -q "LeakSanitizer has encountered a fatal error" "$1" &&
-        ! grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer: detected|runtime error:|^FAIL!" "$1"
-}
-if [ $rc -ne 0 ] && tracer_yalniz "$ASAN_DERLEME/ctest.log"; then
+if [ $rc -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$ASAN_DERLEME/ctest.log" &&
+    ! grep -qE "ERROR: AddressSanitizer|ERROR: LeakSanitizer: detected|runtime error:|^FAIL!" \
+        "$ASAN_DERLEME/ctest.log"; then
     echo "LeakSanitizer's tracer failed; running the failed tests once more"
-    ctest --rerun-failed --output-on-failure --timeout 900 --output-log "$ASAN_DERLEME/ctest-2.log"
+    ctest --rerun-failed --output-on-failure --timeout 900
     rc=$?
-    if [ $rc -ne 0 ] && tracer_yalniz "$ASAN_DERLEME/ctest-2.log"; then
-        echo "LeakSanitizer's tracer failed again; these tests run without the leak check:"
-        ctest --rerun-failed -N | grep "Test *#"
-        ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
-            ctest --rerun-failed --output-on-failure --timeout 900
-        rc=$?
-    fi
 fi
 exit $rc

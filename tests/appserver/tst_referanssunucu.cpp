@@ -2,7 +2,6 @@
 // answers, and the calls it refuses.
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "baglanti.h"
 #include "denemeveritabani.h"
 #include "erisim.h"
+#include "hamget.h"
 #include "imza.h"
 #include "metotkatalogu.h"
 #include "proxim.h"
@@ -122,13 +122,7 @@ class TstReferansSunucu : public QObject {
 
     void saglikSayfasi() {
         // A load balancer's check, without credentials: the database answers.
-        QTcpSocket s;
-        s.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port_));
-        QVERIFY(s.waitForConnected(2000));
-        s.write("GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-        QByteArray cevap;
-        while (s.waitForReadyRead(2000))
-            cevap += s.readAll();
+        const QByteArray cevap = hamGet(port_, "/health");
         QVERIFY2(cevap.startsWith("HTTP/1.1 200") && cevap.endsWith("\r\n\r\nok\n"),
                  cevap.constData());
     }

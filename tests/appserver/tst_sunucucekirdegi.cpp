@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "baglanti.h"
+#include "hamget.h"
 #include "httpkanal.h"
 #include "proxim.h"
 #include "sunucucekirdegi.h"
@@ -232,13 +233,7 @@ class TstSunucuCekirdegi : public QObject {
     }
 
     void ipSayfasi() {
-        QTcpSocket s;
-        s.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port_));
-        QVERIFY(s.waitForConnected(2000));
-        s.write("GET /ip.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-        QByteArray cevap;
-        while (s.waitForReadyRead(2000))
-            cevap += s.readAll();
+        const QByteArray cevap = hamGet(port_, "/ip.php");
         QVERIFY2(cevap.startsWith("HTTP/1.1 200") && cevap.endsWith("\r\n\r\n127.0.0.1"),
                  cevap.constData());
     }
@@ -451,15 +446,9 @@ class TstVekil : public QObject {
         const int port = sunucu.bagla();
         QVERIFY(port > 0);
         sunucu.arkaPlanda();
-        QTcpSocket s;
-        s.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
-        QVERIFY(s.waitForConnected(2000));
-        QByteArray istek = "GET /ip.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
-        if (!baslik.isEmpty()) istek += "X-Forwarded-For: " + baslik + "\r\n";
-        s.write(istek + "\r\n");
-        QByteArray cevap;
-        while (s.waitForReadyRead(2000))
-            cevap += s.readAll();
+        const QByteArray cevap =
+            hamGet(port, "/ip.php",
+                   baslik.isEmpty() ? QByteArray() : "X-Forwarded-For: " + baslik + "\r\n");
         QVERIFY2(cevap.startsWith("HTTP/1.1 200"), cevap.constData());
         QCOMPARE(cevap.mid(cevap.indexOf("\r\n\r\n") + 4), adres);
         sunucu.durdur();

@@ -77,6 +77,10 @@ class TstVeritabani : public QObject {
         // As SQLite numbers them: a bare ? is the next after the largest so far.
         QTest::newRow("numarasız") << "?, ?, ?5, ?"
                                    << "$1, $2, $3, $4" << 4 << "1:1 2:2 5:3 6:4";
+        QTest::newRow("metinde denetim karakteri") << "'\x01' || ?1"
+                                                   << "'\x01' || $1" << 1 << "1:1";
+        QTest::newRow("sonda kapanmamış metin") << "?1 || 'a?2"
+                                                << "$1 || 'a?2" << 1 << "1:1";
         QTest::newRow("yok") << "SELECT 1"
                              << "SELECT 1" << 0 << "";
     }
