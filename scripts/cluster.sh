@@ -46,7 +46,7 @@ saglikli() {
 
 baslat() {
     local n="${1:-2}"
-    kur
+    kur "${KUME_PAKETLERI[@]}"
     derle
     mkdir -p "$KUME"
     durdur >/dev/null 2>&1 || true

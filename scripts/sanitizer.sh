@@ -2,7 +2,7 @@
 # Builds the whole suite with AddressSanitizer and UBSan in a folder of its own and runs it.
 # Any report fails the run; suppressions (tests/sanitizer/) cover only third-party code.
 source "$(dirname "${BASH_SOURCE[0]}")/ortak.sh"
-kur
+kur "${KUME_PAKETLERI[@]}"
 ASAN_DERLEME="${VELMORA_ASAN_DIR:-$KOK/build-asan}"
 BAYRAKLAR="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -Wno-maybe-uninitialized"
 # Warnings are the plain build's job: with the sanitizers GCC reports uninitialised values
