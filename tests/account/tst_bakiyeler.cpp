@@ -798,6 +798,9 @@ class TstBakiyeler : public QObject {
         p.SepetSayisiYaz();
         p.TusSonuclari();
         QTRY_COMPARE_WITH_TIMEOUT(yazildi.count(), 2, 10000);
+        // Both counts came without a message (one would leave the buttons without numbers).
+        QVERIFY2(d.mesajlar.isEmpty(),
+                 qPrintable(d.mesajlar.isEmpty() ? QString() : d.mesajlar[0].metin));
         QCOMPARE(p.sepettus->text(), QString());
         QCOMPARE(p.sevktus->text(), QStringLiteral("0"));
         QVERIFY(p.alinditus->text().toInt() > 0);

@@ -73,6 +73,7 @@ namespace {
 // (questions with Evet).
 struct Deneme {
     QTemporaryDir d;
+    std::string veritabani;
     std::unique_ptr<appserver::ReferansSunucu> sunucu;
     QStringList mesajlar;
 
@@ -83,7 +84,9 @@ struct Deneme {
         QStandardPaths::setTestModeEnabled(true);
         appserver::ReferansAyarlari a;
         a.ag.port = 0;
-        a.veritabani = d.filePath(QStringLiteral("uctanuca.db")).toStdString();
+        veritabani = deneme::yeniVeritabani(d, QStringLiteral("uctanuca"));
+        a.veritabani = veritabani;
+        a.anahtarDosyasi = d.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.parcaSayisi = 2000;
         if (ayarla) ayarla(a);
         sunucu = std::make_unique<appserver::ReferansSunucu>(a);
@@ -112,7 +115,7 @@ struct Deneme {
     // The quantity still to be delivered of a customer's open orders, as the database holds
     // it (what the "Bakiyeler" badge counts).
     double acikMiktar(int carino) {
-        appserver::Veritabani db(d.filePath(QStringLiteral("uctanuca.db")).toStdString());
+        appserver::Veritabani db(veritabani);
         appserver::Sorgu q(db,
                            "SELECT COALESCE(SUM(l.kalan), 0) FROM siparis_satirlari l JOIN "
                            "siparisler o ON o.idno = l.idno WHERE o.carino = ?1 AND l.kalan > 0 "
@@ -245,7 +248,7 @@ class TstUctanUca : public QObject {
     // its own dialog; then the same list in the stock list from its popup menu.
     void muadiller() {
         Deneme d(QStringLiteral("MUSTERI"));
-        const std::string db = d.d.filePath(QStringLiteral("uctanuca.db")).toStdString();
+        const std::string db = d.veritabani;
         const auto [parca, muadil] = farkliYazilanCift(db);
         QVERIFY(parca > 0);
         const QSet<qint64> beklenen = veritabanindakiMuadiller(db, parca);

@@ -150,6 +150,10 @@ class TstVeritabani : public QObject {
         QTest::newRow("yarım yukarı") << "SELECT ROUND(?1, 2)" << 0.125 << "" << 0.13;
         QTest::newRow("eksi yarım") << "SELECT ROUND(?1, 2)" << -0.125 << "" << -0.13;
         QTest::newRow("üç basamak") << "SELECT ROUND(?1, 2)" << 12.375 << "" << 12.38;
+        // Amounts written in decimal that a double holds a little below the half: rounded as
+        // written, as a person reads them.
+        QTest::newRow("2,675") << "SELECT ROUND(?1, 2)" << 2.675 << "" << 2.68;
+        QTest::newRow("1,005") << "SELECT ROUND(?1, 2)" << 1.005 << "" << 1.01;
         QTest::newRow("saat") << "SELECT strftime('%H:%M', ?1 + 2415018.5)" << 46390.4375 << "10:30"
                               << 0.0;
         QTest::newRow("gün sonu") << "SELECT strftime('%H:%M', ?1 + 2415018.5)" << 46390.99930555555

@@ -11,6 +11,7 @@
 
 #include "ayarlar.h"
 #include "baglanti.h"
+#include "denemeveritabani.h"
 #include "girisformu.h"
 #include "kimlik.h"
 #include "mesaj.h"
@@ -25,6 +26,7 @@ class TstGiris : public QObject {
     Q_OBJECT
 
     QTemporaryDir dizin_;
+    std::string db_;
     std::unique_ptr<ReferansSunucu> sunucu_;
     int port_ = 0;
     QStringList mesajlar_;
@@ -74,10 +76,13 @@ class TstGiris : public QObject {
         QVERIFY(dizin_.isValid());
         ReferansAyarlari a;
         a.ag.port = 0;
-        a.veritabani = dizin_.filePath(QStringLiteral("giris.db")).toStdString();
+        db_ = deneme::yeniVeritabani(dizin_, QStringLiteral("giris"));
+        a.veritabani = db_;
+        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.parcaSayisi = 200;
         sunucu_ = std::make_unique<ReferansSunucu>(a);
         port_ = sunucu_->sunucu().bagla();
+        QVERIFY(port_ > 0);
         sunucu_->sunucu().arkaPlanda();
         auto& y = yapilandirma();
         y.sunucuGenel = QStringLiteral("localhost");
@@ -205,13 +210,13 @@ class TstGiris : public QObject {
 
     void yeniSurum() {
         {
-            Veritabani db(dizin_.filePath(QStringLiteral("giris.db")).toStdString());
+            Veritabani db(db_);
             db.yurut("UPDATE ayarlar SET deger = '3' WHERE ad = 'surum'");
         }
         bilgisayar(QStringLiteral("WS-MUSTERI"));
         const Sonuc s = girisYap(QStringLiteral("MUSTERI"), QStringLiteral("yanlış"));
         {
-            Veritabani db(dizin_.filePath(QStringLiteral("giris.db")).toStdString());
+            Veritabani db(db_);
             db.yurut("UPDATE ayarlar SET deger = '2' WHERE ad = 'surum'");
         }
         // The update window opens before the name and password are looked at; closed

@@ -153,6 +153,11 @@ class AktaranSunucu {
                 if (!yaz(istemci, cevap) || y == Yanit::GonderVeKapat) break;
             }
         }
+        // The server's side is reset rather than closed: nobody watches it, and a test that
+        // relays thousands of answers would leave as many ports waiting (TIME_WAIT), enough
+        // for the other tests' servers to find none free.
+        const linger sifirla{1, 0};
+        ::setsockopt(sunucu, SOL_SOCKET, SO_LINGER, &sifirla, sizeof sifirla);
         ::close(sunucu);
         ::shutdown(istemci, SHUT_RDWR);
     }

@@ -36,6 +36,8 @@ struct DenemeSunucusu {
         a.anahtarDosyasi = dizin.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         sunucu = std::make_unique<velmora::appserver::ReferansSunucu>(a);
         port = sunucu->sunucu().bagla();
+        // Said at once: a test waiting for a server that never listened would hang instead.
+        if (port <= 0) qFatal("the test server found no port to listen on");
         sunucu->sunucu().arkaPlanda();
     }
     ~DenemeSunucusu() { sunucu->sunucu().durdur(); }
