@@ -110,8 +110,9 @@ kill)
 demo)
     baslat "${2:-2}"
     trap durdur EXIT
-    ANAHTAR="$("$DERLEME/appserver/velmora-appserver" --update-key "$KUME/guncelleme-anahtari" --make-release /dev/null \
-        --release-version 1 --output /dev/null | grep -o '[0-9a-f]\{64\}')"
+    # The client trusts updates signed with the servers' key: built with its public half.
+    ANAHTAR="$("$DERLEME/appserver/velmora-appserver" --database "$(cat "$KUME/adres")" \
+        --update-key "$KUME/guncelleme-anahtari" --print-update-key)"
     if ! grep -q "^VELMORA_GUNCELLEME_ANAHTARI:STRING=$ANAHTAR\$" "$DERLEME/CMakeCache.txt"; then
         cmake -S "$KOK" -B "$DERLEME" -DVELMORA_GUNCELLEME_ANAHTARI="$ANAHTAR" >/dev/null
         cmake --build "$DERLEME" --parallel "$(nproc)"
