@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "denemeveritabani.h"
+#include "hamget.h"
 #include "metotortak.h"
+#include "referanssunucu.h"
 #include "sema.h"
 #include "tablokodu.h"
 #include "tohum.h"
@@ -323,6 +325,32 @@ class TstVeritabani : public QObject {
         }
         ikinci.join();
         QVERIFY(basladi);
+    }
+
+    void saglikVeritabaninaBakar() {
+        // The load balancer's check answers "ok" while the database answers, and an error once
+        // it is gone (a dropped PostgreSQL database; a SQLite file cannot go away under it).
+        if (!deneme::postgresqlde()) QSKIP("a PostgreSQL database can be taken away");
+        const std::string adres = deneme::yeniVeritabani(dizin_, QStringLiteral("saglik"));
+        ReferansAyarlari a;
+        a.ag.port = 0;
+        a.ag.isParcacigi = 2;
+        a.veritabani = adres;
+        a.parcaSayisi = 100;
+        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
+        ReferansSunucu sunucu(a);
+        const int port = sunucu.sunucu().bagla();
+        QVERIFY(port > 0);
+        sunucu.sunucu().arkaPlanda();
+        QVERIFY(hamGet(port, "/health").startsWith("HTTP/1.1 200"));
+        {
+            Veritabani yonetim(deneme::postgresqlAdresi());
+            yonetim.yurut("DROP DATABASE \"" + adres.substr(adres.rfind('/') + 1) +
+                          "\" WITH (FORCE)");
+        }
+        const QByteArray cevap = hamGet(port, "/health");
+        QVERIFY2(cevap.startsWith("HTTP/1.1 500"), cevap.constData());
+        sunucu.sunucu().durdur();
     }
 
     void yazicilarSirayla() {
