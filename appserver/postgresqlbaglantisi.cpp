@@ -307,8 +307,7 @@ class PostgresqlDeyimi final : public Deyim {
         // Known before the first step, as SQLite's is.
         if (!sonuc_.r) {
             if (!tanim_.r) {
-                const std::string& ad = b_.hazirlanmis(m_, turler_);
-                tanim_ = Sonuc(PQdescribePrepared(b_.ham(), ad.c_str()));
+                tanim_ = Sonuc(PQdescribePrepared(b_.ham(), hazirAdi().c_str()));
             }
             return PQnfields(tanim_.r);
         }
@@ -376,6 +375,15 @@ class PostgresqlDeyimi final : public Deyim {
         bos_[u] = false;
         bicimler_[u] = bicim;
     }
+    // The connection's statement for this text and the values' types: looked up there only
+    // when the types differ from the last run's (a statement run in a loop keeps them).
+    const std::string& hazirAdi() const {
+        if (!hazirAd_ || hazirTurler_ != turler_) {
+            hazirAd_ = &b_.hazirlanmis(m_, turler_);
+            hazirTurler_ = turler_;
+        }
+        return *hazirAd_;
+    }
     bool gecerli(int i) const {
         return sonuc_.r && satir_ < satirSayisi_ && i >= 0 && i < PQnfields(sonuc_.r);
     }
@@ -387,9 +395,8 @@ class PostgresqlDeyimi final : public Deyim {
             isaretler[k] = bos_[k] ? nullptr : degerler_[k].data();
             uzunluklar[k] = static_cast<int>(degerler_[k].size());
         }
-        const std::string& ad = b_.hazirlanmis(m_, turler_);
-        sonuc_ = Sonuc(PQexecPrepared(b_.ham(), ad.c_str(), static_cast<int>(n), isaretler.data(),
-                                      uzunluklar.data(), bicimler_.data(), 0));
+        sonuc_ = Sonuc(PQexecPrepared(b_.ham(), hazirAdi().c_str(), static_cast<int>(n),
+                                      isaretler.data(), uzunluklar.data(), bicimler_.data(), 0));
         const auto d = PQresultStatus(sonuc_.r);
         if (d != PGRES_TUPLES_OK && d != PGRES_COMMAND_OK) {
             Sonuc hata = std::move(sonuc_);
@@ -408,6 +415,8 @@ class PostgresqlDeyimi final : public Deyim {
     std::vector<int> bicimler_;
     Sonuc sonuc_;
     mutable Sonuc tanim_;
+    mutable const std::string* hazirAd_ = nullptr;  // in the connection's map: never moves
+    mutable std::vector<Oid> hazirTurler_;
     int satir_ = 0, satirSayisi_ = 0;
     bool calisti_ = false;
     mutable std::unordered_map<int, std::string> bloblar_;

@@ -47,19 +47,24 @@ class TstErisim : public QObject {
     QString db_;
     int port_ = 0;
 
-    // A server of its own on a copy of the seeded database, with these brakes.
-    void sunucuKur(ErisimAyarlari erisim) {
-        sunucu_.reset();
-        static int sayac = 0;
-        db_ = QString::fromStdString(deneme::veritabaniKopyasi(
-            sablon_.toStdString(), dizin_, QStringLiteral("db%1").arg(++sayac)));
+    // A server on the current database (db_), with these brakes.
+    ReferansAyarlari ayarlar(ErisimAyarlari erisim) const {
         ReferansAyarlari a;
         a.ag.port = 0;
         a.ag.isParcacigi = 4;
         a.veritabani = db_.toStdString();
         a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
         a.erisim = erisim;
-        sunucu_ = std::make_unique<ReferansSunucu>(a);
+        return a;
+    }
+
+    // A server of its own on a copy of the seeded database, with these brakes.
+    void sunucuKur(ErisimAyarlari erisim) {
+        sunucu_.reset();
+        static int sayac = 0;
+        db_ = QString::fromStdString(deneme::veritabaniKopyasi(
+            sablon_.toStdString(), dizin_, QStringLiteral("db%1").arg(++sayac)));
+        sunucu_ = std::make_unique<ReferansSunucu>(ayarlar(erisim));
         port_ = sunucu_->sunucu().bagla();
         QVERIFY(port_ > 0);
         sunucu_->sunucu().arkaPlanda();
@@ -202,13 +207,7 @@ class TstErisim : public QObject {
         ErisimAyarlari e;
         e.girisHatasi = {3, 60s, 5min, 1h};
         sunucuKur(e);
-        ReferansAyarlari a;
-        a.ag.port = 0;
-        a.ag.isParcacigi = 4;
-        a.veritabani = db_.toStdString();
-        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
-        a.erisim = e;
-        ReferansSunucu ikinci(a);
+        ReferansSunucu ikinci(ayarlar(e));
         const int ikinciPort = ikinci.sunucu().bagla();
         ikinci.sunucu().arkaPlanda();
         auto ikincide = [&](const char* kullanici, const char* sifre) {
@@ -259,12 +258,7 @@ class TstErisim : public QObject {
     // password written through one database take effect on the next call on both.
     void degisiklikIkiSunucudaGecerli() {
         sunucuKur({});
-        ReferansAyarlari a;
-        a.ag.port = 0;
-        a.ag.isParcacigi = 4;
-        a.veritabani = db_.toStdString();
-        a.anahtarDosyasi = dizin_.filePath(QStringLiteral("guncelleme-anahtari")).toStdString();
-        ReferansSunucu ikinci(a);
+        ReferansSunucu ikinci(ayarlar({}));
         const int ikinciPort = ikinci.sunucu().bagla();
         ikinci.sunucu().arkaPlanda();
         auto birinci = istemci(QStringLiteral("MUSTERI"), QStringLiteral("1234"));
