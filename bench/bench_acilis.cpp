@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "Unit1.h"
@@ -28,7 +29,8 @@
 using namespace velmora;
 
 namespace {
-// Runs `program` until it reports its first window painted; the milliseconds it reports.
+// Runs `program` until it reports its first window painted: the milliseconds from the
+// launch (loading its libraries included) to that report.
 double ilkBoyama(const QString& program) {
     QProcess p;
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
@@ -36,14 +38,15 @@ double ilkBoyama(const QString& program) {
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(ortam);
     p.setReadChannel(QProcess::StandardError);
+    const auto bas = olcum::Saat::now();
     p.start(program, {});
     QByteArray cikti;
     while (!cikti.contains("giris ") && p.waitForReadyRead(10000))
         cikti += p.readAllStandardError();
+    const double ms = olcum::gecenMs(bas);
     p.kill();
     p.waitForFinished();
-    const qsizetype i = cikti.indexOf("giris ");
-    return i < 0 ? -1 : cikti.mid(i + 6).split('\n').first().toDouble();
+    return cikti.contains("giris ") ? ms : -1;
 }
 
 class BoyamaBekleyici : public QObject {
@@ -70,12 +73,12 @@ int main(int argc, char** argv) {
     }
     const double p50 = olcum::yuzdelik(program, 50), t50 = olcum::yuzdelik(taban, 50);
     std::printf(
-        "start to login window painted: median %.0f ms; minimal Qt Widgets program: median %.0f "
-        "ms; ratio %.2f (goal <= 1.25)\n",
+        "start to login window painted: median %.1f ms; minimal Qt Widgets program: median %.1f "
+        "ms; ratio %.2f (goal <= 1.2)\n",
         p50, t50, p50 / t50);
-    olcum::tabloSatiri("start to login window painted", olcum::bicim("%.0f ms", p50),
-                       olcum::bicim("%.0f ms minimal Qt Widgets program", t50),
-                       olcum::bicim("%.2f", p50 / t50), "<= 1.25", p50 / t50 <= 1.25);
+    olcum::tabloSatiri("start to login window painted", olcum::bicim("%.1f ms", p50),
+                       olcum::bicim("%.1f ms minimal Qt Widgets program", t50),
+                       olcum::bicim("%.2f", p50 / t50), "<= 1.2", p50 / t50 <= 1.2);
 
     // "Giriş" to the main window painted, in this process against the reference server.
     // The logins here write their settings under the test folders, not the user's.
@@ -102,6 +105,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "message: %s\n", qPrintable(m.metin));
         return int(mrTamam);
     };
+    // The opening advertisements (a modal window after the main window is shown) are closed
+    // as soon as they open: the measure ends at the main window's first paint.
+    QTimer reklamKapatici;
+    QObject::connect(&reklamKapatici, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    reklamKapatici.start(5);
     std::vector<double> giris;
     for (int i = 0; i < tur; ++i) {
         TForm1 pencere;

@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     const double satirHizi = 60000 / (ms / 1000);
     std::printf("export of 60,000 rows x 40 columns: %.0f ms, %.0f rows/s (median of 3)\n", ms,
                 satirHizi);
-    std::printf("raw binary records of the same values: %.0f ms; ratio %.2f (goal <= 3)\n", hamMs,
+    std::printf("raw binary records of the same values: %.0f ms; ratio %.2f (goal <= 2.5)\n", hamMs,
                 ms / hamMs);
     olcum::tabloSatiri("grid re-attach and first screen, 100,000 x 40",
                        olcum::bicim("%.1f ms", baglaG),
@@ -181,6 +181,6 @@ int main(int argc, char** argv) {
                        satirHizi >= 150000);
     olcum::tabloSatiri("export 60,000 x 40 to .xls against raw records",
                        olcum::bicim("%.0f ms", ms), olcum::bicim("%.0f ms raw records", hamMs),
-                       olcum::bicim("%.2f", ms / hamMs), "<= 3", ms / hamMs <= 3);
+                       olcum::bicim("%.2f", ms / hamMs), "<= 2.5", ms / hamMs <= 2.5);
     return 0;
 }

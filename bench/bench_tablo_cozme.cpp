@@ -48,11 +48,11 @@ int main(int argc, char** argv) {
                     tekrar);
         std::printf("  decode into the table:       %8.1f ms  (median of %d)  %.0f rows/s\n", cozme,
                     tekrar, satir / (cozme / 1000.0));
-        std::printf("  ratio decode / parse:        %8.2f x  (goal <= 1.5)\n", oran);
+        std::printf("  ratio decode / parse:        %8.2f x  (goal <= 1.4)\n", oran);
         olcum::tabloSatiri(olcum::bicim("decode %d x 40 into the table, round %d", satir, tur),
                            olcum::bicim("%.1f ms", cozme),
                            olcum::bicim("%.1f ms simdjson parse", ayristirma),
-                           olcum::bicim("%.2f", oran), "<= 1.5", oran <= 1.5);
+                           olcum::bicim("%.2f", oran), "<= 1.4", oran <= 1.4);
     }
 
     const double mb = static_cast<double>(cevap.size()) / (1024.0 * 1024.0);
