@@ -458,9 +458,14 @@ void bilesikDosyaYaz(QIODevice& cihaz, const std::vector<QByteArrayView>& parcal
         }
         difatB.u32(d + 1 < difat ? ilkDifat + d + 1 : kSon);
     }
+    // In pieces of 1 MB: one write of the whole cell stream (tens of MB) took the system about
+    // twice as long as the same bytes in pieces (measured on ext4 with bench_izgara).
     const auto yaz = [&cihaz](QByteArrayView v) {
-        if (cihaz.write(v.data(), v.size()) != v.size())
-            throw std::runtime_error(cihaz.errorString().toStdString());
+        for (qsizetype i = 0; i < v.size(); i += 1 << 20) {
+            const qsizetype n = std::min<qsizetype>(1 << 20, v.size() - i);
+            if (cihaz.write(v.data() + i, n) != n)
+                throw std::runtime_error(cihaz.errorString().toStdString());
+        }
     };
     yaz(bas.b);
     for (QByteArrayView p : parcalar)
