@@ -91,7 +91,7 @@ class SutunDeposu {
     std::mutex kilit_;
     std::tuple<std::vector<std::vector<std::uint64_t>>, std::vector<SutunDegerleri<std::int32_t>>,
                std::vector<SutunDegerleri<std::int64_t>>, std::vector<SutunDegerleri<double>>,
-               std::vector<SutunDegerleri<std::uint32_t>>, std::vector<std::string>>
+               std::vector<SutunDegerleri<std::uint32_t>>, std::vector<SutunDegerleri<char>>>
         listeler_;
     std::size_t toplam_ = 0;
 };
@@ -275,17 +275,9 @@ void BellekTablo::bitYaz(Sutun& c, int satir, bool bos) {
 std::uint32_t BellekTablo::metinEkle(Sutun& c, std::string_view v) {
     // Length as a base-128 varint, then the bytes.
     const auto konum = static_cast<std::uint32_t>(c.alan.size());
-    char boy[10];
-    std::size_t k = 0;
-    auto n = v.size();
-    do {
-        auto b = static_cast<char>(n & 0x7f);
-        n >>= 7;
-        if (n) b = static_cast<char>(b | 0x80);
-        boy[k++] = b;
-    } while (n);
-    c.alan.append(boy, k);
-    c.alan.append(v);
+    c.alan.resize(c.alan.size() + v.size() + 10);
+    char* son = metinYaz(c.alan.data() + konum, v);
+    c.alan.resize(static_cast<std::size_t>(son - c.alan.data()));
     return konum;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -150,7 +151,7 @@ class BellekTablo {
         SutunDegerleri<std::int64_t> i64;     // BuyukTamsayi
         SutunDegerleri<double> f64;           // Ondalik, Tarih
         SutunDegerleri<std::uint32_t> konum;  // Metin, Ikili: offset of a length-prefixed value
-        std::string alan;                     // the texts' bytes
+        SutunDegerleri<char> alan;            // the texts' bytes
     };
     const Sutun& s(int i) const { return sutunlar_[static_cast<std::size_t>(i)]; }
     Sutun& s(int i) { return sutunlar_[static_cast<std::size_t>(i)]; }
@@ -161,6 +162,18 @@ class BellekTablo {
     // `metinBayti` bytes), reusing kept buffers where they are large enough.
     static void depodanHazirla(Sutun& c, std::size_t satir, std::size_t metinBayti);
     static std::uint32_t metinEkle(Sutun& c, std::string_view v);
+    // Writes `v` length-prefixed at `yer`, which has room for it; where the next one goes.
+    static char* metinYaz(char* yer, std::string_view v) {
+        auto n = v.size();
+        do {
+            auto b = static_cast<char>(n & 0x7f);
+            n >>= 7;
+            if (n) b = static_cast<char>(b | 0x80);
+            *yer++ = b;
+        } while (n);
+        std::memcpy(yer, v.data(), v.size());
+        return yer + v.size();
+    }
 
     friend void TabloKopyala(TabloOkuyucu&, BellekTablo&);
     friend void tabloSutunlariDoldur(const TabloOkuyucuDurumu&, BellekTablo&, int, std::size_t);

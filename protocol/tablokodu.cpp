@@ -337,6 +337,8 @@ void TabloKopyala(TabloOkuyucu& okuyucu, BellekTablo& tablo) {
 
 namespace {
 
+constexpr std::size_t kMetinOrnegi = 64;
+
 // One column's values from the answer: `oku` turns a non-null value into the stored one.
 // Written per column type so that the loop itself carries no type switch.
 template <class V, class Oku>
@@ -368,23 +370,44 @@ void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int b
     for (std::size_t ci = 0; ci < s.sutunlar.size(); ++ci) {
         auto& c = tablo.sutunlar_[ci];
         const auto& dizi = s.degerler[ci];
-        // The text arena sized exactly: growing it would copy it and touch new memory.
+        // The text arena's size guessed from the column's first values, so that it seldom
+        // grows (a copy and new memory) and no pass over all the values is made to measure it.
         std::size_t metinBayti = 0;
-        if (c.tur == SutunTuru::Metin)
-            for (element e : dizi)
-                if (e.is_string()) {
-                    const std::size_t n = e.get_string_length().value_unsafe();
-                    metinBayti += n + (n < 128 ? 1 : n < 16384 ? 2 : 5);
-                }
+        if (c.tur == SutunTuru::Metin) {
+            std::size_t ornek = 0, ornekBayti = 0;
+            for (element e : dizi) {
+                if (ornek == kMetinOrnegi) break;
+                ++ornek;
+                if (e.is_string()) ornekBayti += e.get_string_length().value_unsafe() + 1;
+            }
+            if (ornek > 0) metinBayti = ornekBayti * (adet + static_cast<std::size_t>(bas)) / ornek;
+            metinBayti += metinBayti / 8 + 64;
+        }
         BellekTablo::depodanHazirla(c, adet, metinBayti);
         // The common kinds read straight off the tape, the type checked once.
         switch (c.tur) {
-            case SutunTuru::Metin:
-                sutunDoldur(dizi, bas, adet, c.bos, c.konum, [&c](element e, element_type t) {
-                    return BellekTablo::metinEkle(
-                        c, t == element_type::STRING ? e.get_string().value_unsafe() : metinOku(e));
+            case SutunTuru::Metin: {
+                // Written by a pointer into the arena: appending value by value, with its
+                // checks, was a third of a fill.
+                c.alan.resize(std::max(c.alan.capacity(), metinBayti));
+                std::size_t dolu = 0;
+                sutunDoldur(dizi, bas, adet, c.bos, c.konum, [&](element e, element_type t) {
+                    const std::string_view v =
+                        t == element_type::STRING ? e.get_string().value_unsafe() : metinOku(e);
+                    if (c.alan.size() - dolu < v.size() + 5) {
+                        // Only what is written is carried over.
+                        c.alan.resize(dolu);
+                        c.alan.reserve(std::max(2 * c.alan.capacity(), dolu + v.size() + 5));
+                        c.alan.resize(c.alan.capacity());
+                    }
+                    const auto konum = static_cast<std::uint32_t>(dolu);
+                    dolu = static_cast<std::size_t>(BellekTablo::metinYaz(c.alan.data() + dolu, v) -
+                                                    c.alan.data());
+                    return konum;
                 });
+                c.alan.resize(dolu);
                 break;
+            }
             case SutunTuru::Ondalik:
             case SutunTuru::Tarih:
                 sutunDoldur(dizi, bas, adet, c.bos, c.f64, [](element e, element_type t) {

@@ -93,6 +93,37 @@ class TstBellekTablo : public QObject {
         QCOMPARE(t.metin(0, 0), QStringLiteral("X"));
     }
 
+    void uzayanMetinlerKorunur() {
+        // The first values are short and the later ones long (past 127 and 16,383 bytes,
+        // where a length takes another byte): the texts' room grows on the way and every
+        // text reads back whole, the nulls between them too.
+        TabloYazici y({{"NO", dbx::Int32}, {"ADI", dbx::WideString}});
+        const auto metin = [](int i) {
+            if (i < 100) return std::string(1, static_cast<char>('A' + i % 26));
+            if (i % 7 == 0) return std::string();
+            return std::string(static_cast<std::size_t>(i < 150 ? 128 : 20000),
+                               static_cast<char>('a' + i % 26));
+        };
+        for (int i = 0; i < 300; ++i) {
+            y.tamsayi(0, i);
+            if (i % 11 == 5)
+                y.bos(1);
+            else
+                y.metin(1, std::string_view(metin(i)));
+            y.satirBitti();
+        }
+        BellekTablo t;
+        doldur(y.bitir(), t);
+        QCOMPARE(t.satirSayisi(), 300);
+        for (int i = 0; i < 300; ++i) {
+            QCOMPARE(t.bosDeger(i, 1), i % 11 == 5);
+            if (i % 11 != 5) QCOMPARE(t.utf8(i, 1), std::string_view(metin(i)));
+        }
+        QCOMPARE(t.utf8(160, 1).size(), std::size_t{20000});
+        QCOMPARE(t.utf8(101, 1).size(), std::size_t{128});
+        QCOMPARE(t.utf8(140, 1), std::string_view());
+    }
+
     void birakilanBellekYenidenKullanilir() {
         // Large tables give their storage back for the next fill: a table filled in storage
         // that another one left holds its own values and nulls only.
