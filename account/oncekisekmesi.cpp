@@ -213,7 +213,7 @@ void OncekiSekmesi::SepeteKopyalaClick() {
         [idno, satirlar](OturumAnligi& anlik) { return KopyaHazirla(anlik, idno, *satirlar); },
         [this, satirlar](const YuklemeSonucu& sonuc) {
             if (!SonucuBildir(sonuc)) return kilitle(false);
-            SepeteKopyala(this, *ortam_.hizmetler, std::move(*satirlar),
+            SepeteKopyala(this, *ortam_.hizmetler, ortam_.oturum->anlik(), std::move(*satirlar),
                           [this](const KopyaOzeti& ozet) {
                               kilitle(false);
                               const QString metin = kopyaOzetMetni(ozet);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <thread>
 
+#include "arkaplan.h"
 #include "bellektablo.h"
 #include "hizmetler.h"
 #include "ortak.h"
@@ -88,107 +88,180 @@ QString netDegisimi(const KopyaSatiri& s) {
 }
 
 YuklemeSonucu KopyaHazirla(OturumAnligi& anlik, int idno, std::vector<KopyaSatiri>& satirlar) {
-    const YuklemeSonucu ayrinti = SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& v) {
+    return SunucudaCalistir(*anlik.baglanti, [&](TServerMethods1Client& v) {
         BellekTablo t;
         TabloOkuyucu o = v.SiparisAyrintisi(anlik.bilgi.CARINO(), idno);
         TabloKopyala(o, t);
         satirlar = kopyaSatirlari(t);
     });
-    if (!ayrinti) return ayrinti;
-    // Today's parts, looked up on up to four connections at once (each a clone of the
-    // snapshot's, each taking every fourth line): a long order waits a quarter as long.
-    const std::size_t kol = std::min<std::size_t>(kEsZamanliArama, satirlar.size());
-    std::vector<YuklemeSonucu> sonuclar(kol);
-    std::vector<std::thread> isler;
-    for (std::size_t k = 0; k < kol; ++k)
-        isler.emplace_back([&, k] {
-            const auto baglanti = anlik.baglanti->klonla();
-            sonuclar[k] = SunucudaCalistir(*baglanti, [&](TServerMethods1Client& v) {
-                for (std::size_t i = k; i < satirlar.size(); i += kol)
-                    bugunkuHali(satirlar[i],
-                                v.MobilStokNoAra(satirlar[i].stokno, anlik.bilgi.kopya()));
-            });
-        });
-    for (std::thread& is : isler)
-        is.join();
-    for (const YuklemeSonucu& s : sonuclar)
-        if (!s) return s;
-    return {};
 }
 
-void SepeteKopyala(QObject* baglam, AlanHizmetleri& hizmetler, std::vector<KopyaSatiri> satirlar,
+KopyaAkisi::KopyaAkisi(std::vector<KopyaSatiri> satirlar,
+                       std::map<int, SepettekiSatir> sepettekiler, TSonucBilgisi bilgi)
+    : satirlar_(std::move(satirlar)),
+      sepettekiler_(std::move(sepettekiler)),
+      bilgi_(std::move(bilgi)) {
+    std::map<int, std::size_t> parcasi;
+    for (std::size_t i = 0; i < satirlar_.size(); ++i) {
+        const auto [it, yeni] = parcasi.emplace(satirlar_[i].stokno, parcalar_.size());
+        if (yeni) parcalar_.push_back({satirlar_[i].stokno, {}, 0, false});
+        parcalar_[it->second].satirlar.push_back(i);
+    }
+}
+
+void KopyaAkisi::ara(std::size_t k, TServerMethods1Client& vekil) {
+    // The call outside the lock, so that the parts are looked up side by side; the answer
+    // (the proxy's until its next call) taken into the part's lines under it.
+    const TMobilStok* stok = nullptr;
+    bool hatali = false;
+    try {
+        stok = vekil.MobilStokNoAra(parcalar_[k].stokno, bilgi_.kopya());
+    } catch (...) {
+        hatali = true;
+    }
+    {
+        std::lock_guard kilit(kilit_);
+        Parca& p = parcalar_[k];
+        if (!hatali)
+            for (const std::size_t i : p.satirlar)
+                bugunkuHali(satirlar_[i], stok);
+        p.hatali = hatali;
+        p.durum = 2;
+    }
+    bilindi_.notify_all();
+}
+
+bool KopyaAkisi::biriniAra(TServerMethods1Client& vekil) {
+    std::size_t k;
+    {
+        std::lock_guard kilit(kilit_);
+        while (alinacak_ < parcalar_.size() && parcalar_[alinacak_].durum != 0)
+            ++alinacak_;
+        if (alinacak_ >= parcalar_.size()) return false;
+        k = alinacak_++;
+        parcalar_[k].durum = 1;
+    }
+    ara(k, vekil);
+    return true;
+}
+
+bool KopyaAkisi::sonraki(TServerMethods1Client& vekil, SepetIstegi& istek) {
+    std::unique_lock kilit(kilit_);
+    for (; verilecek_ < parcalar_.size(); ++verilecek_) {
+        const std::size_t k = verilecek_;
+        if (parcalar_[k].durum == 0) {
+            // Nobody has it yet: looked up here, on the sender's connection.
+            parcalar_[k].durum = 1;
+            kilit.unlock();
+            ara(k, vekil);
+            kilit.lock();
+        }
+        bilindi_.wait(kilit, [&] { return parcalar_[k].durum == 2; });
+        const Parca& p = parcalar_[k];
+        const KopyaSatiri& s = satirlar_[p.satirlar.front()];
+        if (p.hatali || !s.bulundu || s.yok) continue;
+        double miktar = 0;
+        for (const std::size_t i : p.satirlar)
+            miktar += satirlar_[i].miktar;
+        istek = SepetIstegi();
+        if (const auto it = sepettekiler_.find(s.stokno); it != sepettekiler_.end()) {
+            // Already in the cart: its quantity goes up, as adding from a list does.
+            istek.sirano = it->second.sirano;
+            istek.degerler = {it->second.miktar + miktar, s.fiyat, s.indirim};
+        } else {
+            istek.yeni = {s.stokno, s.barkod,   s.adi,
+                          s.kdv,    s.kampanya, {miktar, s.fiyat, s.indirim}};
+        }
+        istekler_.push_back(k);
+        ++verilecek_;
+        return true;
+    }
+    return false;
+}
+
+KopyaOzeti KopyaAkisi::ozet(const std::vector<YuklemeSonucu>& sonuclar) const {
+    std::lock_guard kilit(kilit_);
+    KopyaOzeti o;
+    o.satir = static_cast<int>(satirlar_.size());
+    std::vector<const YuklemeSonucu*> sonucu(parcalar_.size(), nullptr);
+    std::vector<bool> istendi(parcalar_.size(), false);
+    for (std::size_t j = 0; j < istekler_.size(); ++j) {
+        istendi[istekler_[j]] = true;
+        if (j < sonuclar.size()) sonucu[istekler_[j]] = &sonuclar[j];
+    }
+    for (std::size_t k = 0; k < parcalar_.size(); ++k) {
+        const Parca& p = parcalar_[k];
+        const KopyaSatiri& ilk = satirlar_[p.satirlar.front()];
+        const bool bilindi = p.durum == 2 && !p.hatali;
+        for (std::size_t n = 0; n < p.satirlar.size(); ++n) {
+            const KopyaSatiri& s = satirlar_[p.satirlar[n]];
+            if (bilindi && !ilk.bulundu) {
+                o.bulunamayan << s.adi;
+            } else if (bilindi && ilk.yok) {
+                o.yok << s.adi;
+            } else {
+                if (bilindi && s.fiyatDegisti()) o.fiyatDegisen << netDegisimi(s);
+                if (!istendi[k] || !sonucu[k] || !sonucu[k]->tamam())
+                    o.gonderilemeyen << s.adi;
+                else if (n == 0 && !sepettekiler_.count(p.stokno))
+                    ++o.eklenen;
+                else
+                    ++o.artirilan;
+            }
+        }
+    }
+    return o;
+}
+
+void SepeteKopyala(QObject* baglam, AlanHizmetleri& hizmetler, std::shared_ptr<OturumAnligi> anlik,
+                   std::vector<KopyaSatiri> satirlar,
                    std::function<void(const KopyaOzeti&)> bitti) {
-    KopyaOzeti ozet;
-    ozet.satir = static_cast<int>(satirlar.size());
-    if (!hizmetler.sepet) return bitti(ozet);
+    if (!hizmetler.sepet) {
+        KopyaOzeti ozet;
+        ozet.satir = static_cast<int>(satirlar.size());
+        return bitti(ozet);
+    }
     AlanHizmetleri* h = &hizmetler;
     // The cart as it is now, so that a part already in it is found.
-    hizmetler.sepet->sepetHazir(baglam, [baglam, h, satirlar = std::move(satirlar), ozet,
-                                         bitti = std::move(bitti)](bool) mutable {
-        // The cart's tab may have gone meanwhile (the window closing): nothing is sent.
-        SepetHizmeti* sepet = h->sepet;
-        if (!sepet) return bitti(ozet);
-        const BellekTablo& yuklu = sepet->yukluSepet();
-        // One line per part: a part already in the cart raised, a part twice in the order
-        // sent once with both quantities. `kaynak[j]` are the order's lines of request j.
-        std::vector<SepetIstegi> istekler;
-        std::vector<std::vector<std::size_t>> kaynak;
-        std::map<int, std::size_t> parcasi;
-        for (std::size_t i = 0; i < satirlar.size(); ++i) {
-            const KopyaSatiri& s = satirlar[i];
-            if (!s.bulundu) {
-                ozet.bulunamayan << s.adi;
-                continue;
+    hizmetler.sepet->sepetHazir(
+        baglam, [baglam, h, anlik = std::move(anlik), satirlar = std::move(satirlar),
+                 bitti = std::move(bitti)](bool) mutable {
+            // The cart's tab may have gone meanwhile (the window closing): nothing is sent.
+            SepetHizmeti* sepet = h->sepet;
+            if (!sepet) {
+                KopyaOzeti ozet;
+                ozet.satir = static_cast<int>(satirlar.size());
+                return bitti(ozet);
             }
-            if (s.yok) {
-                ozet.yok << s.adi;
-                continue;
-            }
-            if (s.fiyatDegisti()) ozet.fiyatDegisen << netDegisimi(s);
-            if (const auto it = parcasi.find(s.stokno); it != parcasi.end()) {
-                SepetIstegi& r = istekler[it->second];
-                (r.sirano ? r.degerler : r.yeni.degerler).miktar += s.miktar;
-                kaynak[it->second].push_back(i);
-                continue;
-            }
-            SepetIstegi r;
-            if (const int satir = sepet->sepettekiSatir(s.stokno); satir >= 0) {
-                // Already in the cart: its quantity goes up, as adding from a list does.
-                r.sirano = yuklu.tamsayi(satir, yuklu.sutunBul(u"SIRANO"));
-                r.degerler = {yuklu.ondalik(satir, yuklu.sutunBul(u"MIKTAR")) + s.miktar, s.fiyat,
-                              s.indirim};
-            } else {
-                r.yeni = {s.stokno, s.barkod,   s.adi,
-                          s.kdv,    s.kampanya, {s.miktar, s.fiyat, s.indirim}};
-            }
-            parcasi[s.stokno] = istekler.size();
-            istekler.push_back(std::move(r));
-            kaynak.push_back({i});
-        }
-        if (istekler.empty()) return bitti(ozet);
-        const std::vector<bool> yeni = [&] {
-            std::vector<bool> v;
-            for (const SepetIstegi& r : istekler)
-                v.push_back(r.sirano == 0);
-            return v;
-        }();
-        sepet->sepeteGonder(baglam, std::move(istekler),
-                            [satirlar = std::move(satirlar), kaynak = std::move(kaynak), yeni, ozet,
-                             bitti](const std::vector<YuklemeSonucu>& sonuclar) mutable {
-                                for (std::size_t j = 0; j < kaynak.size() && j < sonuclar.size();
-                                     ++j) {
-                                    for (std::size_t k = 0; k < kaynak[j].size(); ++k) {
-                                        if (!sonuclar[j].tamam())
-                                            ozet.gonderilemeyen << satirlar[kaynak[j][k]].adi;
-                                        else if (k == 0 && yeni[j])
-                                            ++ozet.eklenen;
-                                        else
-                                            ++ozet.artirilan;
-                                    }
-                                }
-                                bitti(ozet);
-                            });
-    });
+            const BellekTablo& yuklu = sepet->yukluSepet();
+            const int sirano = yuklu.sutunBul(u"SIRANO"), miktar = yuklu.sutunBul(u"MIKTAR");
+            std::map<int, KopyaAkisi::SepettekiSatir> sepettekiler;
+            for (const KopyaSatiri& s : satirlar)
+                if (const int satir = sepet->sepettekiSatir(s.stokno); satir >= 0 && sirano >= 0)
+                    sepettekiler[s.stokno] = {yuklu.tamsayi(satir, sirano),
+                                              miktar >= 0 ? yuklu.ondalik(satir, miktar) : 0};
+            auto akis = std::make_shared<KopyaAkisi>(std::move(satirlar), std::move(sepettekiler),
+                                                     anlik->bilgi);
+            // The helpers, each on a clone of the snapshot's connection; the sender takes what
+            // they have not, so that no part waits for a helper that never started.
+            const std::size_t yardimci = std::min(kKopyaYardimcisi, akis->parcaSayisi());
+            for (std::size_t k = 0; k < yardimci; ++k)
+                ArkaPlandaCalistir(nullptr, [akis, baglanti = std::shared_ptr<SunucuBaglantisi>(
+                                                       anlik->baglanti->klonla())] {
+                    SunucudaCalistir(*baglanti, [&](TServerMethods1Client& v) {
+                        while (akis->biriniAra(v)) {
+                        }
+                    });
+                });
+            sepet->sepeteGonder(
+                baglam,
+                [akis](TServerMethods1Client& v, SepetIstegi& istek) {
+                    return akis->sonraki(v, istek);
+                },
+                [akis, bitti = std::move(bitti)](const std::vector<YuklemeSonucu>& sonuclar) {
+                    bitti(akis->ozet(sonuclar));
+                });
+        });
 }
 
 }  // namespace velmora

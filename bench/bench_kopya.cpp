@@ -29,6 +29,7 @@ using namespace velmora::appserver;
 
 namespace {
 constexpr int kSatir = 200;
+constexpr int kTur = 5;  // measured rounds of each; the medians count
 
 // An order of customer 2 with 200 lines of 200 parts in stock; its number.
 qint64 siparisKur(const std::string& veritabani) {
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
     oturum.sbilgi.setADI(QStringLiteral("MUSTERI"));
     oturum.sbilgi.setSirano(2);
 
-    // The floor: the 200 parts added one after another, warm after a first round.
+    // The floor: the 200 parts added one after another, the median of five rounds after a
+    // first one.
     double taban = 0;
     {
         std::vector<qint64> stoknolar;
@@ -91,14 +93,16 @@ int main(int argc, char** argv) {
         yerelBaglantiKur(b, port, QStringLiteral("MUSTERI"));
         b.Open();
         TServerMethods1Client v(b);
-        for (int tur = 0; tur < 2; ++tur) {
+        std::vector<double> turlar;
+        for (int tur = 0; tur < 1 + kTur; ++tur) {
             sepetiBosalt(a.veritabani);
             const auto bas = olcum::Saat::now();
             for (const qint64 stokno : stoknolar)
                 v.SepetEkle(oturum.sbilgi.kopya(), 2, static_cast<qint32>(stokno), {}, {}, 2, 20,
                             10, 0, 2, 0);
-            taban = olcum::gecenMs(bas);
+            if (tur > 0) turlar.push_back(olcum::gecenMs(bas));
         }
+        taban = olcum::yuzdelik(turlar, 50);
         b.Close();
     }
 
@@ -115,10 +119,10 @@ int main(int argc, char** argv) {
         onceki.goster();
         if (!yuklendi.wait(30000)) return 1;
     }
-    double sure = 0;
+    std::vector<double> sureler;
     qint64 takilma = 0;
     QString ozet;
-    for (int tur = 0; tur < 2; ++tur) {  // a warm-up round, then the measured one
+    for (int tur = 0; tur < 1 + kTur; ++tur) {  // a warm-up round, then the measured ones
         sepetiBosalt(a.veritabani);
         {
             // The cart as the user had it before: loaded and empty.
@@ -133,13 +137,18 @@ int main(int argc, char** argv) {
         const auto bas = olcum::Saat::now();
         onceki.SepeteKopyalaClick();
         if (!bitti.wait(120000)) return 1;
-        sure = olcum::gecenMs(bas);
-        takilma = olcer.durdur();
+        const double ms = olcum::gecenMs(bas);
+        const qint64 durma = olcer.durdur();
+        if (tur == 0) continue;
+        sureler.push_back(ms);
+        takilma = std::max(takilma, durma);
         ozet = bitti.first().first().toString();
     }
+    const double sure = olcum::yuzdelik(sureler, 50);
     std::printf(
-        "\nreorder of a %d-line order: %.0f ms to its summary, longest stall %lld ms; "
-        "%d bare SepetEkle calls in a row %.0f ms\n%s\n",
+        "\nreorder of a %d-line order: %.0f ms to its summary (median of 5), longest stall %lld "
+        "ms; "
+        "%d bare SepetEkle calls in a row %.0f ms (median of 5)\n%s\n",
         kSatir, sure, static_cast<long long>(takilma), kSatir, taban,
         qPrintable(ozet.section(u'\n', 0, 0)));
     olcum::tabloSatiri("reorder of a 200-line order, to its summary", olcum::bicim("%.0f ms", sure),

@@ -460,7 +460,7 @@ void THizliSiparis::sepeteEkle() {
                 for (std::size_t i = 0; i < adimlar->size(); ++i) {
                     const Adim& a = (*adimlar)[i];
                     if (a.satirlar.empty()) continue;
-                    gidecek.push_back({a.yeni, a.guncelle, a.degerler});
+                    gidecek.push_back({a.yeni, a.guncelle, a.degerler, {}});
                     adimi.push_back(i);
                 }
                 const auto gelen =

@@ -66,22 +66,43 @@ YuklemeSonucu SepetSatirEkle(SunucuBaglantisi& baglanti, const TSonucBilgisi& sb
                             [&](TServerMethods1Client& vekil) { ekle(vekil, sbilgi, s); });
 }
 
+std::vector<YuklemeSonucu> SepeteAktar(
+    SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
+    const std::function<bool(TServerMethods1Client&, SepetAdimi&)>& sonraki,
+    const std::function<void(std::size_t)>& ilerledi) {
+    std::vector<YuklemeSonucu> sonuclar;
+    BaglantidaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
+        SepetAdimi a;
+        while (sonraki(vekil, a)) {
+            if (!a.atla.isEmpty())
+                sonuclar.push_back(YuklemeSonucu::hatali(a.atla));
+            else
+                sonuclar.push_back(AcikBaglantidaCalistir(baglanti, [&](TServerMethods1Client& v) {
+                    if (a.guncelle)
+                        guncelle(v, sbilgi, *a.guncelle, a.degerler);
+                    else
+                        ekle(v, sbilgi, a.yeni);
+                }));
+            if (ilerledi) ilerledi(sonuclar.size() - 1);
+        }
+    });
+    return sonuclar;
+}
+
 std::vector<YuklemeSonucu> SepeteGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
                                         const std::vector<SepetAdimi>& adimlar,
                                         const std::function<void(std::size_t)>& ilerledi) {
-    std::vector<YuklemeSonucu> sonuclar(adimlar.size(), YuklemeSonucu::baglantiYok());
-    if (adimlar.empty() || !BaglantiAc(baglanti, false)) return sonuclar;
-    for (std::size_t i = 0; i < adimlar.size(); ++i) {
-        const SepetAdimi& a = adimlar[i];
-        sonuclar[i] = AcikBaglantidaCalistir(baglanti, [&](TServerMethods1Client& vekil) {
-            if (a.guncelle)
-                guncelle(vekil, sbilgi, *a.guncelle, a.degerler);
-            else
-                ekle(vekil, sbilgi, a.yeni);
-        });
-        if (ilerledi) ilerledi(i);
-    }
-    baglanti.Close();
+    std::size_t i = 0;
+    std::vector<YuklemeSonucu> sonuclar = SepeteAktar(
+        baglanti, sbilgi,
+        [&](TServerMethods1Client&, SepetAdimi& a) {
+            if (i >= adimlar.size()) return false;
+            a = adimlar[i++];
+            return true;
+        },
+        ilerledi);
+    // No connection: every step ends so.
+    sonuclar.resize(adimlar.size(), YuklemeSonucu::baglantiYok());
     return sonuclar;
 }
 

@@ -43,7 +43,15 @@ struct SepetAdimi {
     YeniSepetSatiri yeni;
     std::optional<GuncellenecekSatir> guncelle;  // SepetGuncelle of this line instead
     SatirDegerleri degerler;                     // the values SepetGuncelle sends
+    QString atla;                                // not sent, and why
 };
+// The same with the steps as `sonraki` gives them (it may wait for the next one and may call
+// the server on the proxy it gets; false when there is no more): each given step's ending.
+// No connection: none is asked for.
+std::vector<YuklemeSonucu> SepeteAktar(
+    SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
+    const std::function<bool(TServerMethods1Client&, SepetAdimi&)>& sonraki,
+    const std::function<void(std::size_t)>& ilerledi = {});
 // Sends the steps one after another on one connection, opened once and closed at the end:
 // each step's ending (a step that failed is said by its ending, the others go on; none is
 // sent twice); `ilerledi(i)` after step i. No connection: every step ends so.

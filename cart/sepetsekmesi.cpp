@@ -1,5 +1,7 @@
 #include "sepetsekmesi.h"
 
+#include <map>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -187,42 +189,38 @@ void SepetSekmesi::sepeteEkle(QObject* baglam, const YeniSepetSatiri& satir,
                   baglamda(baglam, std::move(sonra)));
 }
 
-void SepetSekmesi::sepeteGonder(QObject* baglam, std::vector<SepetIstegi> istekler,
+void SepetSekmesi::sepeteGonder(QObject* baglam, SepetIstekleri sonraki,
                                 std::function<void(const std::vector<YuklemeSonucu>&)> sonra) {
-    // The cart's lines named by SIRANO as the cart is loaded now; one it no longer has is not
-    // sent and ends with the reason.
-    auto adimlar = std::make_shared<std::vector<SepetAdimi>>();
-    std::vector<int> adimi(istekler.size(), -1);
-    for (std::size_t i = 0; i < istekler.size(); ++i) {
-        const SepetIstegi& s = istekler[i];
-        SepetAdimi a;
-        if (s.sirano) {
-            const int satir = sepetSiraSatiri(*sepet, s.sirano);
-            if (satir < 0) continue;
-            a.guncelle = guncellenecekSatir(*sepet, satir);
-            a.degerler = s.degerler;
-        } else {
-            a.yeni = s.yeni;
-        }
-        adimi[i] = static_cast<int>(adimlar->size());
-        adimlar->push_back(std::move(a));
-    }
+    // What SepetGuncelle sends of the cart's lines besides the new values, as the cart is
+    // loaded now; a line named that it no longer has is not sent and ends with the reason.
+    auto satirlar = std::make_shared<std::map<int, GuncellenecekSatir>>();
+    const int sirano = sepet->sutunBul(u"SIRANO");
+    for (int r = 0; sirano >= 0 && r < sepet->satirSayisi(); ++r)
+        (*satirlar)[sepet->tamsayi(r, sirano)] = guncellenecekSatir(*sepet, r);
     auto gonderilen = std::make_shared<std::vector<YuklemeSonucu>>();
     ArkaPlandaCalistir(
         this,
-        [anlik = oturum().anlik(), adimlar, gonderilen] {
-            *gonderilen = SepeteGonder(*anlik->baglanti, anlik->bilgi, *adimlar);
+        [anlik = oturum().anlik(), satirlar, gonderilen, sonraki = std::move(sonraki)] {
+            const auto adim = [&](TServerMethods1Client& v, SepetAdimi& a) {
+                SepetIstegi s;
+                if (!sonraki(v, s)) return false;
+                a = SepetAdimi();
+                if (!s.sirano) {
+                    a.yeni = s.yeni;
+                } else if (const auto it = satirlar->find(s.sirano); it != satirlar->end()) {
+                    a.guncelle = it->second;
+                    a.degerler = s.degerler;
+                } else {
+                    a.atla = QStringLiteral("Satır artık sepette değil");
+                }
+                return true;
+            };
+            *gonderilen = SepeteAktar(*anlik->baglanti, anlik->bilgi, adim);
         },
-        [this, adimi, gonderilen, hedef = QPointer<QObject>(baglam), sonra = std::move(sonra)] {
-            std::vector<YuklemeSonucu> sonuclar;
-            for (const int a : adimi)
-                sonuclar.push_back(
-                    a < 0 || std::size_t(a) >= gonderilen->size()
-                        ? YuklemeSonucu::hatali(QStringLiteral("Satır artık sepette değil"))
-                        : (*gonderilen)[std::size_t(a)]);
+        [this, gonderilen, hedef = QPointer<QObject>(baglam), sonra = std::move(sonra)] {
             // One reload for the whole batch, whatever each line's ending.
-            SepetiAl([hedef, sonra, sonuclar](bool) {
-                if (hedef && sonra) sonra(sonuclar);
+            SepetiAl([hedef, sonra, gonderilen](bool) {
+                if (hedef && sonra) sonra(*gonderilen);
             });
         });
 }

@@ -118,7 +118,7 @@ class SepetSekmesi : public Sekme, public SepetHizmeti {
                     std::function<void(bool)> sonra) override;
     void sepetSatiriGuncelle(QObject* baglam, int sirano, const SatirDegerleri& d,
                              std::function<void(bool)> sonra) override;
-    void sepeteGonder(QObject* baglam, std::vector<SepetIstegi> istekler,
+    void sepeteGonder(QObject* baglam, SepetIstekleri sonraki,
                       std::function<void(const std::vector<YuklemeSonucu>&)> sonra) override;
 
   private:

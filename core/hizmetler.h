@@ -12,6 +12,7 @@ class QWidget;
 namespace velmora {
 
 class BellekTablo;
+class TServerMethods1Client;
 
 // What a cart line dialog gives back.
 struct SatirDegerleri {
@@ -60,10 +61,13 @@ class SepetHizmeti {
     // The line is named by its SIRANO; its other data come from the cart as loaded.
     virtual void sepetSatiriGuncelle(QObject* baglam, int sirano, const SatirDegerleri& d,
                                      std::function<void(bool)> sonra) = 0;
-    // The lines sent in the background one after another on one connection, then the cart
-    // reloaded once; `sonra` with each line's ending, in order (nothing said: the caller
-    // sums them up).
-    virtual void sepeteGonder(QObject* baglam, std::vector<SepetIstegi> istekler,
+    // The lines `sonraki` gives, sent in the background one after another on one connection
+    // as they come, then the cart reloaded once; `sonra` with each given line's ending, in
+    // order (nothing said: the caller sums them up). `sonraki` runs on the worker, may wait
+    // for its next line and may call the server on the proxy it gets; false when there is
+    // no more.
+    using SepetIstekleri = std::function<bool(TServerMethods1Client&, SepetIstegi&)>;
+    virtual void sepeteGonder(QObject* baglam, SepetIstekleri sonraki,
                               std::function<void(const std::vector<YuklemeSonucu>&)> sonra) = 0;
 
   protected:

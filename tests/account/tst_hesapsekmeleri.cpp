@@ -487,6 +487,56 @@ class TstHesapSekmeleri : public QObject {
         QCOMPARE(d.sepet->sepet->satirSayisi(), parcaSayisi);
     }
 
+    // A long order with parts out of stock among its lines: the parts are looked up
+    // side by side while the earlier ones are already being sent, yet the cart gets its lines
+    // in the order's order, each part once, and the summary names every line left out.
+    void sepeteKopyalaSirayla() {
+        Deneme d;
+        d.sql("DELETE FROM sepet WHERE carino = 2");
+        d.sql(
+            "INSERT INTO siparisler (carino, tarih, teslimid, kargoid, kargofirmaid, verenid, "
+            "durum, verennotu, alannotu, saticinotu) VALUES (2, 46300, 1, 1, 1, 2, 2, '', '', '')");
+        const qint64 idno = d.sayi("SELECT MAX(idno) FROM siparisler");
+        // 60 parts, in an order of lines that is not the parts' own: every seventh is out of
+        // stock.
+        d.sql(
+            "UPDATE stoklar SET durum = 1 WHERE stokno IN (SELECT stokno FROM stoklar ORDER BY "
+            "stokno LIMIT 60)");
+        d.sql(
+            "INSERT INTO siparis_satirlari (idno, stokno, miktar, teslimedilen, kalan, kdv, "
+            "ilkfiyat, birimfiyat, indirimorani1, kampanyali) SELECT " +
+            std::to_string(idno) +
+            ", stokno, 1, 0, 1, kdv, listefiyat, listefiyat, 0, 0 FROM (SELECT * FROM stoklar "
+            "ORDER BY stokno LIMIT 60) AS p ORDER BY (stokno * 37) % 61");
+        const auto sira = [&](const std::string& sql) {
+            std::vector<qint64> v;
+            appserver::Veritabani db(d.sunucu.veritabani);
+            appserver::Sorgu s(db, sql);
+            while (s.adim())
+                v.push_back(s.tamsayi(0));
+            return v;
+        };
+        const std::vector<qint64> satirlar =
+            sira("SELECT stokno FROM siparis_satirlari WHERE idno = " + std::to_string(idno) +
+                 " ORDER BY sirano");
+        QCOMPARE(satirlar.size(), std::size_t{60});
+        std::vector<qint64> beklenen;
+        for (std::size_t i = 0; i < satirlar.size(); ++i) {
+            if (i % 7 == 3)
+                d.sql("UPDATE stoklar SET durum = 0 WHERE stokno = " + std::to_string(satirlar[i]));
+            else
+                beklenen.push_back(satirlar[i]);
+        }
+        const QString ozet = d.kopyala(idno);
+        QVERIFY(!ozet.isNull());
+        // 60 lines: 9 out of stock (the 4th, 11th, ..., 60th).
+        QVERIFY2(ozet.contains(QStringLiteral("60 satırdan 51 satır sepete kopyalandı")),
+                 qPrintable(ozet));
+        QVERIFY(ozet.contains(QStringLiteral("Stokta olmayanlar")));
+        QVERIFY(!ozet.contains(QStringLiteral("Gönderilemeyenler")));
+        QCOMPARE(sira("SELECT stokno FROM sepet WHERE carino = 2 ORDER BY sirano"), beklenen);
+    }
+
     // Only the discount changed since the order (20 % then, the customer's 5 % today, at the
     // same list price): the summary names the line with its old and new net.
     void sepeteKopyalaIndirimDegisimi() {
