@@ -24,8 +24,8 @@ struct OturumAnligi;
 class TServerMethods1Client;
 
 // One line of a previous order on its way back into the cart, with the part as it is today.
-// Threads: filled on a worker (each look-up thread writes its own lines only), read on the
-// user-interface thread after the step's completion.
+// Threads: read off the order on a worker; then a KopyaAkisi's, which completes them with
+// today's part under its lock.
 struct KopyaSatiri {
     int stokno = 0;
     QString barkod, adi;
