@@ -92,6 +92,7 @@ std::vector<YuklemeSonucu> SepeteAktar(
 std::vector<YuklemeSonucu> SepeteGonder(SunucuBaglantisi& baglanti, const TSonucBilgisi& sbilgi,
                                         const std::vector<SepetAdimi>& adimlar,
                                         const std::function<void(std::size_t)>& ilerledi) {
+    if (adimlar.empty()) return {};
     std::size_t i = 0;
     std::vector<YuklemeSonucu> sonuclar = SepeteAktar(
         baglanti, sbilgi,
