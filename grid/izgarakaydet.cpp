@@ -75,6 +75,7 @@ XlsTablo izgaraTablosu(IzgaraGorunumu* g) {
     // The rows are read when the file is written, from the grid as it is then.
     t.satirYaz = [f, model, tablo, kolonlar](int r, XlsSatirYazici& y) {
         const int kaynak = f->mapToSource(f->index(r, 0)).row();
+        const bool sayilar = y.sayilarIstenir(), metinler = y.metinlerIstenir();
         for (std::size_t c = 0; c < kolonlar.size(); ++c) {
             const Kolon& k = kolonlar[c];
             const int sutun = static_cast<int>(c);
@@ -83,10 +84,11 @@ XlsTablo izgaraTablosu(IzgaraGorunumu* g) {
                 y.deger(sutun, model->disaAktarimDegeri(kaynak, k.kolon));
                 continue;
             }
+            if (!sayilar && (k.okuma == Okuma::Sayi || k.okuma == Okuma::Tarih)) continue;
             if (tablo->bosDeger(kaynak, k.alan)) continue;
             switch (k.okuma) {
                 case Okuma::Metin:
-                    y.metin(sutun, tablo->utf8(kaynak, k.alan));
+                    y.metin(sutun, metinler ? tablo->utf8(kaynak, k.alan) : std::string_view());
                     break;
                 case Okuma::Sayi:
                     y.sayi(sutun, tablo->ondalik(kaynak, k.alan));

@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "buyukbellek.h"
 #include "degerler.h"
 
 namespace velmora {
@@ -175,16 +174,24 @@ bool rkDegeri(double d, quint32& rk) {
     return false;
 }
 
-// The cell records, written straight into room made ahead for every cell (a record is at
-// most 18 bytes), without a capacity check or a copy per cell. Numbers go as RK records
-// where they can, side by side ones in a row as one MULRK record (6 bytes a cell instead
-// of NUMBER's 18): the file and the time to write it shrink by a third.
+// The cell records, written straight into a piece of room (a record is at most 18 bytes)
+// without a capacity check or a copy per cell, and handed on to the file at a row's end once
+// the piece is full: the cells of a large sheet never stand in memory whole. Numbers go as RK
+// records where they can, side by side ones in a row as one MULRK record (6 bytes a cell
+// instead of NUMBER's 18): the file and the time to write it shrink by a third. Until `ac`,
+// nothing is written (the pass that numbers the strings).
 class HucreAkisi {
   public:
-    explicit HucreAkisi(qsizetype hucre) : b_(static_cast<std::size_t>(hucre) * 18) {
-        yer_ = b_.veri();
+    static constexpr qsizetype kParca = 1 << 20;
+    explicit HucreAkisi(int sutun)
+        : b_(static_cast<std::size_t>(kParca + 18 * (static_cast<qsizetype>(sutun) + 2))) {
+        yer_ = b_.data();
     }
+    void ac(std::function<void(QByteArrayView)> hedef) { hedef_ = std::move(hedef); }
+    bool acik() const { return static_cast<bool>(hedef_); }
+
     void kayit(int id, const char* veri, int uzunluk) {
+        if (!hedef_) return;
         diziyiKapat();
         char* p = yer_ + n_;
         qToLittleEndian<quint16>(static_cast<quint16>(id), p);
@@ -194,6 +201,7 @@ class HucreAkisi {
     }
     // A number cell (finite; -0 given as 0).
     void sayi(int satir, int sutun, int xf, double d) {
+        if (!hedef_) return;
         quint32 rk;
         if (!rkDegeri(d, rk)) {
             char b[14];
@@ -221,12 +229,17 @@ class HucreAkisi {
         sonSutun_ = sutun;
         ++diziAdedi_;
     }
-    QByteArrayView veri() {
-        diziyiKapat();
-        return {yer_, n_};
+    // A row has ended: the piece goes to the file once it is full (a row adds less than the
+    // room left over).
+    void satirBitti() {
+        if (n_ >= kParca) bosalt();
     }
-    qsizetype boyu() const { return n_; }
-    char* yer(qsizetype konum) { return yer_ + konum; }
+    void bosalt() {
+        if (!hedef_) return;
+        diziyiKapat();
+        if (n_ > 0) hedef_({yer_, n_});
+        n_ = 0;
+    }
 
   private:
     void diziyiKapat() {
@@ -243,11 +256,12 @@ class HucreAkisi {
         diziBasi_ = -1;
     }
 
-    BuyukBellek b_;
+    std::vector<char> b_;
     char* yer_ = nullptr;
     qsizetype n_ = 0;
     qsizetype diziBasi_ = -1;  // where the open run of RK cells starts, -1 for none
     int diziSatiri_ = 0, sonSutun_ = 0, diziAdedi_ = 0;
+    std::function<void(QByteArrayView)> hedef_;
 };
 
 // The shared-string table, split into SST and CONTINUE records. A string never starts
@@ -384,97 +398,111 @@ QByteArray xf(int fontNo, int bicimNo, bool stil) {
 // The CFB container with one stream, "Workbook". Sectors of 512 bytes, the stream padded
 // to 4096 bytes so that it never belongs in the mini stream; DIFAT sectors when the FAT
 // outgrows the header's 109 entries.
-// The compound file around one stream given in pieces, written in one pass: the header,
-// the stream (padded past the mini-stream cut-off and to whole sectors), the directory,
-// the FAT and the DIFAT. The stream is never copied into one piece.
-void bilesikDosyaYaz(QIODevice& cihaz, const std::vector<QByteArrayView>& parcalar) {
-    constexpr quint32 kSon = 0xFFFFFFFE, kBos = 0xFFFFFFFF, kFat = 0xFFFFFFFD, kDifat = 0xFFFFFFFC;
-    qint64 ham = 0;
-    for (QByteArrayView p : parcalar)
-        ham += p.size();
-    const qint64 akisBoyu = std::max<qint64>(ham, 4096);
-    const qint64 dolgulu = (akisBoyu + 511) / 512 * 512;
-    const quint32 akisSektoru = static_cast<quint32>(dolgulu / 512);
-    quint32 fat = 1, difat = 0;
-    for (;;) {
-        const quint32 toplam = akisSektoru + 1 + fat + difat;
-        const quint32 gerekenFat = (toplam + 127) / 128;
-        const quint32 gerekenDifat = gerekenFat > 109 ? (gerekenFat - 109 + 126) / 127 : 0;
-        if (gerekenFat == fat && gerekenDifat == difat) break;
-        fat = gerekenFat;
-        difat = gerekenDifat;
+// The compound file around one stream written to it as it comes: room for the header, the
+// stream (padded past the mini-stream cut-off and to whole sectors), the directory, the FAT
+// and the DIFAT, then the header written over its room (the FAT's size depends on the
+// stream's). In pieces of 1 MB: one write of a whole cell stream (tens of MB) took the system
+// about twice as long as the same bytes in pieces (measured on ext4 with bench_izgara).
+class BilesikDosya {
+  public:
+    explicit BilesikDosya(QIODevice& cihaz) : cihaz_(cihaz) { yaz(QByteArray(512, '\0')); }
+
+    void akisaYaz(QByteArrayView v) {
+        yaz(v);
+        ham_ += v.size();
     }
-    const quint32 dizinSektoru = akisSektoru;
-    const quint32 ilkFat = dizinSektoru + 1;
-    const quint32 ilkDifat = ilkFat + fat;
 
-    Bayt bas;
-    bas.b.append(QByteArray::fromHex("D0CF11E0A1B11AE1"));
-    bas.b.append(QByteArray(16, '\0'));
-    bas.u16(0x003E), bas.u16(0x0003), bas.u16(0xFFFE), bas.u16(9), bas.u16(6);
-    bas.b.append(QByteArray(6, '\0'));
-    bas.u32(0), bas.u32(fat), bas.u32(dizinSektoru), bas.u32(0), bas.u32(4096);
-    bas.u32(kSon), bas.u32(0);
-    bas.u32(difat ? ilkDifat : kSon), bas.u32(difat);
-    for (quint32 i = 0; i < 109; ++i)
-        bas.u32(i < fat ? ilkFat + i : kBos);
-
-    // Directory: the root and the stream, two empty entries to fill the sector.
-    auto giris = [](const QString& ad, int tur, quint32 cocuk, quint32 baslangic, quint32 boy) {
-        Bayt d;
-        QByteArray adBaytlari(64, '\0');
-        for (int i = 0; i < ad.size(); ++i)
-            qToLittleEndian<quint16>(ad[i].unicode(), adBaytlari.data() + 2 * i);
-        d.b += adBaytlari;
-        d.u16(tur ? static_cast<int>(2 * (ad.size() + 1)) : 0);
-        d.u8(tur), d.u8(1);
-        d.u32(0xFFFFFFFF), d.u32(0xFFFFFFFF), d.u32(cocuk);
-        d.b.append(QByteArray(16 + 4 + 16, '\0'));  // CLSID, state bits, times
-        d.u32(baslangic), d.u32(boy), d.u32(0);
-        return d.b;
-    };
-    QByteArray dizin =
-        giris(QStringLiteral("Root Entry"), 5, 1, kSon, 0) +
-        giris(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, static_cast<quint32>(akisBoyu));
-    dizin += giris(QString(), 0, 0xFFFFFFFF, 0, 0) + giris(QString(), 0, 0xFFFFFFFF, 0, 0);
-    // An empty entry's start sector is unused; readers expect zeros and free siblings.
-
-    Bayt fatB;
-    for (quint32 i = 0; i < akisSektoru; ++i)
-        fatB.u32(i + 1 == akisSektoru ? kSon : i + 1);
-    fatB.u32(kSon);  // the directory
-    for (quint32 i = 0; i < fat; ++i)
-        fatB.u32(kFat);
-    for (quint32 i = 0; i < difat; ++i)
-        fatB.u32(kDifat);
-    while (fatB.b.size() < static_cast<qsizetype>(fat) * 512)
-        fatB.u32(kBos);
-
-    Bayt difatB;
-    for (quint32 d = 0; d < difat; ++d) {
-        for (quint32 k = 0; k < 127; ++k) {
-            const quint32 no = 109 + d * 127 + k;
-            difatB.u32(no < fat ? ilkFat + no : kBos);
+    void bitir() {
+        constexpr quint32 kSon = 0xFFFFFFFE, kBos = 0xFFFFFFFF, kFat = 0xFFFFFFFD,
+                          kDifat = 0xFFFFFFFC;
+        const qint64 akisBoyu = std::max<qint64>(ham_, 4096);
+        const qint64 dolgulu = (akisBoyu + 511) / 512 * 512;
+        const quint32 akisSektoru = static_cast<quint32>(dolgulu / 512);
+        quint32 fat = 1, difat = 0;
+        for (;;) {
+            const quint32 toplam = akisSektoru + 1 + fat + difat;
+            const quint32 gerekenFat = (toplam + 127) / 128;
+            const quint32 gerekenDifat = gerekenFat > 109 ? (gerekenFat - 109 + 126) / 127 : 0;
+            if (gerekenFat == fat && gerekenDifat == difat) break;
+            fat = gerekenFat;
+            difat = gerekenDifat;
         }
-        difatB.u32(d + 1 < difat ? ilkDifat + d + 1 : kSon);
+        const quint32 dizinSektoru = akisSektoru;
+        const quint32 ilkFat = dizinSektoru + 1;
+        const quint32 ilkDifat = ilkFat + fat;
+
+        Bayt bas;
+        bas.b.append(QByteArray::fromHex("D0CF11E0A1B11AE1"));
+        bas.b.append(QByteArray(16, '\0'));
+        bas.u16(0x003E), bas.u16(0x0003), bas.u16(0xFFFE), bas.u16(9), bas.u16(6);
+        bas.b.append(QByteArray(6, '\0'));
+        bas.u32(0), bas.u32(fat), bas.u32(dizinSektoru), bas.u32(0), bas.u32(4096);
+        bas.u32(kSon), bas.u32(0);
+        bas.u32(difat ? ilkDifat : kSon), bas.u32(difat);
+        for (quint32 i = 0; i < 109; ++i)
+            bas.u32(i < fat ? ilkFat + i : kBos);
+
+        // Directory: the root and the stream, two empty entries to fill the sector.
+        auto giris = [](const QString& ad, int tur, quint32 cocuk, quint32 baslangic, quint32 boy) {
+            Bayt d;
+            QByteArray adBaytlari(64, '\0');
+            for (int i = 0; i < ad.size(); ++i)
+                qToLittleEndian<quint16>(ad[i].unicode(), adBaytlari.data() + 2 * i);
+            d.b += adBaytlari;
+            d.u16(tur ? static_cast<int>(2 * (ad.size() + 1)) : 0);
+            d.u8(tur), d.u8(1);
+            d.u32(0xFFFFFFFF), d.u32(0xFFFFFFFF), d.u32(cocuk);
+            d.b.append(QByteArray(16 + 4 + 16, '\0'));  // CLSID, state bits, times
+            d.u32(baslangic), d.u32(boy), d.u32(0);
+            return d.b;
+        };
+        QByteArray dizin =
+            giris(QStringLiteral("Root Entry"), 5, 1, kSon, 0) +
+            giris(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 0, static_cast<quint32>(akisBoyu));
+        dizin += giris(QString(), 0, 0xFFFFFFFF, 0, 0) + giris(QString(), 0, 0xFFFFFFFF, 0, 0);
+        // An empty entry's start sector is unused; readers expect zeros and free siblings.
+
+        Bayt fatB;
+        for (quint32 i = 0; i < akisSektoru; ++i)
+            fatB.u32(i + 1 == akisSektoru ? kSon : i + 1);
+        fatB.u32(kSon);  // the directory
+        for (quint32 i = 0; i < fat; ++i)
+            fatB.u32(kFat);
+        for (quint32 i = 0; i < difat; ++i)
+            fatB.u32(kDifat);
+        while (fatB.b.size() < static_cast<qsizetype>(fat) * 512)
+            fatB.u32(kBos);
+
+        Bayt difatB;
+        for (quint32 d = 0; d < difat; ++d) {
+            for (quint32 k = 0; k < 127; ++k) {
+                const quint32 no = 109 + d * 127 + k;
+                difatB.u32(no < fat ? ilkFat + no : kBos);
+            }
+            difatB.u32(d + 1 < difat ? ilkDifat + d + 1 : kSon);
+        }
+        yaz(QByteArray(static_cast<qsizetype>(dolgulu - ham_), '\0'));
+        yaz(dizin);
+        yaz(fatB.b);
+        yaz(difatB.b);
+        const qint64 son = cihaz_.pos();
+        if (!cihaz_.seek(0)) throw std::runtime_error(cihaz_.errorString().toStdString());
+        yaz(bas.b);
+        if (!cihaz_.seek(son)) throw std::runtime_error(cihaz_.errorString().toStdString());
     }
-    // In pieces of 1 MB: one write of the whole cell stream (tens of MB) took the system about
-    // twice as long as the same bytes in pieces (measured on ext4 with bench_izgara).
-    const auto yaz = [&cihaz](QByteArrayView v) {
+
+  private:
+    void yaz(QByteArrayView v) {
         for (qsizetype i = 0; i < v.size(); i += 1 << 20) {
             const qsizetype n = std::min<qsizetype>(1 << 20, v.size() - i);
-            if (cihaz.write(v.data() + i, n) != n)
-                throw std::runtime_error(cihaz.errorString().toStdString());
+            if (cihaz_.write(v.data() + i, n) != n)
+                throw std::runtime_error(cihaz_.errorString().toStdString());
         }
-    };
-    yaz(bas.b);
-    for (QByteArrayView p : parcalar)
-        yaz(p);
-    yaz(QByteArray(static_cast<qsizetype>(dolgulu - ham), '\0'));
-    yaz(dizin);
-    yaz(fatB.b);
-    yaz(difatB.b);
-}
+    }
+
+    QIODevice& cihaz_;
+    qint64 ham_ = 0;
+};
 
 }  // namespace
 
@@ -500,7 +528,8 @@ QString hucreMetni(const QString& metin) {
     return metin.left(n);
 }
 
-// The workbook onto `cihaz`, built in pieces and written in one pass.
+// The workbook onto `cihaz`: the globals and the strings first, then the cells as they are
+// made.
 static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     if (kesilen) *kesilen = 0;
     const int sutun = static_cast<int>(t.sutunlar.size());
@@ -555,7 +584,14 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
                                                 std::max<std::size_t>(2, metinSutunu / 2),
                         t.satirlar.size() * static_cast<std::size_t>(sutun) +
                             static_cast<std::size_t>(kaynakSatir) * metinSutunu + 2 * sutun);
+    // The strings' table comes before the cells in the file and needs every text, so the
+    // cells are made twice: a first pass numbers the texts in the order they come (the
+    // numbers kept, four bytes a text cell) and writes nothing; the second writes the cells,
+    // each text with its number, straight on to the file.
     int toplamDize = 0;
+    std::vector<std::uint32_t> dizeNolari;
+    std::size_t siradakiNo = 0;
+    HucreAkisi hucreler(sutun);
     auto dizeUtf8 = [&](std::string_view v, std::uint32_t ozet) {
         ++toplamDize;
         const int no = dizeler.bul(v, ozet);
@@ -563,18 +599,19 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         // field is 16 bits, and spreadsheet programs read no more); each such cell counts.
         if (kesilen && v.size() > static_cast<std::size_t>(kAzamiHucreMetni) && dizeler.kesik(no))
             ++*kesilen;
+        dizeNolari.push_back(static_cast<std::uint32_t>(no));
         return no;
     };
-    auto dize = [&](const QString& s) {
+    // The number of the next text cell: found (first pass) or taken (second).
+    auto dize = [&](const QString& s) -> std::uint32_t {
+        if (hucreler.acik()) return dizeNolari[siradakiNo++];
         const QByteArray u = s.toUtf8();
         const std::string_view v(u.constData(), static_cast<std::size_t>(u.size()));
-        return dizeUtf8(v, DizeTablosu::ozet(v));
+        return static_cast<std::uint32_t>(dizeUtf8(v, DizeTablosu::ozet(v)));
     };
 
-    // The sheet's cells first (they decide the strings), the globals around them after.
-    // A text cell is one LABELSST record of 10 bytes of data, written straight into the
-    // stream, which is sized ahead; numbers and dates as HucreAkisi::sayi writes them.
-    HucreAkisi hucreler(static_cast<qsizetype>(satir) * sutun);
+    // A text cell is one LABELSST record of 10 bytes of data; numbers and dates as
+    // HucreAkisi::sayi writes them.
     auto hucre = [&](int r, int c, const QVariant& v, XlsSutunu::Tur tur, int xfNo) {
         if (!v.isValid() || v.isNull()) return;
         char b[10];
@@ -590,7 +627,7 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
                           tip == QMetaType::QDate ? tarihSayisi(v.toDate())
                                                   : tarihSaatSayisi(v.toDateTime()));
         } else if (metin) {
-            qToLittleEndian<quint32>(static_cast<quint32>(dize(v.toString())), b + 6);
+            qToLittleEndian<quint32>(dize(v.toString()), b + 6);
             hucreler.kayit(0x00FD, b, 10);
         } else {
             // The format has no NaN nor infinity: such a cell stays empty; -0 is 0.
@@ -599,12 +636,6 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
             hucreler.sayi(r, c, xfNo, d == 0 ? 0.0 : d);
         }
     };
-    for (int c = 0; c < sutun; ++c)
-        hucre(0, c, t.sutunlar[static_cast<std::size_t>(c)].baslik, XlsSutunu::Tur::Metin, 16);
-    for (std::size_t r = 0; r < t.satirlar.size(); ++r)
-        for (int c = 0; c < sutun && c < static_cast<int>(t.satirlar[r].size()); ++c)
-            hucre(static_cast<int>(r) + 1, c, t.satirlar[r][static_cast<std::size_t>(c)],
-                  t.sutunlar[static_cast<std::size_t>(c)].tur, veriXf[static_cast<std::size_t>(c)]);
     // The source's rows: each cell written from its typed value, no QVariant in between.
     struct KaynakYazici final : XlsSatirYazici {
         HucreAkisi* hucreler;
@@ -613,6 +644,8 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         DizeTablosu* dizeler;
         std::function<int(std::string_view, std::uint32_t)> dizeUtf8;
         std::function<void(int, int, const QVariant&, XlsSutunu::Tur, int)> hucre;
+        const std::vector<std::uint32_t>* dizeNolari;
+        std::size_t* siradakiNo;
         int satir = 0;
 
         bool yeri(int c, char* b) const {
@@ -627,11 +660,10 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
             if (!std::isfinite(d) || c < 0 || c >= static_cast<int>(veriXf->size())) return;
             hucreler->sayi(satir, c, (*veriXf)[static_cast<std::size_t>(c)], d == 0 ? 0.0 : d);
         }
-        // A row's texts are looked up when the row ends, their slots asked for as they come
-        // (the cell is written now and its string number filled in then). In the order they
-        // came: the numbers are given in the order of first use, as one by one.
+        // First pass: a row's texts are looked up when the row ends, their slots asked for
+        // as they come; in the order they came, so that the numbers are given in the order
+        // of first use, as one by one. Second pass: each text takes its number.
         struct Bekleyen {
-            qsizetype konum;       // of the string number in the cell stream
             std::size_t bas, boy;  // in `metinler`
             std::uint32_t ozet;
         };
@@ -640,24 +672,28 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
         void metinBekle(int c, std::string_view v) {
             char b[10];
             if (!yeri(c, b)) return;
+            if (hucreler->acik()) {
+                qToLittleEndian<quint32>((*dizeNolari)[(*siradakiNo)++], b + 6);
+                hucreler->kayit(0x00FD, b, 10);
+                return;
+            }
             const std::uint32_t h = DizeTablosu::ozet(v);
             dizeler->onceden(h);
-            qToLittleEndian<quint32>(0, b + 6);
-            hucreler->kayit(0x00FD, b, 10);
-            bekleyenler.push_back({hucreler->boyu() - 4, metinler.size(), v.size(), h});
+            bekleyenler.push_back({metinler.size(), v.size(), h});
             metinler.append(v);
         }
         void satirBitti() {
-            for (const Bekleyen& k : bekleyenler) {
-                const int no = dizeUtf8({metinler.data() + k.bas, k.boy}, k.ozet);
-                qToLittleEndian<quint32>(static_cast<quint32>(no), hucreler->yer(k.konum));
-            }
+            for (const Bekleyen& k : bekleyenler)
+                dizeUtf8({metinler.data() + k.bas, k.boy}, k.ozet);
             bekleyenler.clear();
             metinler.clear();
         }
+        bool sayilarIstenir() const override { return hucreler->acik(); }
+        bool metinlerIstenir() const override { return !hucreler->acik(); }
         void sayi(int c, double d) override { sayiYaz(c, d); }
         void metin(int c, std::string_view v) override { metinBekle(c, v); }
         void metin(int c, const QString& v) override {
+            if (hucreler->acik()) return metinBekle(c, {});
             const QByteArray u = v.toUtf8();
             metinBekle(c, {u.constData(), static_cast<std::size_t>(u.size())});
         }
@@ -673,31 +709,48 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
                   (*veriXf)[static_cast<std::size_t>(c)]);
         }
     };
-    if (kaynakSatir > 0) {
-        KaynakYazici y;
-        y.hucreler = &hucreler;
-        y.veriXf = &veriXf;
-        y.sutunlar = &t.sutunlar;
-        y.dizeler = &dizeler;
-        y.dizeUtf8 = dizeUtf8;
-        y.hucre = hucre;
-        const int ilk = 1 + static_cast<int>(t.satirlar.size());
-        for (int r = 0; r < kaynakSatir; ++r) {
-            y.satir = ilk + r;
-            t.satirYaz(r, y);
-            y.satirBitti();
+    const auto hucreleriYap = [&] {
+        for (int c = 0; c < sutun; ++c)
+            hucre(0, c, t.sutunlar[static_cast<std::size_t>(c)].baslik, XlsSutunu::Tur::Metin, 16);
+        hucreler.satirBitti();
+        for (std::size_t r = 0; r < t.satirlar.size(); ++r) {
+            for (int c = 0; c < sutun && c < static_cast<int>(t.satirlar[r].size()); ++c)
+                hucre(static_cast<int>(r) + 1, c, t.satirlar[r][static_cast<std::size_t>(c)],
+                      t.sutunlar[static_cast<std::size_t>(c)].tur,
+                      veriXf[static_cast<std::size_t>(c)]);
+            hucreler.satirBitti();
         }
-    }
-    // A footer cell is a summary, not a value of its column: a count is a whole number even
-    // under a date or text column; a sum keeps its column's number format.
-    for (int c = 0; c < sutun && c < static_cast<int>(t.altSatir.size()); ++c) {
-        const QVariant& v = t.altSatir[static_cast<std::size_t>(c)];
-        const int tip = v.metaType().id();
-        const bool sayim = tip == QMetaType::Int || tip == QMetaType::LongLong ||
-                           tip == QMetaType::UInt || tip == QMetaType::ULongLong;
-        hucre(satir - 1, c, v, XlsSutunu::Tur::Sayi,
-              sayim ? 17 : altXf[static_cast<std::size_t>(c)]);
-    }
+        if (kaynakSatir > 0) {
+            KaynakYazici y;
+            y.hucreler = &hucreler;
+            y.veriXf = &veriXf;
+            y.sutunlar = &t.sutunlar;
+            y.dizeler = &dizeler;
+            y.dizeUtf8 = dizeUtf8;
+            y.hucre = hucre;
+            y.dizeNolari = &dizeNolari;
+            y.siradakiNo = &siradakiNo;
+            const int ilk = 1 + static_cast<int>(t.satirlar.size());
+            for (int r = 0; r < kaynakSatir; ++r) {
+                y.satir = ilk + r;
+                t.satirYaz(r, y);
+                y.satirBitti();
+                hucreler.satirBitti();
+            }
+        }
+        // A footer cell is a summary, not a value of its column: a count is a whole number
+        // even under a date or text column; a sum keeps its column's number format.
+        for (int c = 0; c < sutun && c < static_cast<int>(t.altSatir.size()); ++c) {
+            const QVariant& v = t.altSatir[static_cast<std::size_t>(c)];
+            const int tip = v.metaType().id();
+            const bool sayim = tip == QMetaType::Int || tip == QMetaType::LongLong ||
+                               tip == QMetaType::UInt || tip == QMetaType::ULongLong;
+            hucre(satir - 1, c, v, XlsSutunu::Tur::Sayi,
+                  sayim ? 17 : altXf[static_cast<std::size_t>(c)]);
+        }
+        hucreler.bosalt();
+    };
+    hucreleriYap();
 
     auto bof = [](int tur) {
         Bayt b;
@@ -783,7 +836,14 @@ static void xlsAkisYaz(const XlsTablo& t, QIODevice& cihaz, int* kesilen) {
     qToLittleEndian<quint32>(
         static_cast<quint32>(ustler.size() + sst.kayitlar.size() + ustlerSonu.size()),
         ustler.data() + sayfaKaydiKonumu);
-    bilesikDosyaYaz(cihaz, {ustler, sst.kayitlar, ustlerSonu, sayfa, hucreler.veri(), sayfaSonu});
+    BilesikDosya dosya(cihaz);
+    for (QByteArrayView v : {QByteArrayView(ustler), QByteArrayView(sst.kayitlar),
+                             QByteArrayView(ustlerSonu), QByteArrayView(sayfa)})
+        dosya.akisaYaz(v);
+    hucreler.ac([&dosya](QByteArrayView v) { dosya.akisaYaz(v); });
+    hucreleriYap();
+    dosya.akisaYaz(sayfaSonu);
+    dosya.bitir();
 }
 
 QByteArray xlsOlustur(const XlsTablo& t, int* kesilen) {

@@ -16,7 +16,7 @@ struct XlsSutunu {
     enum class Tur { Metin, Sayi, Tarih };
     QString baslik;
     Tur tur = Tur::Metin;
-    QString bicim;  // number format of a number column ("#,###,##0.00"); "" for general
+    QString bicim;        // number format of a number column ("#,###,##0.00"); "" for general
     double genislik = 0;  // in characters of the sheet's digit width; 0 for the default
 };
 
@@ -29,6 +29,11 @@ class XlsSatirYazici {
     virtual void metin(int sutun, const QString& s) = 0;
     virtual void tarih(int sutun, double gunSayisi) = 0;   // the day number of degerler.h
     virtual void deger(int sutun, const QVariant& v) = 0;  // as a cell of `satirlar`
+    // What the writer needs of this pass over the rows: a source may leave out the numbers
+    // and dates (`sayi`, `tarih`) when they are not asked for, and give the texts empty
+    // (but give them) when their contents are not.
+    virtual bool sayilarIstenir() const { return true; }
+    virtual bool metinlerIstenir() const { return true; }
 
   protected:
     ~XlsSatirYazici() = default;

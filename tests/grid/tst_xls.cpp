@@ -262,6 +262,25 @@ class TstXls : public QObject {
         const QByteArray beklenen = xlsOlustur(liste);
         QVERIFY(!beklenen.isEmpty());
         QVERIFY(xlsOlustur(kaynak) == beklenen);
+        // A source that leaves out what a pass does not ask for (numbers, texts' contents)
+        // makes the same file; and the writer does ask for each of them in some pass.
+        XlsTablo tutumlu = kaynak;
+        bool sayiIstendi = false, metinIstendi = false;
+        tutumlu.satirYaz = [&](int r, XlsSatirYazici& y) {
+            const bool sayilar = y.sayilarIstenir(), metinler = y.metinlerIstenir();
+            sayiIstendi |= sayilar;
+            metinIstendi |= metinler;
+            const QByteArray kod = metinler ? hucre(r, 0).toString().toUtf8() : QByteArray();
+            y.metin(0, std::string_view(kod.constData(), kod.size()));
+            if (sayilar) y.sayi(1, hucre(r, 1).toDouble());
+            y.metin(2, metinler ? hucre(r, 2).toString() : QString());
+            if (r % 5 != 0) y.deger(3, hucre(r, 3));
+            if (sayilar) y.sayi(4, hucre(r, 4).toDouble());
+            const QByteArray not_ = metinler ? hucre(r, 5).toString().toUtf8() : QByteArray();
+            y.metin(5, std::string_view(not_.constData(), not_.size()));
+        };
+        QVERIFY(xlsOlustur(tutumlu) == beklenen);
+        QVERIFY(sayiIstendi && metinIstendi);
         const QString yol = dizin_.filePath(QStringLiteral("kaynakliste.xls"));
         QCOMPARE(xlsYaz(kaynak, yol), 0);
         const Okunan o = oku(yol);
@@ -443,9 +462,9 @@ class TstXls : public QObject {
         const QString yol = dizin_.filePath(QStringLiteral("genislik.xls"));
         xlsYaz(t, yol);
         QCOMPARE(oku(yol).satir, 4);
-        xlrdIleDenetle(yol, 4, QJsonArray{QJsonArray{0, 0, QStringLiteral("Stok Açıklama")}},
-                       {QJsonArray{0, 3200}, QJsonArray{1, QJsonValue::Null},
-                        QJsonArray{2, 65280}});
+        xlrdIleDenetle(
+            yol, 4, QJsonArray{QJsonArray{0, 0, QStringLiteral("Stok Açıklama")}},
+            {QJsonArray{0, 3200}, QJsonArray{1, QJsonValue::Null}, QJsonArray{2, 65280}});
     }
 
     void dosyaAdiVeUzerineYazma() {
