@@ -539,7 +539,10 @@ void TForm1::CikisGonder() {
                 vekil.CikisGonder(anlik->bilgi.kopya());
             });
         },
-        [] { ProgramiBitir(); });
+        [] {
+            SunucuBaglantisi::tutulanlariKapat();
+            ProgramiBitir();
+        });
 }
 
 }  // namespace velmora

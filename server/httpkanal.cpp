@@ -35,10 +35,34 @@ void HttpKanal::ac(const QString& sunucu, quint16 port, int baglanmaSuresiMs) {
     acik_ = true;
 }
 
+void HttpKanal::devral(std::unique_ptr<QTcpSocket> soket, const QString& sunucu, quint16 port,
+                       int baglanmaSuresiMs) {
+    kapat();
+    sunucu_ = sunucu;
+    port_ = port;
+    baglanmaSuresiMs_ = baglanmaSuresiMs;
+    soket_ = std::move(soket);
+    alisveris_ = 1;
+    devralindi_ = true;
+    acik_ = true;
+}
+
+std::unique_ptr<QTcpSocket> HttpKanal::birak() {
+    std::unique_ptr<QTcpSocket> s;
+    const bool arada = soket_ && !aktifAkis_ && fazlaVeri_.isEmpty() &&
+                       soket_->state() == QAbstractSocket::ConnectedState &&
+                       soket_->bytesAvailable() == 0 && alisveris_ > 0;
+    if (arada) s = std::move(soket_);
+    kapat();
+    return s;
+}
+
 void HttpKanal::yenidenBaglan() {
     akisiBirak();
     fazlaVeri_.clear();
     soket_.reset();
+    alisveris_ = 0;
+    devralindi_ = false;
     auto s = std::make_unique<QTcpSocket>();
     s->connectToHost(sunucu_, port_);
     if (!s->waitForConnected(baglanmaSuresiMs_)) {
@@ -73,10 +97,11 @@ void HttpKanal::akisiBirak() {
     }
 }
 
-void HttpKanal::bekleOku(const char* ne) {
+void HttpKanal::bekleOku(const char* ne, bool* zamanAsimiOldu) {
     if (soket_->bytesAvailable() > 0) return;
     if (soket_->waitForReadyRead(okumaSuresiMs_)) return;
     const bool zamanAsimi = soket_->error() == QAbstractSocket::SocketTimeoutError;
+    if (zamanAsimiOldu) *zamanAsimiOldu = zamanAsimi;
     const QString neden =
         zamanAsimi ? QStringLiteral("sunucu %1 ms içinde cevap vermedi").arg(okumaSuresiMs_)
                    : QStringLiteral("sunucu bağlantıyı kapattı");
@@ -136,8 +161,26 @@ CevapBasligi cevapBasliginiCoz(std::string_view b) {
     return c;
 }
 
-HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
+HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde, bool okuma) {
     if (!acik_) throw SunucuHatasi(QStringLiteral("Bağlantı açık değil"));
+    // A write goes on a connection of its task's own: on a kept one a failure could leave it
+    // in doubt, and it is never sent again.
+    if (!okuma && devralindi_) yenidenBaglan();
+    const bool tekrarlanabilir = okuma && soket_ && alisveris_ > 0;
+    bool yinelenemez = false;
+    try {
+        return gonderBirKez(yol, govde, yinelenemez);
+    } catch (const SunucuHatasi&) {
+        // The server closed a kept-alive connection as the request went: nothing of it was
+        // answered, and a read may go once more on a new one.
+        if (!tekrarlanabilir || yinelenemez) throw;
+    }
+    yenidenBaglan();
+    return gonderBirKez(yol, govde, yinelenemez);
+}
+
+HttpCevabi HttpKanal::gonderBirKez(std::string_view yol, std::string_view govde,
+                                   bool& yinelenemez) {
     // After a broken exchange the connection stays open in name: dial again.
     if (!soket_) yenidenBaglan();
     // A stream answer nobody read to its end leaves bytes on the socket: start afresh.
@@ -175,7 +218,16 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
     QByteArray bas;
     qsizetype son = -1;
     while (son < 0) {
-        bekleOku("başlık");
+        // Not sent again once any byte of the answer came, nor after a silent server was
+        // waited out (that is no closed connection).
+        bool zamanAsimi = false;
+        try {
+            bekleOku("başlık", &zamanAsimi);
+        } catch (const SunucuHatasi&) {
+            if (zamanAsimi) yinelenemez = true;
+            throw;
+        }
+        yinelenemez = true;
         bas += soket_->read(kAzamiBaslikBoyutu + 4 - bas.size());
         son = bas.indexOf("\r\n\r\n");
         if (son < 0 && bas.size() >= kAzamiBaslikBoyutu) {
@@ -214,6 +266,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
         if (!fazla.isEmpty()) fazlaVeri_ = std::move(fazla);
         aktifAkis_ = akis;
         c.akisDurumu = std::move(akis);
+        ++alisveris_;
         return c;
     }
 
@@ -237,6 +290,7 @@ HttpCevabi HttpKanal::gonder(std::string_view yol, std::string_view govde) {
         okunan += static_cast<std::size_t>(n);
     }
     if (kapanacak) soketiKapat();
+    ++alisveris_;
     return c;
 }
 

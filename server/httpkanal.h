@@ -58,9 +58,23 @@ class HttpKanal {
     // Longest wait for the next bytes of an answer; a silent peer is an error after it.
     void setOkumaSuresi(int ms) { okumaSuresiMs_ = ms; }
     void setKimlik(const QString& kullanici, const QString& sifre);
+    const QByteArray& kimlik() const { return kimlik_; }
+    const QString& sunucu() const { return sunucu_; }
+    quint16 port() const { return port_; }
 
-    // Sends one POST and reads the answer's head; see HttpCevabi for the body.
-    HttpCevabi gonder(std::string_view yol, std::string_view govde);
+    // Sends one POST and reads the answer's head; see HttpCevabi for the body. `okuma`: the
+    // method only reads, so that on a connection that carried an earlier exchange (the
+    // server may have closed it meanwhile) it is sent once more on a new connection when the
+    // old one failed before any byte of the answer came. Anything else is never sent twice,
+    // and never on a connection kept from another task (`devral`): it opens its own.
+    HttpCevabi gonder(std::string_view yol, std::string_view govde, bool okuma = false);
+
+    // The open socket, for a later task on this thread to go on, when it stands between two
+    // exchanges (nothing unread on it); the channel is closed either way.
+    std::unique_ptr<QTcpSocket> birak();
+    // Opens the channel on `soket`, kept from an earlier task (`birak`).
+    void devral(std::unique_ptr<QTcpSocket> soket, const QString& sunucu, quint16 port,
+                int baglanmaSuresiMs);
 
     // Reads up to `azami` bytes of the stream answer `akis`; 0 at its end, fewer than
     // announced when the peer closed early.
@@ -68,7 +82,8 @@ class HttpKanal {
 
   private:
     void yenidenBaglan();
-    void bekleOku(const char* ne);
+    void bekleOku(const char* ne, bool* zamanAsimiOldu = nullptr);
+    HttpCevabi gonderBirKez(std::string_view yol, std::string_view govde, bool& cevapGeldi);
     void akisiBirak();
     void soketiKapat();
 
@@ -80,7 +95,9 @@ class HttpKanal {
     int okumaSuresiMs_ = 30000;
     QByteArray kimlik_;
     std::shared_ptr<AkisDurumu> aktifAkis_;
-    QByteArray fazlaVeri_;  // body bytes that arrived with the head of a stream answer
+    QByteArray fazlaVeri_;     // body bytes that arrived with the head of a stream answer
+    int alisveris_ = 0;        // exchanges the socket has carried
+    bool devralindi_ = false;  // the socket was kept from another task
 };
 
 struct AkisDurumu {

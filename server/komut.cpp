@@ -151,7 +151,7 @@ void SunucuKomutu::ExecuteUpdate() {
     istek_ = std::move(j.metin());
 
     auto& kanal = baglanti_.kanal();
-    HttpCevabi c = kanal.gonder(baglanti_.metotYolu(metot_.ad), istek_);
+    HttpCevabi c = kanal.gonder(baglanti_.metotYolu(metot_.ad), istek_, okumaMetodu(metot_.ad));
     cevabiOku(c);
 }
 

@@ -62,6 +62,11 @@ class AktaranSunucu {
     }
 
     int port() const { return port_; }
+    // How many client connections came.
+    int baglantiSayisi() {
+        std::lock_guard kilit(kilit_);
+        return static_cast<int>(soketler_.size());
+    }
     // How many requests for the server method `metot` passed through.
     int sayi(const std::string& metot) {
         std::lock_guard kilit(kilit_);
