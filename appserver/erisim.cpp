@@ -122,11 +122,50 @@ std::optional<Kimlik> Erisim::dogrula(const QString& adi, const QString& sifre,
         kim.aktif = s.tamsayi(7) == 1;
     }
     s.sifirla();
-    if (var) {
-        std::lock_guard l(kilit_);
+    const auto kanitlandi = [&] {
         const auto it = kanitlanan_.find(k);
-        if (it != kanitlanan_.end() && it->second == ozet) return kim;
+        return var && it != kanitlanan_.end() && it->second == ozet;
+    };
+    std::promise<bool> sonuc;
+    std::shared_future<bool> baskasi;
+    {
+        std::lock_guard l(kilit_);
+        if (kanitlandi()) return kim;
+        if (const auto it = kanitlaniyor_.find(k); it != kanitlaniyor_.end())
+            baskasi = it->second;
+        else
+            kanitlaniyor_.emplace(k, sonuc.get_future().share());
     }
+    if (baskasi.valid()) {
+        // Proven there: this one too. Refused or told to wait there: counted on its own.
+        if (baskasi.get()) {
+            std::lock_guard l(kilit_);
+            if (kanitlandi()) return kim;
+        }
+        return dogrulaKendi(adi, sifre, adres, k, var, ozet, std::move(kim));
+    }
+    // The outcome for the calls waiting on this one, however this one ends.
+    struct Sonuclandir {
+        Erisim& e;
+        const std::string& k;
+        std::promise<bool>& sonuc;
+        bool dogru = false;
+        ~Sonuclandir() {
+            {
+                std::lock_guard l(e.kilit_);
+                e.kanitlaniyor_.erase(k);
+            }
+            sonuc.set_value(dogru);
+        }
+    } sonuclandir{*this, k, sonuc};
+    auto kendi = dogrulaKendi(adi, sifre, adres, k, var, ozet, std::move(kim));
+    sonuclandir.dogru = kendi.has_value();
+    return kendi;
+}
+
+std::optional<Kimlik> Erisim::dogrulaKendi(const QString& adi, const QString& sifre,
+                                           const std::string& adres, const std::string& k, bool var,
+                                           const QString& ozet, Kimlik kim) {
     // Credentials not proven yet: a name or an address with many failures waits first. The
     // attempt is counted before the digest, so that guesses sent side by side pass no more
     // than the free attempts between them (counted after it, each passed the check while the

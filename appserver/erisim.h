@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -81,6 +82,10 @@ class Erisim {
   private:
     std::optional<Kimlik> dogrula(const QString& adi, const QString& sifre,
                                   const std::string& adres);
+    // The counted attempt and the digest, for credentials `k` not proven yet.
+    std::optional<Kimlik> dogrulaKendi(const QString& adi, const QString& sifre,
+                                       const std::string& adres, const std::string& k, bool var,
+                                       const QString& ozet, Kimlik kim);
 
     VeriKaynagi& kaynak_;
     Frenleme kullaniciFreni_, adresFreni_, yazmaFreni_, kullaniciYazmaFreni_;
@@ -90,6 +95,11 @@ class Erisim {
     // while the user's row is read on every call, so that deactivation and a password
     // change take effect at once.
     std::unordered_map<std::string, QString> kanitlanan_;
+    // Names and passwords being proven now, by the same key: a call with the same ones waits
+    // for that outcome rather than counting as one more attempt (calls sent side by side at
+    // a login were refused with the right password); after a failure it goes on as one of
+    // its own, counted.
+    std::unordered_map<std::string, std::shared_future<bool>> kanitlaniyor_;
 };
 
 }  // namespace velmora::appserver

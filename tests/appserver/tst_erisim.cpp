@@ -200,6 +200,33 @@ class TstErisim : public QObject {
         QCOMPARE(sifreDogrulamaSayisi() - once, std::uint64_t(3));
     }
 
+    // The right password sent side by side before it was ever proven (a window's first calls
+    // at a login): every call goes, the password is digested once, and no call is told to
+    // wait (with more calls than free attempts in flight, the later ones were refused).
+    void esZamanliDogruGirislerBeklemez() {
+        ErisimAyarlari e;
+        e.girisHatasi = {3, 60s, 5min, 1h};
+        sunucuKur(e);
+        const auto once = sifreDogrulamaSayisi();
+        constexpr int kCagri = 20;
+        std::vector<QString> cevaplar(kCagri, QStringLiteral("çalışmadı"));
+        std::vector<std::thread> isler;
+        std::atomic<bool> basla{false};
+        for (int i = 0; i < kCagri; ++i)
+            isler.emplace_back([&, i] {
+                while (!basla)
+                    std::this_thread::yield();
+                cevaplar[i] = kimlikliCagri("MUSTERI", "1234");
+            });
+        basla = true;
+        for (auto& t : isler)
+            t.join();
+        QCOMPARE(cevaplar, std::vector<QString>(kCagri));
+        QCOMPARE(sifreDogrulamaSayisi() - once, std::uint64_t(1));
+        // A wrong password after them is still counted and refused.
+        QVERIFY(kimlikliCagri("MUSTERI", "yanlis").contains(u"doğrulanamadı"));
+    }
+
     // Two server processes on one database (two servers here, each with its own connections
     // and brakes): the failed logins sent to either count together, so a guesser gains
     // nothing by spreading its guesses over them.
