@@ -1,5 +1,6 @@
 #include "xlsxyazici.h"
 
+#include <dlfcn.h>
 #include <xlsxwriter.h>
 
 #include <QDateTime>
@@ -10,12 +11,67 @@
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
 
 #include "degerler.h"
 
 namespace velmora {
 
 namespace {
+
+// libxlsxwriter, loaded when the first .xlsx is written instead of with the program: it
+// brings OpenSSL's libcrypto along (21,000 relocations between them), which was about a
+// twentieth of the start to the login window (bench_acilis). Its functions as the header
+// declares them.
+struct XlsxKitapligi {
+    decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::workbook_close) workbook_close;
+    decltype(&::lxw_strerror) lxw_strerror;
+    decltype(&::workbook_add_format) workbook_add_format;
+    decltype(&::format_set_bold) format_set_bold;
+    decltype(&::format_set_num_format_index) format_set_num_format_index;
+    decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::worksheet_write_string) worksheet_write_string;
+    decltype(&::worksheet_write_number) worksheet_write_number;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+    decltype(&::worksheet_set_column) worksheet_set_column;
+};
+
+const XlsxKitapligi& xlsxYukle() {
+    void* k = dlopen(VELMORA_XLSXWRITER_KITAPLIGI, RTLD_NOW | RTLD_LOCAL);
+    const auto hata = [] {
+        const char* neden = dlerror();
+        return std::runtime_error(
+            QStringLiteral("Excel (.xlsx) yazma kitaplığı (%1) yüklenemedi: %2")
+                .arg(QLatin1String(VELMORA_XLSXWRITER_KITAPLIGI),
+                     QString::fromLocal8Bit(neden ? neden : ""))
+                .toStdString());
+    };
+    if (!k) throw hata();
+    static XlsxKitapligi x;
+    const auto bul = [&](auto& islev, const char* ad) {
+        islev = reinterpret_cast<std::remove_reference_t<decltype(islev)>>(dlsym(k, ad));
+        if (!islev) throw hata();
+    };
+    bul(x.workbook_new_opt, "workbook_new_opt");
+    bul(x.workbook_close, "workbook_close");
+    bul(x.lxw_strerror, "lxw_strerror");
+    bul(x.workbook_add_format, "workbook_add_format");
+    bul(x.format_set_bold, "format_set_bold");
+    bul(x.format_set_num_format_index, "format_set_num_format_index");
+    bul(x.format_set_num_format, "format_set_num_format");
+    bul(x.worksheet_write_string, "worksheet_write_string");
+    bul(x.worksheet_write_number, "worksheet_write_number");
+    bul(x.workbook_add_worksheet, "workbook_add_worksheet");
+    bul(x.worksheet_set_column, "worksheet_set_column");
+    return x;
+}
+
+// Loaded once, on first use; a failed load is tried again at the next export.
+const XlsxKitapligi& xlsx() {
+    static const XlsxKitapligi& x = xlsxYukle();
+    return x;
+}
 
 std::runtime_error yazilamadi(const QString& yol, const QString& neden) {
     return std::runtime_error(QStringLiteral("%1 yazılamadı: %2").arg(yol, neden).toStdString());
@@ -28,20 +84,20 @@ class Kitap {
         lxw_workbook_options secenek{};
         // Rows go out in order and are not kept: a large grid needs no memory per cell.
         secenek.constant_memory = LXW_TRUE;
-        kitap_ = workbook_new_opt(yol.constData(), &secenek);
+        kitap_ = xlsx().workbook_new_opt(yol.constData(), &secenek);
     }
     Kitap(const Kitap&) = delete;
     Kitap& operator=(const Kitap&) = delete;
     ~Kitap() {
-        if (kitap_) workbook_close(kitap_);
+        if (kitap_) xlsx().workbook_close(kitap_);
     }
     lxw_workbook* operator->() const { return kitap_; }
     lxw_workbook* get() const { return kitap_; }
     // Writes the file; the library's reason when it could not.
     QString kapat() {
-        const lxw_error e = workbook_close(kitap_);
+        const lxw_error e = xlsx().workbook_close(kitap_);
         kitap_ = nullptr;
-        return e == LXW_NO_ERROR ? QString() : QString::fromUtf8(lxw_strerror(e));
+        return e == LXW_NO_ERROR ? QString() : QString::fromUtf8(xlsx().lxw_strerror(e));
     }
 
   private:
@@ -56,10 +112,10 @@ struct Bicimler {
 
 Bicimler bicimleriKur(lxw_workbook* kitap, const std::vector<XlsSutunu>& sutunlar) {
     Bicimler b;
-    b.baslik = workbook_add_format(kitap);
-    format_set_bold(b.baslik);
-    b.sayim = workbook_add_format(kitap);
-    format_set_bold(b.sayim);
+    b.baslik = xlsx().workbook_add_format(kitap);
+    xlsx().format_set_bold(b.baslik);
+    b.sayim = xlsx().workbook_add_format(kitap);
+    xlsx().format_set_bold(b.sayim);
     std::map<QString, std::pair<lxw_format*, lxw_format*>> sayiBicimleri;
     for (const auto& s : sutunlar) {
         lxw_format* veri = nullptr;
@@ -68,17 +124,17 @@ Bicimler bicimleriKur(lxw_workbook* kitap, const std::vector<XlsSutunu>& sutunla
             (s.tur == XlsSutunu::Tur::Sayi && !s.bicim.isEmpty())) {
             auto it = sayiBicimleri.find(s.tur == XlsSutunu::Tur::Tarih ? QString() : s.bicim);
             if (it == sayiBicimleri.end()) {
-                veri = workbook_add_format(kitap);
-                alt = workbook_add_format(kitap);
+                veri = xlsx().workbook_add_format(kitap);
+                alt = xlsx().workbook_add_format(kitap);
                 for (lxw_format* f : {veri, alt}) {
                     // The date format the reader's locale shows (built-in 14), as in the
                     // older format.
                     if (s.tur == XlsSutunu::Tur::Tarih)
-                        format_set_num_format_index(f, 14);
+                        xlsx().format_set_num_format_index(f, 14);
                     else
-                        format_set_num_format(f, s.bicim.toUtf8().constData());
+                        xlsx().format_set_num_format(f, s.bicim.toUtf8().constData());
                 }
-                format_set_bold(alt);
+                xlsx().format_set_bold(alt);
                 it = sayiBicimleri
                          .emplace(s.tur == XlsSutunu::Tur::Tarih ? QString() : s.bicim,
                                   std::pair{veri, alt})
@@ -111,8 +167,8 @@ class Sayfa final : public XlsSatirYazici {
             return;
         }
         const std::string s(v);
-        denetle(worksheet_write_string(sayfa_, lxw_row_t(satir), lxw_col_t(c), s.c_str(),
-                                       bicimler_.veri[std::size_t(c)]));
+        denetle(xlsx().worksheet_write_string(sayfa_, lxw_row_t(satir), lxw_col_t(c), s.c_str(),
+                                              bicimler_.veri[std::size_t(c)]));
     }
     void metin(int c, const QString& v) override {
         if (sutunVar(c)) metinYaz(c, v, bicimler_.veri[std::size_t(c)]);
@@ -151,17 +207,17 @@ class Sayfa final : public XlsSatirYazici {
     void sayiYaz(int c, double d, lxw_format* bicim) {
         // No NaN nor infinity in a workbook: such a cell stays empty; -0 is 0.
         if (!std::isfinite(d)) return;
-        denetle(worksheet_write_number(sayfa_, lxw_row_t(satir), lxw_col_t(c), d == 0 ? 0.0 : d,
-                                       bicim));
+        denetle(xlsx().worksheet_write_number(sayfa_, lxw_row_t(satir), lxw_col_t(c),
+                                              d == 0 ? 0.0 : d, bicim));
     }
     void metinYaz(int c, const QString& v, lxw_format* bicim) {
         const QString kisa = hucreMetni(v);
         if (kisa.size() < v.size()) ++kesilen;
-        denetle(worksheet_write_string(sayfa_, lxw_row_t(satir), lxw_col_t(c),
-                                       kisa.toUtf8().constData(), bicim));
+        denetle(xlsx().worksheet_write_string(sayfa_, lxw_row_t(satir), lxw_col_t(c),
+                                              kisa.toUtf8().constData(), bicim));
     }
     static void denetle(lxw_error e) {
-        if (e != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(e));
+        if (e != LXW_NO_ERROR) throw std::runtime_error(xlsx().lxw_strerror(e));
     }
 
     lxw_worksheet* sayfa_;
@@ -174,13 +230,13 @@ int sayfayiYaz(const XlsTablo& t, const QByteArray& dosya) {
     Kitap kitap(dosya);
     if (!kitap.get()) throw std::runtime_error("çalışma kitabı açılamadı");
     lxw_worksheet* sayfa =
-        workbook_add_worksheet(kitap.get(), t.sayfaAdi.left(31).toUtf8().constData());
+        xlsx().workbook_add_worksheet(kitap.get(), t.sayfaAdi.left(31).toUtf8().constData());
     if (!sayfa) throw std::runtime_error("sayfa eklenemedi");
     const Bicimler bicimler = bicimleriKur(kitap.get(), t.sutunlar);
     for (std::size_t c = 0; c < t.sutunlar.size(); ++c)
         if (t.sutunlar[c].genislik > 0)
-            worksheet_set_column(sayfa, lxw_col_t(c), lxw_col_t(c), t.sutunlar[c].genislik,
-                                 nullptr);
+            xlsx().worksheet_set_column(sayfa, lxw_col_t(c), lxw_col_t(c), t.sutunlar[c].genislik,
+                                        nullptr);
 
     Sayfa y(sayfa, t.sutunlar, bicimler);
     for (std::size_t c = 0; c < t.sutunlar.size(); ++c)

@@ -50,6 +50,7 @@ file "$KOK/usr/share/icons/hicolor/256x256/apps/velmora.png" | grep -q "256 x 25
 # Library dependencies come from dpkg-shlibdeps.
 dpkg-deb -f "$ISTEMCI" Depends | grep -q "libqt6widgets6" || hata "client Depends lacks Qt Widgets"
 dpkg-deb -f "$ISTEMCI" Depends | grep -q "libsodium23" || hata "client Depends lacks libsodium"
+dpkg-deb -f "$ISTEMCI" Depends | grep -q "libxlsxwriter4" || hata "client Depends lacks libxlsxwriter (opened, not linked)"
 dpkg-deb -f "$SUNUCU_PAKETI" Depends | grep -q "libsqlite3-0" || hata "server Depends lacks SQLite"
 dpkg-deb -f "$SUNUCU_PAKETI" Depends | grep -q "libqt6widgets6" && hata "server depends on Qt Widgets"
 dpkg-deb --ctrl-tarfile "$SUNUCU_PAKETI" | tar -t | grep -q "conffiles" || hata "no conffiles"
