@@ -1,6 +1,5 @@
 #include "girismantigi.h"
 
-#include <QTcpSocket>
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "kimlik.h"
 #include "oturum.h"
 #include "proxim.h"
+#include "tcpsoketi.h"
 
 namespace velmora {
 
@@ -24,19 +24,22 @@ QString disAdresiDene(const QString& ipAdresi, int baglanmaMs, int okumaMs) {
     QString yol = url.path();
     if (!yol.endsWith(QLatin1Char('/'))) yol += QLatin1Char('/');
     yol += QStringLiteral("ip.php");
-    QTcpSocket s;
-    s.connectToHost(url.host(), static_cast<quint16>(url.port(80)));
-    if (!s.waitForConnected(baglanmaMs)) throw std::runtime_error(s.errorString().toStdString());
-    s.write("GET " + QUrl::toPercentEncoding(yol, "/") + " HTTP/1.1\r\nHost: " +
-            url.host().toUtf8() + "\r\nUser-Agent: Velmora\r\nConnection: close\r\n\r\n");
+    TcpSoketi s;
+    QString hata;
+    if (!s.baglan(url.host(), static_cast<quint16>(url.port(80)), baglanmaMs, hata))
+        throw std::runtime_error(hata.toStdString());
+    const QByteArray istek = "GET " + QUrl::toPercentEncoding(yol, "/") +
+                             " HTTP/1.1\r\nHost: " + url.host().toUtf8() +
+                             "\r\nUser-Agent: Velmora\r\nConnection: close\r\n\r\n";
+    if (!s.yaz(istek.constData(), istek.size(), okumaMs)) throw std::runtime_error("write failed");
     QByteArray cevap;
-    while (s.state() == QAbstractSocket::ConnectedState || s.bytesAvailable() > 0) {
-        if (s.bytesAvailable() == 0 && !s.waitForReadyRead(okumaMs)) {
-            if (s.error() == QAbstractSocket::SocketTimeoutError)
-                throw std::runtime_error("read timeout");
-            break;
-        }
-        cevap += s.readAll();
+    for (;;) {
+        const TcpSoketi::Bekleme b = s.bekle(okumaMs);
+        if (b == TcpSoketi::Bekleme::ZamanAsimi) throw std::runtime_error("read timeout");
+        char parca[4096];
+        const qint64 n = b == TcpSoketi::Bekleme::Hazir ? s.oku(parca, sizeof parca) : -1;
+        if (n < 0) break;  // the answer's end (Connection: close)
+        cevap.append(parca, static_cast<qsizetype>(n));
         if (cevap.size() > 64 * 1024) throw std::runtime_error("answer too long");
     }
     const qsizetype bas = cevap.indexOf("\r\n\r\n");

@@ -1,9 +1,12 @@
 #include "kimlik.h"
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <algorithm>
 #include <stdexcept>
 
@@ -35,8 +38,20 @@ bool okunabilir(const QString& yol) {
 
 QStringList varsayilanCozucu(const QString& ad) {
     QStringList adresler;
-    for (const QHostAddress& a : QHostInfo::fromName(ad).addresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol) adresler << a.toString();
+    addrinfo ipucu{};
+    ipucu.ai_family = AF_INET;
+    ipucu.ai_socktype = SOCK_STREAM;
+    addrinfo* bulunan = nullptr;
+    if (::getaddrinfo(ad.toUtf8().constData(), nullptr, &ipucu, &bulunan) != 0) return adresler;
+    for (const addrinfo* a = bulunan; a; a = a->ai_next) {
+        char metin[INET_ADDRSTRLEN];
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(a->ai_addr);
+        if (::inet_ntop(AF_INET, &v4->sin_addr, metin, sizeof metin)) {
+            const QString adres = QString::fromLatin1(metin);
+            if (!adresler.contains(adres)) adresler << adres;
+        }
+    }
+    ::freeaddrinfo(bulunan);
     return adresler;
 }
 }  // namespace

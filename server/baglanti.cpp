@@ -2,14 +2,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpSocket>
 #include <QThread>
-#include <atomic>
+#include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "degerler.h"
 #include "mesaj.h"
 #include "ortam.h"
+#include "tcpsoketi.h"
 
 namespace velmora {
 
@@ -27,23 +28,35 @@ SunucuBaglantisi::SunucuBaglantisi() {
 
 namespace {
 
-// Connections kept between the tasks of one worker thread. A socket belongs to the thread
-// that made it, so each thread keeps its own (and closes them when it ends); a thread of the
-// pool that runs the next task most often is the one that ran the last.
-constexpr int kTutmaSuresiMs = 4000;  // below the reference server's 5 s of idle time
-constexpr std::size_t kEnCokTutulan = 4;
-std::atomic<quint64> tutmaKusagi{1};
+// Connections kept between the workers' tasks: a few a server and login, for a few seconds
+// (below the reference server's 5 s of idle time, after which it closes them).
+constexpr int kTutmaSuresiMs = 4000;
+constexpr std::size_t kEnCokTutulan = 4;  // a server and login
 
 struct TutulanBaglanti {
     QString sunucu;
     quint16 port = 0;
     QByteArray kimlik;  // the login's credentials, as the channel sends them
-    quint64 kusak = 0;
     QElapsedTimer bekleyen;
-    std::unique_ptr<QTcpSocket> soket;
+    std::unique_ptr<TcpSoketi> soket;
 };
-thread_local std::vector<TutulanBaglanti> tutulanlar;
 
+struct Tutulanlar {
+    std::mutex kilit;
+    std::vector<TutulanBaglanti> liste;
+    // Stale ones out; under the lock.
+    void ayikla() {
+        std::erase_if(
+            liste, [](const TutulanBaglanti& t) { return t.bekleyen.hasExpired(kTutmaSuresiMs); });
+    }
+};
+Tutulanlar& tutulanlar() {
+    // Never destroyed: a worker may close a connection while the program ends.
+    static auto* t = new Tutulanlar;
+    return *t;
+}
+
+// The user-interface thread waits on no connection, kept or not.
 bool tutulabilir() {
     const QCoreApplication* u = QCoreApplication::instance();
     return u && QThread::currentThread() != u->thread();
@@ -54,8 +67,11 @@ bool tutulabilir() {
 SunucuBaglantisi::~SunucuBaglantisi() = default;
 
 void SunucuBaglantisi::tutulanlariKapat() {
-    ++tutmaKusagi;
-    tutulanlar.clear();
+    std::vector<TutulanBaglanti> kapanacak;
+    {
+        std::lock_guard kilit(tutulanlar().kilit);
+        kapanacak.swap(tutulanlar().liste);
+    }
 }
 
 std::unique_ptr<SunucuBaglantisi> SunucuBaglantisi::klonla() const {
@@ -83,15 +99,20 @@ void SunucuBaglantisi::Open() {
     const QString sunucu = Params.value(QStringLiteral("HostName"));
     const int sure = baglanma > 0 ? baglanma : 15000;
     if (tutulabilir()) {
-        const quint64 kusak = tutmaKusagi;
-        for (auto it = tutulanlar.begin(); it != tutulanlar.end(); ++it) {
-            if (it->kusak != kusak || it->bekleyen.hasExpired(kTutmaSuresiMs)) continue;
-            if (it->sunucu != sunucu || it->port != port || it->kimlik != kanal_.kimlik()) continue;
-            std::unique_ptr<QTcpSocket> soket = std::move(it->soket);
-            tutulanlar.erase(it);
-            kanal_.devral(std::move(soket), sunucu, static_cast<quint16>(port), sure);
-            return;
+        std::unique_ptr<TcpSoketi> soket;
+        {
+            auto& t = tutulanlar();
+            std::lock_guard kilit(t.kilit);
+            t.ayikla();
+            // The one kept last: the likeliest to be still open.
+            for (auto it = t.liste.rbegin(); it != t.liste.rend(); ++it)
+                if (it->sunucu == sunucu && it->port == port && it->kimlik == kanal_.kimlik()) {
+                    soket = std::move(it->soket);
+                    t.liste.erase(std::next(it).base());
+                    break;
+                }
         }
+        if (soket) return kanal_.devral(std::move(soket), sunucu, static_cast<quint16>(port), sure);
     }
     kanal_.ac(sunucu, static_cast<quint16>(port), sure);
 }
@@ -99,22 +120,27 @@ void SunucuBaglantisi::Open() {
 void SunucuBaglantisi::Close() noexcept {
     if (!tutulabilir() || !kanal_.acik()) return kanal_.kapat();
     try {
-        std::unique_ptr<QTcpSocket> soket = kanal_.birak();
-        const quint64 kusak = tutmaKusagi;
-        // What is stale or of an older login goes first.
-        std::erase_if(tutulanlar, [&](const TutulanBaglanti& t) {
-            return t.kusak != kusak || t.bekleyen.hasExpired(kTutmaSuresiMs);
-        });
-        if (!soket) return;
-        if (tutulanlar.size() >= kEnCokTutulan) tutulanlar.erase(tutulanlar.begin());
-        TutulanBaglanti t;
-        t.sunucu = kanal_.sunucu();
-        t.port = kanal_.port();
-        t.kimlik = kanal_.kimlik();
-        t.kusak = kusak;
-        t.bekleyen.start();
-        t.soket = std::move(soket);
-        tutulanlar.push_back(std::move(t));
+        TutulanBaglanti k;
+        k.sunucu = kanal_.sunucu();
+        k.port = kanal_.port();
+        k.kimlik = kanal_.kimlik();
+        k.soket = kanal_.birak();
+        if (!k.soket) return;
+        k.bekleyen.start();
+        std::unique_ptr<TcpSoketi> fazla;  // closed outside the lock
+        auto& t = tutulanlar();
+        std::lock_guard kilit(t.kilit);
+        t.ayikla();
+        const auto ayni = [&](const TutulanBaglanti& b) {
+            return b.sunucu == k.sunucu && b.port == k.port && b.kimlik == k.kimlik;
+        };
+        if (static_cast<std::size_t>(std::count_if(t.liste.begin(), t.liste.end(), ayni)) >=
+            kEnCokTutulan) {
+            const auto en = std::find_if(t.liste.begin(), t.liste.end(), ayni);
+            fazla = std::move(en->soket);
+            t.liste.erase(en);
+        }
+        t.liste.push_back(std::move(k));
     } catch (...) {
         // Keeping it is only a saving: the connection is closed.
         kanal_.kapat();

@@ -30,15 +30,14 @@ class SunucuBaglantisi {
     std::unique_ptr<SunucuBaglantisi> klonla() const;
 
     // A single attempt; raises SunucuHatasi when the server can't be reached. On a worker, a
-    // connection to the same server for the same login that an earlier task on this thread
-    // closed is taken up again instead (see Close).
+    // connection to the same server for the same login that an earlier task closed is taken
+    // up again instead (see Close).
     void Open();
-    // On a worker, the connection is kept for the thread's next task to the same server and
-    // login when it stands between two exchanges: a few seconds at most, one a server and
-    // login, and only reads go on it (HttpKanal::gonder). Elsewhere, and otherwise, closed.
+    // On a worker, the connection is kept for a later task to the same server and login when
+    // it stands between two exchanges: a few seconds at most, four a server and login, and
+    // only reads go on it (HttpKanal::gonder). Elsewhere, and otherwise, closed.
     void Close() noexcept;
-    // Closes every connection kept on any thread (at once on this one, on the others at
-    // their next use): after a logout, nothing of the login goes on.
+    // Closes every kept connection: after a logout, nothing of the login goes on.
     static void tutulanlariKapat();
     bool Connected() const { return kanal_.acik(); }
 

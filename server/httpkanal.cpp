@@ -2,11 +2,11 @@
 
 #include <simdjson.h>
 
-#include <QTcpSocket>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include "tcpsoketi.h"
 
 #include "degerler.h"
 
@@ -35,7 +35,7 @@ void HttpKanal::ac(const QString& sunucu, quint16 port, int baglanmaSuresiMs) {
     acik_ = true;
 }
 
-void HttpKanal::devral(std::unique_ptr<QTcpSocket> soket, const QString& sunucu, quint16 port,
+void HttpKanal::devral(std::unique_ptr<TcpSoketi> soket, const QString& sunucu, quint16 port,
                        int baglanmaSuresiMs) {
     kapat();
     sunucu_ = sunucu;
@@ -47,11 +47,10 @@ void HttpKanal::devral(std::unique_ptr<QTcpSocket> soket, const QString& sunucu,
     acik_ = true;
 }
 
-std::unique_ptr<QTcpSocket> HttpKanal::birak() {
-    std::unique_ptr<QTcpSocket> s;
-    const bool arada = soket_ && !aktifAkis_ && fazlaVeri_.isEmpty() &&
-                       soket_->state() == QAbstractSocket::ConnectedState &&
-                       soket_->bytesAvailable() == 0 && alisveris_ > 0;
+std::unique_ptr<TcpSoketi> HttpKanal::birak() {
+    std::unique_ptr<TcpSoketi> s;
+    const bool arada =
+        soket_ && !aktifAkis_ && fazlaVeri_.isEmpty() && alisveris_ > 0 && soket_->bosta();
     if (arada) s = std::move(soket_);
     kapat();
     return s;
@@ -63,15 +62,11 @@ void HttpKanal::yenidenBaglan() {
     soket_.reset();
     alisveris_ = 0;
     devralindi_ = false;
-    auto s = std::make_unique<QTcpSocket>();
-    s->connectToHost(sunucu_, port_);
-    if (!s->waitForConnected(baglanmaSuresiMs_)) {
-        const QString neden = s->errorString();
+    auto s = std::make_unique<TcpSoketi>();
+    QString neden;
+    if (!s->baglan(sunucu_, port_, baglanmaSuresiMs_, neden))
         throw SunucuHatasi(
             QStringLiteral("%1:%2 adresine bağlanılamadı: %3").arg(sunucu_).arg(port_).arg(neden));
-    }
-    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    s->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     soket_ = std::move(s);
 }
 
@@ -83,10 +78,7 @@ void HttpKanal::kapat() noexcept {
 void HttpKanal::soketiKapat() {
     akisiBirak();
     fazlaVeri_.clear();
-    if (soket_) {
-        soket_->abort();
-        soket_.reset();
-    }
+    soket_.reset();
 }
 
 void HttpKanal::akisiBirak() {
@@ -97,17 +89,23 @@ void HttpKanal::akisiBirak() {
     }
 }
 
-void HttpKanal::bekleOku(const char* ne, bool* zamanAsimiOldu) {
-    if (soket_->bytesAvailable() > 0) return;
-    if (soket_->waitForReadyRead(okumaSuresiMs_)) return;
-    const bool zamanAsimi = soket_->error() == QAbstractSocket::SocketTimeoutError;
-    if (zamanAsimiOldu) *zamanAsimiOldu = zamanAsimi;
-    const QString neden =
-        zamanAsimi ? QStringLiteral("sunucu %1 ms içinde cevap vermedi").arg(okumaSuresiMs_)
-                   : QStringLiteral("sunucu bağlantıyı kapattı");
-    soketiKapat();
-    throw SunucuHatasi(
-        QStringLiteral("Sunucu cevabı okunamadı (%1): %2").arg(QLatin1String(ne), neden));
+qint64 HttpKanal::bekleOku(char* hedef, qint64 azami, const char* ne, bool* zamanAsimiOldu) {
+    for (;;) {
+        const TcpSoketi::Bekleme b = soket_->bekle(okumaSuresiMs_);
+        if (b == TcpSoketi::Bekleme::Hazir) {
+            const qint64 n = soket_->oku(hedef, azami);
+            if (n > 0) return n;
+            if (n == 0) continue;  // woken with nothing to read after all
+        }
+        const bool zamanAsimi = b == TcpSoketi::Bekleme::ZamanAsimi;
+        if (zamanAsimiOldu) *zamanAsimiOldu = zamanAsimi;
+        const QString neden =
+            zamanAsimi ? QStringLiteral("sunucu %1 ms içinde cevap vermedi").arg(okumaSuresiMs_)
+                       : QStringLiteral("sunucu bağlantıyı kapattı");
+        soketiKapat();
+        throw SunucuHatasi(
+            QStringLiteral("Sunucu cevabı okunamadı (%1): %2").arg(QLatin1String(ne), neden));
+    }
 }
 
 namespace {
@@ -190,9 +188,7 @@ HttpCevabi HttpKanal::gonderBirKez(std::string_view yol, std::string_view govde,
         if (okunmamis) yenidenBaglan();
     }
     // The server may have closed an idle keep-alive connection; notice that before writing.
-    if (soket_->state() == QAbstractSocket::ConnectedState) soket_->waitForReadyRead(0);
-    if (soket_->state() != QAbstractSocket::ConnectedState || soket_->bytesAvailable() > 0)
-        yenidenBaglan();
+    if (!soket_->bosta()) yenidenBaglan();
 
     QByteArray istek;
     istek.reserve(static_cast<qsizetype>(256 + yol.size() + govde.size()));
@@ -208,11 +204,10 @@ HttpCevabi HttpKanal::gonderBirKez(std::string_view yol, std::string_view govde,
     istek += QByteArray::number(static_cast<qulonglong>(govde.size()));
     istek += "\r\n\r\n";
     istek.append(govde.data(), static_cast<qsizetype>(govde.size()));
-    if (soket_->write(istek) != istek.size()) {
+    if (!soket_->yaz(istek.constData(), istek.size(), okumaSuresiMs_)) {
         soketiKapat();
         throw SunucuHatasi(QStringLiteral("İstek gönderilemedi"));
     }
-    soket_->flush();
 
     // The head: status line and headers up to the blank line.
     QByteArray bas;
@@ -221,14 +216,17 @@ HttpCevabi HttpKanal::gonderBirKez(std::string_view yol, std::string_view govde,
         // Not sent again once any byte of the answer came, nor after a silent server was
         // waited out (that is no closed connection).
         bool zamanAsimi = false;
+        char parca[16384];
+        qint64 n = 0;
         try {
-            bekleOku("başlık", &zamanAsimi);
+            n = bekleOku(parca, std::min<qint64>(sizeof parca, kAzamiBaslikBoyutu + 4 - bas.size()),
+                         "başlık", &zamanAsimi);
         } catch (const SunucuHatasi&) {
             if (zamanAsimi) yinelenemez = true;
             throw;
         }
         yinelenemez = true;
-        bas += soket_->read(kAzamiBaslikBoyutu + 4 - bas.size());
+        bas.append(parca, static_cast<qsizetype>(n));
         son = bas.indexOf("\r\n\r\n");
         if (son < 0 && bas.size() >= kAzamiBaslikBoyutu) {
             soketiKapat();
@@ -280,14 +278,8 @@ HttpCevabi HttpKanal::gonderBirKez(std::string_view yol, std::string_view govde,
         std::min<std::size_t>(static_cast<std::size_t>(fazla.size()), c.govdeUzunlugu);
     std::memcpy(c.govde.data(), fazla.constData(), okunan);
     while (okunan < c.govdeUzunlugu) {
-        bekleOku("gövde");
-        const qint64 n =
-            soket_->read(c.govde.data() + okunan, static_cast<qint64>(c.govdeUzunlugu - okunan));
-        if (n < 0) {
-            soketiKapat();
-            throw SunucuHatasi(QStringLiteral("Sunucu cevabı okunamadı"));
-        }
-        okunan += static_cast<std::size_t>(n);
+        okunan += static_cast<std::size_t>(bekleOku(
+            c.govde.data() + okunan, static_cast<qint64>(c.govdeUzunlugu - okunan), "gövde"));
     }
     if (kapanacak) soketiKapat();
     ++alisveris_;
@@ -308,22 +300,21 @@ qint64 HttpKanal::akisOku(AkisDurumu& akis, char* hedef, qint64 azami) {
         std::memcpy(hedef, fazlaVeri_.constData(), static_cast<std::size_t>(n));
         fazlaVeri_.remove(0, n);
     } else {
-        if (soket_->bytesAvailable() == 0 && !soket_->waitForReadyRead(okumaSuresiMs_)) {
-            if (soket_->error() == QAbstractSocket::SocketTimeoutError) {
+        for (;;) {
+            const TcpSoketi::Bekleme b = soket_->bekle(okumaSuresiMs_);
+            if (b == TcpSoketi::Bekleme::ZamanAsimi) {
                 soketiKapat();
                 throw SunucuHatasi(
                     QStringLiteral("Sunucu %1 ms içinde veri göndermedi").arg(okumaSuresiMs_));
             }
+            n = b == TcpSoketi::Bekleme::Hazir ? soket_->oku(hedef, istenen) : -1;
+            if (n > 0) break;
+            if (n == 0) continue;
             // The peer closed before the announced size: the stream simply ends short.
             akis.kalan = 0;
             aktifAkis_.reset();
             soketiKapat();
             return 0;
-        }
-        n = soket_->read(hedef, istenen);
-        if (n < 0) {
-            soketiKapat();
-            throw SunucuHatasi(QStringLiteral("Veri akışı okunamadı"));
         }
     }
     akis.kalan -= n;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-class QTcpSocket;
-
 namespace velmora {
+
+class TcpSoketi;
 
 // Limits of one exchange, as docs/protocol.md lists them.
 inline constexpr qsizetype kAzamiBaslikBoyutu = 64 * 1024;
@@ -40,9 +40,9 @@ struct CevapBasligi {
 // Raises SunucuHatasi for a head that is not HTTP or has no usable Content-Length.
 CevapBasligi cevapBasliginiCoz(std::string_view bas);
 
-// One HTTP/1.1 keep-alive connection to the application server over a blocking
-// QTcpSocket. It is opened, used and closed on one thread: the socket is created in `ac`
-// on the calling thread and destroyed in `kapat`.
+// One HTTP/1.1 keep-alive connection to the application server over a TCP socket used with
+// time limits (TcpSoketi). One user at a time; its socket may be handed on whole (`birak`,
+// `devral`) to a later task on any thread.
 class HttpKanal {
   public:
     HttpKanal();
@@ -69,11 +69,11 @@ class HttpKanal {
     // and never on a connection kept from another task (`devral`): it opens its own.
     HttpCevabi gonder(std::string_view yol, std::string_view govde, bool okuma = false);
 
-    // The open socket, for a later task on this thread to go on, when it stands between two
+    // The open socket, for a later task to go on, when it stands between two
     // exchanges (nothing unread on it); the channel is closed either way.
-    std::unique_ptr<QTcpSocket> birak();
+    std::unique_ptr<TcpSoketi> birak();
     // Opens the channel on `soket`, kept from an earlier task (`birak`).
-    void devral(std::unique_ptr<QTcpSocket> soket, const QString& sunucu, quint16 port,
+    void devral(std::unique_ptr<TcpSoketi> soket, const QString& sunucu, quint16 port,
                 int baglanmaSuresiMs);
 
     // Reads up to `azami` bytes of the stream answer `akis`; 0 at its end, fewer than
@@ -82,12 +82,14 @@ class HttpKanal {
 
   private:
     void yenidenBaglan();
-    void bekleOku(const char* ne, bool* zamanAsimiOldu = nullptr);
+    // Waits for and reads what came of an answer (at least one byte, at most `azami`); raises
+    // SunucuHatasi, the channel closed, when the server is silent or gone.
+    qint64 bekleOku(char* hedef, qint64 azami, const char* ne, bool* zamanAsimiOldu = nullptr);
     HttpCevabi gonderBirKez(std::string_view yol, std::string_view govde, bool& cevapGeldi);
     void akisiBirak();
     void soketiKapat();
 
-    std::unique_ptr<QTcpSocket> soket_;
+    std::unique_ptr<TcpSoketi> soket_;
     bool acik_ = false;
     QString sunucu_;
     quint16 port_ = 0;

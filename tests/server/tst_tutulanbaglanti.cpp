@@ -1,4 +1,4 @@
-// Connections kept between the tasks of a worker thread: reads go on them, a read whose kept
+// Connections kept between the workers' tasks: reads go on them, a read whose kept
 // connection the server closed goes once more on a new one, a write always goes on a
 // connection of its own and is never sent twice.
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 using namespace velmora;
 
 namespace {
-// `is` on a thread of its own, as a worker runs its tasks one after another.
+// `is` on a thread of its own, as a worker of the pool runs its tasks.
 void iscide(const std::function<void()>& is) {
     std::thread t(is);
     t.join();
@@ -63,15 +63,15 @@ class TstTutulanBaglanti : public QObject {
         QCOMPARE(aktaran.baglantiSayisi(), 1);
     }
 
-    void baskaIsciKendiBaglantisini() {
-        // A connection stays with the thread that made it.
+    void baskaIsciDeKullanir() {
+        // A connection one worker kept goes on with another's task.
         AktaranSunucu aktaran(sunucu_.port,
                               [](const std::string&) { return AktaranSunucu::Yanit::Ilet; });
         QString h1, h2;
         iscide([&] { h1 = gorev(aktaran.port(), yanki); });
         iscide([&] { h2 = gorev(aktaran.port(), yanki); });
         QVERIFY(h1.isEmpty() && h2.isEmpty());
-        QCOMPARE(aktaran.baglantiSayisi(), 2);
+        QCOMPARE(aktaran.baglantiSayisi(), 1);
     }
 
     void kullaniciAyri() {
