@@ -47,8 +47,8 @@ bool TcpSoketi::baglan(const QString& sunucu, quint16 port, int sureMs, QString&
     saat.start();
     addrinfo ipucu{};
     ipucu.ai_family = AF_UNSPEC;
+    // No AI_ADDRCONFIG: a machine without a network still reaches a server on itself.
     ipucu.ai_socktype = SOCK_STREAM;
-    ipucu.ai_flags = AI_ADDRCONFIG;
     addrinfo* adresler = nullptr;
     const QByteArray ad = sunucu.toUtf8();
     const std::string servis = std::to_string(port);
