@@ -77,7 +77,7 @@ std::vector<YuklemeSonucu> SepeteAktar(
             if (!a.atla.isEmpty())
                 sonuclar.push_back(YuklemeSonucu::hatali(a.atla));
             else
-                sonuclar.push_back(AcikBaglantidaCalistir(baglanti, [&](TServerMethods1Client& v) {
+                sonuclar.push_back(VekildeCalistir(vekil, [&](TServerMethods1Client& v) {
                     if (a.guncelle)
                         guncelle(v, sbilgi, *a.guncelle, a.degerler);
                     else

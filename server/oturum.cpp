@@ -55,15 +55,24 @@ bool BaglantidaCalistir(SunucuBaglantisi& baglanti,
     return true;
 }
 
-YuklemeSonucu AcikBaglantidaCalistir(SunucuBaglantisi& baglanti,
-                                     const std::function<void(TServerMethods1Client&)>& is) {
+YuklemeSonucu VekildeCalistir(TServerMethods1Client& vekil,
+                              const std::function<void(TServerMethods1Client&)>& is) {
     try {
-        TServerMethods1Client vekil(baglanti);
         is(vekil);
     } catch (...) {
         return YuklemeSonucu::hatali(hataMetni(std::current_exception()));
     }
     return {};
+}
+
+YuklemeSonucu AcikBaglantidaCalistir(SunucuBaglantisi& baglanti,
+                                     const std::function<void(TServerMethods1Client&)>& is) {
+    try {
+        TServerMethods1Client vekil(baglanti);
+        return VekildeCalistir(vekil, is);
+    } catch (...) {
+        return YuklemeSonucu::hatali(hataMetni(std::current_exception()));
+    }
 }
 
 YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,

@@ -80,6 +80,9 @@ YuklemeSonucu SunucudaCalistir(SunucuBaglantisi& baglanti,
 // an ending of its own (a call that failed is not made again).
 YuklemeSonucu AcikBaglantidaCalistir(SunucuBaglantisi& baglanti,
                                      const std::function<void(TServerMethods1Client&)>& is);
+// The same on a proxy the step already has: its commands made once serve every call.
+YuklemeSonucu VekildeCalistir(TServerMethods1Client& vekil,
+                              const std::function<void(TServerMethods1Client&)>& is);
 
 // The value `is` gets from the server on `baglanti`, or how the call ended when it got
 // none (no connection; an error, as its text): every error of the call stops here.
