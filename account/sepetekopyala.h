@@ -64,12 +64,12 @@ QString netDegisimi(const KopyaSatiri& satir);
 // The one message the user gets.
 QString kopyaOzetMetni(const KopyaOzeti& ozet);
 
-// How many helpers look an order's parts up beside the sender: one keeps about level with it
-// (a look-up and an add each take one round trip; the sender looks up itself a part the
-// helper has not reached); more slowed the adds down by sharing the server with them
-// (bench_kopya, medians of five: four helpers 1.33-1.59 times the bare adds, two 1.33-1.42,
-// one 1.15-1.30, none 1.97-2.20).
-inline constexpr std::size_t kKopyaYardimcisi = 1;
+// How many helpers look an order's parts up beside the sender: two keep ahead of it (a
+// look-up and an add each take one round trip; the sender looks up itself a part no helper
+// has reached); more slowed the adds down by sharing the server with them (bench_kopya,
+// medians of five, eight runs each: four helpers 1.33-1.59 times the bare adds, two
+// 1.26-1.43, one 1.16-1.43, none 1.97-2.20).
+inline constexpr std::size_t kKopyaYardimcisi = 2;
 // The background step: the order's lines.
 YuklemeSonucu KopyaHazirla(OturumAnligi& anlik, int idno, std::vector<KopyaSatiri>& satirlar);
 
