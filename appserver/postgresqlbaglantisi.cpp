@@ -1,7 +1,9 @@
-// The PostgreSQL engine, through libpq: statements prepared once per connection, values
+// The PostgreSQL engine, through libpq: statements prepared once per connection (one with a
+// LIKE pattern for a value planned at each run, for that pattern), values
 // sent as text with their types (a picture as binary bytea), results read as text.
 #include <libpq-fe.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,11 +15,33 @@
 
 namespace velmora::appserver {
 
+namespace {
+
+// Whether the text before `son` ends in the word LIKE or ILIKE (blanks after it allowed).
+bool likeIleBiter(std::string_view sql, std::size_t son) {
+    while (son > 0 && std::isspace(static_cast<unsigned char>(sql[son - 1])))
+        --son;
+    if (son < 4) return false;
+    std::size_t bas = son - 4;
+    auto buyuk = [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    };
+    for (std::size_t k = 0; k < 4; ++k)
+        if (buyuk(sql[bas + k]) != "LIKE"[k]) return false;
+    if (bas > 0 && buyuk(sql[bas - 1]) == 'I') --bas;
+    if (bas == 0) return true;
+    const unsigned char onceki = static_cast<unsigned char>(sql[bas - 1]);
+    return !(std::isalnum(onceki) || onceki == '_' || onceki >= 0x80);
+}
+
+}  // namespace
+
 PostgresqlMetni postgresqlMetni(std::string_view sql) {
     // Where each placeholder stands in the text and its ?N, in the order they stand.
     std::vector<std::pair<std::size_t, int>> yerler;
     std::vector<std::size_t> boylar;  // each placeholder's length in the text
     int enBuyuk = 0;
+    bool desenli = false;
     for (std::size_t i = 0; i < sql.size();) {
         const char c = sql[i];
         if (c == '\'' || c == '"') {
@@ -53,6 +77,7 @@ PostgresqlMetni postgresqlMetni(std::string_view sql) {
         if (j == i + 1) n = enBuyuk + 1;
         if (n < 1) throw VeritabaniHatasi("placeholder ?0 in SQL");
         enBuyuk = std::max(enBuyuk, static_cast<int>(n));
+        desenli = desenli || likeIleBiter(sql, i);
         yerler.emplace_back(i, static_cast<int>(n));
         boylar.push_back(j - i);
         i = j;
@@ -60,6 +85,7 @@ PostgresqlMetni postgresqlMetni(std::string_view sql) {
     // The numbers in use, in order, become $1, $2, …: PostgreSQL wants every one of its
     // parameters used (a statement may use ?1, ?2 and ?60 only).
     PostgresqlMetni m;
+    m.degerlerlePlanlanir = desenli;
     m.sira.assign(static_cast<std::size_t>(enBuyuk) + 1, 0);
     for (const auto& yer : yerler)
         m.sira[static_cast<std::size_t>(yer.second)] = 1;
@@ -395,8 +421,13 @@ class PostgresqlDeyimi final : public Deyim {
             isaretler[k] = bos_[k] ? nullptr : degerler_[k].data();
             uzunluklar[k] = static_cast<int>(degerler_[k].size());
         }
-        sonuc_ = Sonuc(PQexecPrepared(b_.ham(), hazirAdi().c_str(), static_cast<int>(n),
-                                      isaretler.data(), uzunluklar.data(), bicimler_.data(), 0));
+        // A statement planned for its values goes unnamed: parsed and planned at each run.
+        sonuc_ =
+            Sonuc(m_.degerlerlePlanlanir
+                      ? PQexecParams(b_.ham(), m_.sql.c_str(), static_cast<int>(n), turler_.data(),
+                                     isaretler.data(), uzunluklar.data(), bicimler_.data(), 0)
+                      : PQexecPrepared(b_.ham(), hazirAdi().c_str(), static_cast<int>(n),
+                                       isaretler.data(), uzunluklar.data(), bicimler_.data(), 0));
         const auto d = PQresultStatus(sonuc_.r);
         if (d != PGRES_TUPLES_OK && d != PGRES_COMMAND_OK) {
             Sonuc hata = std::move(sonuc_);

@@ -199,11 +199,14 @@ class CariIslemi : public Islem {
 
 // A statement's SQL as PostgreSQL takes it: the `?N` placeholders outside strings, quoted
 // names and comments become `$1`, `$2`, … in the order of their numbers; `sira[N]` is the
-// `$k` of `?N` (0: not used).
+// `$k` of `?N` (0: not used). `degerlerlePlanlanir`: a value is a LIKE pattern, whose
+// selectivity depends on the value (PostgreSQL's plan for any value read every row a common
+// pattern matched, where the plan for the value stops at the first rows in order).
 struct PostgresqlMetni {
     std::string sql;
     std::vector<int> sira;
     int parametreSayisi = 0;
+    bool degerlerlePlanlanir = false;
 };
 PostgresqlMetni postgresqlMetni(std::string_view sql);
 

@@ -63,34 +63,48 @@ class TstVeritabani : public QObject {
         QTest::addColumn<QString>("beklenen");
         QTest::addColumn<int>("sayi");
         QTest::addColumn<QString>("sira");  // "N:k" of each ?N in use
+        QTest::addColumn<bool>("desenli");  // planned for each run's values
         QTest::newRow("tek") << "SELECT ?1"
-                             << "SELECT $1" << 1 << "1:1";
+                             << "SELECT $1" << 1 << "1:1" << false;
         QTest::newRow("iki kez") << "a = ?1 OR b = ?1 AND c = ?2"
-                                 << "a = $1 OR b = $1 AND c = $2" << 2 << "1:1 2:2";
+                                 << "a = $1 OR b = $1 AND c = $2" << 2 << "1:1 2:2" << false;
         QTest::newRow("boşluklu numaralar")
             << "a LIKE ?1 LIMIT ?2 AND d MATCH ?60"
-            << "a LIKE $1 LIMIT $2 AND d MATCH $3" << 3 << "1:1 2:2 60:3";
+            << "a LIKE $1 LIMIT $2 AND d MATCH $3" << 3 << "1:1 2:2 60:3" << true;
         QTest::newRow("sırasız") << "x = ?3 AND y = ?1"
-                                 << "x = $2 AND y = $1" << 2 << "1:1 3:2";
+                                 << "x = $2 AND y = $1" << 2 << "1:1 3:2" << false;
         QTest::newRow("metin içinde") << "'?1' || ?2 || 'it''s ?3'"
-                                      << "'?1' || $1 || 'it''s ?3'" << 1 << "2:1";
-        QTest::newRow("tırnaklı ad ve yorum") << "\"a?1\" = ?3 -- ?2\n AND ?4"
-                                              << "\"a?1\" = $1 -- ?2\n AND $2" << 2 << "3:1 4:2";
+                                      << "'?1' || $1 || 'it''s ?3'" << 1 << "2:1" << false;
+        QTest::newRow("tırnaklı ad ve yorum")
+            << "\"a?1\" = ?3 -- ?2\n AND ?4"
+            << "\"a?1\" = $1 -- ?2\n AND $2" << 2 << "3:1 4:2" << false;
         // As SQLite numbers them: a bare ? is the next after the largest so far.
         QTest::newRow("numarasız") << "?, ?, ?5, ?"
-                                   << "$1, $2, $3, $4" << 4 << "1:1 2:2 5:3 6:4";
+                                   << "$1, $2, $3, $4" << 4 << "1:1 2:2 5:3 6:4" << false;
         QTest::newRow("metinde denetim karakteri") << "'\x01' || ?1"
-                                                   << "'\x01' || $1" << 1 << "1:1";
+                                                   << "'\x01' || $1" << 1 << "1:1" << false;
         QTest::newRow("sonda kapanmamış metin") << "?1 || 'a?2"
-                                                << "$1 || 'a?2" << 1 << "1:1";
+                                                << "$1 || 'a?2" << 1 << "1:1" << false;
         QTest::newRow("yok") << "SELECT 1"
-                             << "SELECT 1" << 0 << "";
+                             << "SELECT 1" << 0 << "" << false;
+        // A LIKE pattern given as a value: only such a statement is planned for its values.
+        QTest::newRow("küçük harfle, satır sonlu like")
+            << "x = ?1 AND a not like\n\t?2"
+            << "x = $1 AND a not like\n\t$2" << 2 << "1:1 2:2" << true;
+        QTest::newRow("ILIKE") << "a ILIKE ?1"
+                               << "a ILIKE $1" << 1 << "1:1" << true;
+        QTest::newRow("sabit desen") << "a LIKE 'x%' AND b = ?1"
+                                     << "a LIKE 'x%' AND b = $1" << 1 << "1:1" << false;
+        QTest::newRow("LIKE ile biten ad")
+            << "belike = ?1 OR x_like ?2 OR \"LIKE\" ?3"
+            << "belike = $1 OR x_like $2 OR \"LIKE\" $3" << 3 << "1:1 2:2 3:3" << false;
     }
     void postgresqlMetni() {
         QFETCH(QString, sql);
         QFETCH(QString, beklenen);
         QFETCH(int, sayi);
         QFETCH(QString, sira);
+        QFETCH(bool, desenli);
         const PostgresqlMetni m = velmora::appserver::postgresqlMetni(sql.toStdString());
         QCOMPARE(QString::fromStdString(m.sql), beklenen);
         QCOMPARE(m.parametreSayisi, sayi);
@@ -98,6 +112,7 @@ class TstVeritabani : public QObject {
         for (std::size_t n = 0; n < m.sira.size(); ++n)
             if (m.sira[n]) gorulen << QStringLiteral("%1:%2").arg(n).arg(m.sira[n]);
         QCOMPARE(gorulen.join(QLatin1Char(' ')), sira);
+        QCOMPARE(m.degerlerlePlanlanir, desenli);
     }
 
     void degerlerAyniDoner() {
