@@ -10,7 +10,8 @@
 #
 # Settings: VELMORA_PORT (HAProxy's port), VELMORA_PARCA (parts of the new database, 20000),
 # VELMORA_KULLANICI (the demo user this machine logs in as, DEMO), VELMORA_KUME (the state
-# folder, build/kume), VELMORA_THREADS (workers per server, 64).
+# folder, build/kume), VELMORA_THREADS (workers per server, 16: with more, the database's
+# connections outnumber its cores and a call costs it more; see docs/scale.md).
 source "$(dirname "${BASH_SOURCE[0]}")/ortak.sh"
 
 KUME="${VELMORA_KUME:-$DERLEME/kume}"
@@ -65,7 +66,7 @@ baslat() {
     for i in $(seq 1 "$n"); do
         local p=$((PORT + 100 + i))
         "$sunucu" --database "$db" --update-key "$anahtar" --port "$p" \
-            --threads "${VELMORA_THREADS:-64}" --trusted-proxy 127.0.0.1 >"$KUME/sunucu$i.log" 2>&1 &
+            --threads "${VELMORA_THREADS:-16}" --trusted-proxy 127.0.0.1 >"$KUME/sunucu$i.log" 2>&1 &
         echo $! >"$KUME/sunucu$i.pid"
         satirlar+="    server app$i 127.0.0.1:$p"$'\n'
     done
