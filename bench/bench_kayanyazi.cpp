@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "Unit1.h"
@@ -33,12 +35,16 @@ long tepeBellekKb() {
     return r.ru_maxrss;
 }
 
-// The share of one core the process used while the event loop ran for `saniye`.
+// The share of one core the process used while the event loop ran for `saniye`: the
+// program's own loop, which sleeps until its next timer (QTest::qWait wakes every 10 ms
+// to look, a cost of its own the program does not have).
 double olc(int saniye) {
     QElapsedTimer saat;
+    QEventLoop dongu;
+    QTimer::singleShot(saniye * 1000, &dongu, &QEventLoop::quit);
     const double bas = cpuSaniye();
     saat.start();
-    QTest::qWait(saniye * 1000);
+    dongu.exec();
     return 100.0 * (cpuSaniye() - bas) / (static_cast<double>(saat.elapsed()) / 1000.0);
 }
 }  // namespace
