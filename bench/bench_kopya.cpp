@@ -77,34 +77,28 @@ int main(int argc, char** argv) {
     oturum.sbilgi.setADI(QStringLiteral("MUSTERI"));
     oturum.sbilgi.setSirano(2);
 
-    // The floor: the 200 parts added one after another, the median of five rounds after a
-    // first one.
-    double taban = 0;
+    // The floor: the 200 parts added one after another on one connection. Its rounds take
+    // turns with the reorder's, so that a slower moment of the machine falls on both alike.
+    std::vector<qint64> stoknolar;
     {
-        std::vector<qint64> stoknolar;
-        {
-            Veritabani db(a.veritabani);
-            Sorgu s(db, "SELECT stokno FROM siparis_satirlari WHERE idno = ?1 ORDER BY sirano");
-            s.bagla(1, idno);
-            while (s.adim())
-                stoknolar.push_back(s.tamsayi(0));
-        }
-        SunucuBaglantisi b;
-        yerelBaglantiKur(b, port, QStringLiteral("MUSTERI"));
-        b.Open();
-        TServerMethods1Client v(b);
-        std::vector<double> turlar;
-        for (int tur = 0; tur < 1 + kTur; ++tur) {
-            sepetiBosalt(a.veritabani);
-            const auto bas = olcum::Saat::now();
-            for (const qint64 stokno : stoknolar)
-                v.SepetEkle(oturum.sbilgi.kopya(), 2, static_cast<qint32>(stokno), {}, {}, 2, 20,
-                            10, 0, 2, 0);
-            if (tur > 0) turlar.push_back(olcum::gecenMs(bas));
-        }
-        taban = olcum::yuzdelik(turlar, 50);
-        b.Close();
+        Veritabani db(a.veritabani);
+        Sorgu s(db, "SELECT stokno FROM siparis_satirlari WHERE idno = ?1 ORDER BY sirano");
+        s.bagla(1, idno);
+        while (s.adim())
+            stoknolar.push_back(s.tamsayi(0));
     }
+    SunucuBaglantisi b;
+    yerelBaglantiKur(b, port, QStringLiteral("MUSTERI"));
+    b.Open();
+    TServerMethods1Client v(b);
+    const auto tabanTuru = [&] {
+        sepetiBosalt(a.veritabani);
+        const auto bas = olcum::Saat::now();
+        for (const qint64 stokno : stoknolar)
+            v.SepetEkle(oturum.sbilgi.kopya(), 2, static_cast<qint32>(stokno), {}, {}, 2, 20, 10, 0,
+                        2, 0);
+        return olcum::gecenMs(bas);
+    };
 
     QWidget pencere;
     AlanHizmetleri hizmetler;
@@ -119,10 +113,11 @@ int main(int argc, char** argv) {
         onceki.goster();
         if (!yuklendi.wait(30000)) return 1;
     }
-    std::vector<double> sureler;
+    std::vector<double> sureler, turlar;
     qint64 takilma = 0;
     QString ozet;
     for (int tur = 0; tur < 1 + kTur; ++tur) {  // a warm-up round, then the measured ones
+        const double tabanMs = tabanTuru();
         sepetiBosalt(a.veritabani);
         {
             // The cart as the user had it before: loaded and empty.
@@ -140,10 +135,13 @@ int main(int argc, char** argv) {
         const double ms = olcum::gecenMs(bas);
         const qint64 durma = olcer.durdur();
         if (tur == 0) continue;
+        turlar.push_back(tabanMs);
         sureler.push_back(ms);
         takilma = std::max(takilma, durma);
         ozet = bitti.first().first().toString();
     }
+    b.Close();
+    const double taban = olcum::yuzdelik(turlar, 50);
     const double sure = olcum::yuzdelik(sureler, 50);
     std::printf(
         "\nreorder of a %d-line order: %.0f ms to its summary (median of 5), longest stall %lld "
