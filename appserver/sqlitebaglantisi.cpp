@@ -16,6 +16,16 @@ namespace {
 
 class SqliteBaglantisi;
 
+// Before the first connection: no memory statistics, which the server never reads and which
+// make every allocation of every connection take one mutex of the whole process (seen as
+// lock waits under sqlite3Malloc and sqlite3_free when its workers run side by side). Once
+// SQLite was started elsewhere in the process it keeps its settings (the call then fails,
+// harmlessly).
+void sqliteBaslat() {
+    static std::once_flag bir;
+    std::call_once(bir, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 class SqliteDeyimi final : public Deyim {
   public:
     SqliteDeyimi(sqlite3* db, std::string_view sql) : db_(db) {
@@ -99,6 +109,7 @@ class SqliteBaglantisi final : public Baglanti {
   public:
     explicit SqliteBaglantisi(const std::string& yol)
         : yaziciKilidi_(dosyaninYaziciKilidi(yol)), sira_(*yaziciKilidi_, std::defer_lock) {
+        sqliteBaslat();
         if (sqlite3_open_v2(yol.c_str(), &db_,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
