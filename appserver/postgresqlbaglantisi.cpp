@@ -1,6 +1,6 @@
 // The PostgreSQL engine, through libpq: statements prepared once per connection (one with a
-// LIKE pattern for a value planned at each run, for that pattern), values
-// sent as text with their types (a picture as binary bytea), results read as text.
+// LIKE pattern for a value planned at each run, for that pattern), values sent as text with
+// their types (a picture as binary bytea), results read as text.
 #include <libpq-fe.h>
 
 #include <cctype>
