@@ -1,10 +1,12 @@
 #include "kayanyazi.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextCursor>
+#include <QWindow>
 #include <QtMath>
 
 #include "icerikkurallari.h"
@@ -15,7 +17,63 @@ QVariant GuvenliBelge::loadResource(int, const QUrl&) {
     return {};
 }
 
-KayanYazi::KayanYazi(QWidget* ust) : QWidget(ust), belge_(this) {
+// The surface the text shows on: a window inside the widget, drawn here at each step with
+// none of the window's widgets involved (their repaint was half the cost of a step).
+class KayanYaziYuzeyi : public QWindow {
+  public:
+    explicit KayanYaziYuzeyi(KayanYazi* yazi) : yazi_(yazi), resim_(this) {
+        setObjectName(QStringLiteral("kayanyaziyuzeyi"));
+        // A click on a link leaves the keyboard where it was.
+        setFlag(Qt::WindowDoesNotAcceptFocus);
+    }
+    // One step: the text's rows drawn again where the text now is. From the tiles that costs
+    // what moving the picture a pixel and drawing the new column did, and shows right on
+    // every kind of screen (a moved picture did not show on X11).
+    void kaydir() {
+        // Above and below the text there is only the background, which does not move.
+        const QRect satirlar =
+            QRect(0, yazi_->ustBosluk(), width(), yazi_->yukseklik_) & QRect(QPoint(), size());
+        if (isExposed() && !satirlar.isEmpty()) ciz(satirlar);
+    }
+    void tamamini() {
+        if (isExposed()) ciz(QRect(QPoint(), size()));
+    }
+
+  protected:
+    void exposeEvent(QExposeEvent*) override { tamamini(); }
+    void resizeEvent(QResizeEvent*) override {
+        resim_.resize(size());
+        tamamini();
+    }
+    void mouseMoveEvent(QMouseEvent* olay) override {
+        yazi_->fareKimildadi(olay->position().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* olay) override {
+        yazi_->fareBirakildi(olay->button(), olay->position().toPoint());
+    }
+
+  private:
+    void ciz(const QRect& alan) {
+        resim_.beginPaint(alan);
+        {
+            QPainter p(resim_.paintDevice());
+            yazi_->ciz(p, alan);
+        }
+        resim_.endPaint();
+        resim_.flush(alan);
+    }
+    KayanYazi* yazi_;
+    QBackingStore resim_;
+};
+
+KayanYazi::KayanYazi(QWidget* ust)
+    : QWidget(ust),
+      belge_(this),
+      yuzey_(new KayanYaziYuzeyi(this)),
+      yuzeyKabi_(QWidget::createWindowContainer(yuzey_, this)) {
+    yuzeyKabi_->setFocusPolicy(Qt::NoFocus);
+    // Clicks sent to the widget (rather than to the surface on screen) reach its handlers.
+    yuzeyKabi_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(24);
     setFont(f);
@@ -32,10 +90,13 @@ KayanYazi::KayanYazi(QWidget* ust) : QWidget(ust), belge_(this) {
         --konum_;
         // Endless: once a whole pass has gone by, the same text follows 100 pixels on.
         if (donem > 0 && konum_ <= -donem) konum_ += donem;
-        // Moving what is on screen one pixel and drawing the one new column is the same as
-        // drawing it all again, at a fraction of the cost.
-        if (isVisible() && genislik_ > 0) scroll(-1, 0);
+        if (genislik_ > 0) yuzey_->kaydir();
     });
+}
+
+KayanYazi::~KayanYazi() {
+    // The surface draws from this widget's text: it goes first.
+    delete yuzeyKabi_;
 }
 
 void KayanYazi::setMetin(const QString& html) {
@@ -71,6 +132,7 @@ void KayanYazi::setMetin(const QString& html) {
     konum_ = width();
     baslat();
     update();
+    yuzey_->tamamini();
 }
 
 void KayanYazi::baslat() {
@@ -114,7 +176,15 @@ const QPixmap& KayanYazi::karo(int sira) {
 
 void KayanYazi::paintEvent(QPaintEvent* olay) {
     QPainter p(this);
-    const QRect alan = olay->rect();
+    ciz(p, olay->rect());
+}
+
+void KayanYazi::resizeEvent(QResizeEvent* olay) {
+    yuzeyKabi_->setGeometry(rect());
+    QWidget::resizeEvent(olay);
+}
+
+void KayanYazi::ciz(QPainter& p, const QRect& alan) {
     p.fillRect(alan, palette().window());
     if (genislik_ <= 0) return;
     const int y = ustBosluk();
@@ -124,8 +194,19 @@ void KayanYazi::paintEvent(QPaintEvent* olay) {
         const int ilk = std::max(0, (alan.left() - x) / kKaroGenisligi);
         const int son =
             std::min((genislik_ - 1) / kKaroGenisligi, (alan.right() - x) / kKaroGenisligi);
-        for (int i = ilk; i <= son; ++i)
-            p.drawPixmap(x + i * kKaroGenisligi, y, karo(i));
+        for (int i = ilk; i <= son; ++i) {
+            // Only the tile's part inside the rectangle: what is around it stays as it was (a
+            // text drawn again over itself would darken at its edges).
+            const QRect yer(x + i * kKaroGenisligi, y,
+                            std::min(kKaroGenisligi, genislik_ - i * kKaroGenisligi), yukseklik_);
+            const QRect parca = yer & alan;
+            if (parca.isEmpty()) continue;
+            const QPixmap& resim = karo(i);
+            const qreal oran = resim.devicePixelRatio();
+            const QRectF kaynak = parca.translated(-yer.topLeft());
+            p.drawPixmap(QRectF(parca), resim,
+                         QRectF(kaynak.topLeft() * oran, kaynak.size() * oran));
+        }
     }
 }
 
@@ -140,16 +221,26 @@ QUrl KayanYazi::baglantiAt(const QPoint& nokta) const {
     return bag.isEmpty() ? QUrl() : QUrl(bag);
 }
 
+void KayanYazi::fareKimildadi(const QPoint& nokta) {
+    const Qt::CursorShape imlec =
+        acilabilirBaglanti(baglantiAt(nokta)) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    setCursor(imlec);
+    yuzey_->setCursor(imlec);
+}
+
+void KayanYazi::fareBirakildi(Qt::MouseButton dugme, const QPoint& nokta) {
+    const QUrl adres = baglantiAt(nokta);
+    // Only a web address, and only on the user's click: the markup opens nothing else.
+    if (dugme == Qt::LeftButton && acilabilirBaglanti(adres)) emit baglantiTiklandi(adres);
+}
+
 void KayanYazi::mouseMoveEvent(QMouseEvent* olay) {
-    setCursor(acilabilirBaglanti(baglantiAt(olay->position().toPoint())) ? Qt::PointingHandCursor
-                                                                         : Qt::ArrowCursor);
+    fareKimildadi(olay->position().toPoint());
     QWidget::mouseMoveEvent(olay);
 }
 
 void KayanYazi::mouseReleaseEvent(QMouseEvent* olay) {
-    const QUrl adres = baglantiAt(olay->position().toPoint());
-    // Only a web address, and only on the user's click: the markup opens nothing else.
-    if (olay->button() == Qt::LeftButton && acilabilirBaglanti(adres)) emit baglantiTiklandi(adres);
+    fareBirakildi(olay->button(), olay->position().toPoint());
     QWidget::mouseReleaseEvent(olay);
 }
 
@@ -158,6 +249,7 @@ void KayanYazi::changeEvent(QEvent* olay) {
         karolar_.clear();
         olc();
         update();
+        yuzey_->tamamini();
     }
     QWidget::changeEvent(olay);
 }

@@ -19,12 +19,15 @@ class GuvenliBelge : public QTextDocument {
     QVariant loadResource(int tur, const QUrl& ad) override;
 };
 
+class KayanYaziYuzeyi;
+
 // The scrolling text along the bottom of the main window: one item of simple inline markup
 // moving right to left 1 pixel every 10 ms, endlessly, 100 pixels between the end of the
-// text and its next pass. At most kEnUzunKayanYazi characters are kept; each step moves
-// what shows and draws only the one new column, straight from the laid-out text (no
-// picture of the whole text is kept). A click on a link asks for it to be opened (http and
-// https only).
+// text and its next pass. At most kEnUzunKayanYazi characters are kept, drawn from tiles of
+// the laid-out text made when in sight (no picture of the whole text is kept). On screen it
+// is drawn on a surface of its own, so that the hundred steps a second skip the repaint of
+// the window's widgets; the widget itself paints the same for a picture of it. A click on
+// a link asks for it to be opened (http and https only).
 class KayanYazi : public QWidget {
     Q_OBJECT
   public:
@@ -32,6 +35,7 @@ class KayanYazi : public QWidget {
     static constexpr int kAra = 100;
 
     explicit KayanYazi(QWidget* ust = nullptr);
+    ~KayanYazi() override;
 
     // Stops, removes the item, adds `html` as the one item unless it is blank, starts again.
     void setMetin(const QString& html);
@@ -56,8 +60,14 @@ class KayanYazi : public QWidget {
     void mouseMoveEvent(QMouseEvent* olay) override;
     void mouseReleaseEvent(QMouseEvent* olay) override;
     void changeEvent(QEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
 
   private:
+    friend class KayanYaziYuzeyi;
+    // What shows in `alan` (the widget's coordinates), background included.
+    void ciz(QPainter& p, const QRect& alan);
+    void fareKimildadi(const QPoint& nokta);
+    void fareBirakildi(Qt::MouseButton dugme, const QPoint& nokta);
     void olc();
     int ustBosluk() const;
     // The text drawn in tiles of kKaroGenisligi pixels, made when first in sight; at most
@@ -71,6 +81,8 @@ class KayanYazi : public QWidget {
     int genislik_ = 0, yukseklik_ = 0;  // the laid-out text's size; 0 for none
     QTimer zamanlayici_;
     int konum_ = 0;
+    KayanYaziYuzeyi* yuzey_;
+    QWidget* yuzeyKabi_;
 };
 
 }  // namespace velmora

@@ -5,11 +5,13 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <atomic>
 #include <optional>
 
@@ -94,6 +96,12 @@ BellekTablo balonTablosu(const std::vector<std::array<double, 5>>& satirlar) {
     return t;
 }
 
+// The surface a scrolling text shows on (one at a time in these tests).
+QWindow* kayanYaziYuzeyi() {
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->objectName() == QLatin1String("kayanyaziyuzeyi")) return w;
+    return nullptr;
+}
 }  // namespace
 
 class TstIcerik : public QObject {
@@ -264,6 +272,38 @@ class TstIcerik : public QObject {
         QTRY_VERIFY(k.konum() < bas);
     }
 
+    // On screen the text is drawn on a surface of its own at each step: after a hundred and
+    // fifty steps it must show what the widget itself paints for where the text now is (a
+    // step not drawn, drawn at another place, or drawn over the last one differs).
+    void kayanYaziAdimAdimAyni() {
+        KayanYazi k;
+        k.resize(300, 40);
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        k.setMetin(
+            QStringLiteral("<b>FREN</b> BALATASI <font color=\"#c0392b\">%20</font> "
+                           "<i>kampanya</i> <u>aynı gün</u>"));
+        QWindow* yuzey = kayanYaziYuzeyi();
+        QVERIFY(yuzey);
+        QTRY_VERIFY(yuzey->isExposed());
+        QTRY_VERIFY(k.konum() < k.width() - 150);
+        k.durdur();
+        const QImage ekranda = yuzey->screen()
+                                   ->grabWindow(yuzey->winId())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage butun = k.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(ekranda.size(), butun.size());
+        int farkli = 0, yazili = 0;
+        for (int y = 0; y < butun.height(); ++y)
+            for (int x = 0; x < butun.width(); ++x) {
+                farkli += ekranda.pixel(x, y) != butun.pixel(x, y);
+                yazili += butun.pixelColor(x, y) != k.palette().window().color();
+            }
+        QVERIFY(yazili > 100);  // the text is in sight
+        QCOMPARE(farkli, 0);
+    }
+
     // A text of a million characters keeps its first 10,000 and an ellipsis: it once took
     // 2 GB in one picture and froze the window for 20 s (the benchmark measures the time).
     void kayanYaziSiniri_data() {
@@ -323,6 +363,15 @@ class TstIcerik : public QObject {
         tikla(QStringLiteral("SİTEMİZ BETİK "));
         QCOMPARE(tiklandi.size(), 1);
         QCOMPARE(tiklandi[0][0].toUrl(), QUrl(QStringLiteral("https://www.talvekor.com.tr")));
+        // On screen a click arrives at the text's surface: the same link, and only it, opens.
+        QWindow* yuzey = kayanYaziYuzeyi();
+        QVERIFY(yuzey);
+        QTRY_VERIFY(yuzey->isExposed());
+        QTest::mouseClick(yuzey, Qt::LeftButton, {}, site);
+        QTest::mouseClick(yuzey, Qt::LeftButton, {},
+                          site + QPoint(fm.horizontalAdvance(QStringLiteral("SİTEMİZ ")), 0));
+        QCOMPARE(tiklandi.size(), 2);
+        QCOMPARE(tiklandi[1][0].toUrl(), QUrl(QStringLiteral("https://www.talvekor.com.tr")));
     }
 
     void resimYuklenmez() {
