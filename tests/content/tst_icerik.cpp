@@ -286,7 +286,8 @@ class TstIcerik : public QObject {
         QWindow* yuzey = kayanYaziYuzeyi();
         QVERIFY(yuzey);
         QTRY_VERIFY(yuzey->isExposed());
-        QTRY_VERIFY(k.konum() < k.width() - 150);
+        // 150 steps take 1.5 s; a loaded machine (sanitizers, every test at once) gets more.
+        QTRY_VERIFY_WITH_TIMEOUT(k.konum() < k.width() - 150, 20000);
         k.durdur();
         const QImage ekranda = yuzey->screen()
                                    ->grabWindow(yuzey->winId())
