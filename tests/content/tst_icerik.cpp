@@ -303,6 +303,19 @@ class TstIcerik : public QObject {
             }
         QVERIFY(yazili > 100);  // the text is in sight
         QCOMPARE(farkli, 0);
+        // Worked out apart from the drawing: the text came in from the right edge and has not
+        // wrapped, so on screen nothing but the background lies left of where it starts, and
+        // its first letter ("F", bold) has ink within its first 20 pixels.
+        const QRgb zemin = k.palette().window().color().rgb();
+        int solda = 0, basta = 0;
+        for (int y = 0; y < ekranda.height(); ++y) {
+            for (int x = 0; x < k.konum(); ++x)
+                solda += (ekranda.pixel(x, y) | 0xff000000) != (zemin | 0xff000000);
+            for (int x = k.konum(); x < k.konum() + 20; ++x)
+                basta += (ekranda.pixel(x, y) | 0xff000000) != (zemin | 0xff000000);
+        }
+        QCOMPARE(solda, 0);
+        QVERIFY(basta > 10);
     }
 
     // A text of a million characters keeps its first 10,000 and an ellipsis: it once took
