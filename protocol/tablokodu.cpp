@@ -1,8 +1,15 @@
 #include "tablokodu.h"
 
 #include <QByteArray>
+#include <QThreadPool>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 
 #include "degerler.h"
 #include "jsonokuma.h"
@@ -339,6 +346,79 @@ namespace {
 
 constexpr std::size_t kMetinOrnegi = 64;
 
+// From this many cells on, a table's columns are filled on two threads: below it, waking the
+// helper would cost more than it saves.
+constexpr std::size_t kPaylasilanHucre = 64 * 1024;
+
+// The columns are independent: the calling thread and one helper each take the next column
+// not yet taken until none is left. A helper that starts late (its pool busy, its core asleep)
+// only takes fewer; the caller waits only for a column the helper has begun.
+struct SutunPaylasimi {
+    std::atomic<std::size_t> sonraki{0};
+    std::atomic<bool> dur{false};
+    std::size_t sutunSayisi = 0;
+    std::function<void(std::size_t)> doldur;
+    std::mutex kilit;
+    std::condition_variable bitti;
+    int calisan = 0;
+    bool kapandi = false;
+    std::exception_ptr hata;
+
+    void sutunAl() {
+        while (!dur.load(std::memory_order_relaxed)) {
+            const std::size_t ci = sonraki.fetch_add(1, std::memory_order_relaxed);
+            if (ci >= sutunSayisi) return;
+            try {
+                doldur(ci);
+            } catch (...) {
+                // A malformed value stops both threads; the caller throws the first one.
+                std::lock_guard k(kilit);
+                if (!hata) hata = std::current_exception();
+                dur = true;
+            }
+        }
+    }
+};
+
+QThreadPool& yardimciHavuz() {
+    // Never destroyed: a helper may still be waiting for work when the program ends.
+    static QThreadPool* havuz = [] {
+        auto* h = new QThreadPool;
+        h->setMaxThreadCount(1);
+        h->setObjectName(QStringLiteral("tablo doldurma"));
+        return h;
+    }();
+    return *havuz;
+}
+
+void paylasarakDoldur(std::size_t sutunSayisi, const std::function<void(std::size_t)>& doldur) {
+    auto p = std::make_shared<SutunPaylasimi>();
+    p->sutunSayisi = sutunSayisi;
+    p->doldur = doldur;
+    yardimciHavuz().start([p] {
+        {
+            std::lock_guard k(p->kilit);
+            // Started after the caller was done: the columns are all filled and the caller's
+            // values may be gone.
+            if (p->kapandi) return;
+            ++p->calisan;
+        }
+        p->sutunAl();
+        {
+            std::lock_guard k(p->kilit);
+            --p->calisan;
+        }
+        p->bitti.notify_all();
+    });
+    p->sutunAl();
+    {
+        std::unique_lock k(p->kilit);
+        p->kapandi = true;
+        p->bitti.wait(k, [&] { return p->calisan == 0; });
+    }
+    if (p->hata) std::rethrow_exception(p->hata);
+}
+
 // One column's values from the answer: `oku` turns a non-null value into the stored one.
 // Written per column type so that the loop itself carries no type switch.
 template <class V, class Oku>
@@ -367,7 +447,7 @@ void sutunDoldur(const simdjson::dom::array& dizi, int atla, std::size_t adet,
 
 void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int bas,
                           std::size_t adet) {
-    for (std::size_t ci = 0; ci < s.sutunlar.size(); ++ci) {
+    const auto sutunuDoldur = [&](std::size_t ci) {
         auto& c = tablo.sutunlar_[ci];
         const auto& dizi = s.degerler[ci];
         // The text arena's size guessed from the column's first values, so that it seldom
@@ -442,7 +522,14 @@ void tabloSutunlariDoldur(const TabloOkuyucuDurumu& s, BellekTablo& tablo, int b
                 });
                 break;
         }
+    };
+    const std::size_t sutunSayisi = s.sutunlar.size();
+    if (sutunSayisi < 2 || adet * sutunSayisi < kPaylasilanHucre) {
+        for (std::size_t ci = 0; ci < sutunSayisi; ++ci)
+            sutunuDoldur(ci);
+        return;
     }
+    paylasarakDoldur(sutunSayisi, sutunuDoldur);
 }
 
 }  // namespace velmora

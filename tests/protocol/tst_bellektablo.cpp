@@ -37,6 +37,49 @@ std::string ornekTablo() {
     y.satirBitti();
     return y.bitir();
 }
+
+// 2,000 rows x 40 columns: large enough that its columns are filled on two threads. Column c
+// is an integer, a text, a decimal or a yes/no as c % 4 is 0, 1, 2 or 3; a cell is null where
+// (row + column) % 7 == 0; row 1234 of an integer column holds 900000000 + its column, a
+// number no other cell holds.
+constexpr int kBuyukSatir = 2000, kBuyukSutun = 40;
+bool buyukBos(int r, int c) {
+    return (r + c) % 7 == 0;
+}
+qint64 buyukTamsayi(int r, int c) {
+    return r == 1234 ? 900000000 + c : r * kBuyukSutun + c;
+}
+std::string buyukTablo() {
+    std::vector<SutunTanimi> sutunlar;
+    const int turler[] = {dbx::Int32, dbx::WideString, dbx::Double, dbx::Boolean};
+    for (int c = 0; c < kBuyukSutun; ++c)
+        sutunlar.push_back({QStringLiteral("S%1").arg(c), turler[c % 4]});
+    TabloYazici y(sutunlar);
+    for (int r = 0; r < kBuyukSatir; ++r) {
+        for (int c = 0; c < kBuyukSutun; ++c) {
+            if (buyukBos(r, c)) {
+                y.bos(c);
+                continue;
+            }
+            switch (c % 4) {
+                case 0:
+                    y.tamsayi(c, buyukTamsayi(r, c));
+                    break;
+                case 1:
+                    y.metin(c, QStringLiteral("Ş%1-%2").arg(c).arg(r));
+                    break;
+                case 2:
+                    y.ondalik(c, r + c / 4.0);
+                    break;
+                case 3:
+                    y.mantiksal(c, (r + c) % 2 == 1);
+                    break;
+            }
+        }
+        y.satirBitti();
+    }
+    return y.bitir();
+}
 }  // namespace
 
 class TstBellekTablo : public QObject {
@@ -292,6 +335,84 @@ class TstBellekTablo : public QObject {
         t.satirEkle();
         QCOMPARE(t.satirSayisi(), 4);
         QVERIFY(t.bosDeger(3, 1));
+    }
+
+    void buyukTabloIkiIstemde() {
+        BellekTablo t;
+        doldur(buyukTablo(), t);
+        QCOMPARE(t.satirSayisi(), kBuyukSatir);
+        QCOMPARE(t.sutunSayisi(), kBuyukSutun);
+        // Worked out by hand from the rule above.
+        QVERIFY(t.bosDeger(0, 0));
+        QCOMPARE(t.tamsayi(1, 0), 40);
+        QCOMPARE(t.tamsayi(1999, 36), 79996);
+        QCOMPARE(t.metin(1999, 37), QStringLiteral("Ş37-1999"));
+        QVERIFY(t.bosDeger(1999, 38));  // 1999 + 38 = 2037 = 7 x 291
+        QCOMPARE(t.ondalik(1998, 38), 2007.5);
+        QVERIFY(!t.mantiksal(1999, 39));
+        QCOMPARE(t.tamsayi(1234, 20), 900000020);
+        // Every cell, each column whichever thread filled it.
+        int yanlis = 0;
+        for (int r = 0; r < kBuyukSatir; ++r) {
+            for (int c = 0; c < kBuyukSutun; ++c) {
+                if (t.bosDeger(r, c) != buyukBos(r, c)) {
+                    ++yanlis;
+                    continue;
+                }
+                if (buyukBos(r, c)) continue;
+                bool dogru = false;
+                switch (c % 4) {
+                    case 0:
+                        dogru = t.tamsayi(r, c) == buyukTamsayi(r, c);
+                        break;
+                    case 1:
+                        dogru = t.metin(r, c) == QStringLiteral("Ş%1-%2").arg(c).arg(r);
+                        break;
+                    case 2:
+                        dogru = t.ondalik(r, c) == r + c / 4.0;
+                        break;
+                    case 3:
+                        dogru = t.mantiksal(r, c) == ((r + c) % 2 == 1);
+                        break;
+                }
+                yanlis += !dogru;
+            }
+        }
+        QCOMPARE(yanlis, 0);
+    }
+
+    void buyukTablodaBozukDeger_data() {
+        QTest::addColumn<QList<int>>("bozukSutunlar");
+        QTest::newRow("first column") << QList<int>{0};
+        QTest::newRow("a middle column") << QList<int>{20};
+        QTest::newRow("last integer column") << QList<int>{36};
+        QTest::newRow("first and last") << QList<int>{0, 36};
+    }
+    void buyukTablodaBozukDeger() {
+        // A text where a number belongs, in row 1234 of the columns named: the fill fails as
+        // a whole, whichever thread met the value, and the table keeps what it held.
+        QFETCH(QList<int>, bozukSutunlar);
+        std::string json = buyukTablo();
+        for (int c : bozukSutunlar) {
+            const std::string sayi = std::to_string(900000000 + c);
+            const auto yer = json.find(sayi);
+            QVERIFY(yer != std::string::npos);
+            json.replace(yer, sayi.size(), "\"x\"");
+        }
+        BellekTablo t;
+        doldur(ornekTablo(), t);
+        try {
+            doldur(json, t);
+            QFAIL("a text in an integer column was taken");
+        } catch (const SunucuHatasi& h) {
+            QVERIFY2(h.mesaj().contains(QStringLiteral("sayı beklenirken")), qPrintable(h.mesaj()));
+        }
+        QCOMPARE(t.sutunSayisi(), 7);
+        QCOMPARE(t.satirSayisi(), 3);
+        QCOMPARE(t.metin(2, 1), QStringLiteral("YAĞ FİLTRESİ \"özel\""));
+        // The same table without the fault fills afterwards.
+        doldur(buyukTablo(), t);
+        QCOMPARE(t.tamsayi(1234, 0), 900000000);
     }
 
     void satirEkleVeDegistir() {
